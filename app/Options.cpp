@@ -1,0 +1,77 @@
+#include "app/Options.h"
+
+#include <charconv>
+
+#include "engine/core/Log.h"
+
+namespace app {
+namespace {
+template <class T>
+bool ParseNumber(const std::string& s, T& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size();
+}
+}  // namespace
+
+std::string Usage() {
+    return "usage: pulsewing [options]\n"
+           "  --headless          run without a window or sound (fixed 1/60 s frames)\n"
+           "  --frames N          quit after N frames\n"
+           "  --data-dir DIR      folder for saved data (default: the user's data folder)\n"
+           "  --seed N            seed the random source\n"
+           "  --scene NAME        start in the named scene instead of the boot scene\n"
+           "  --log-level LEVEL   debug, info, warning, error or off (default info)\n"
+           "  --help              print this text\n";
+}
+
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
+    Options o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--frames") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, o.frames) || o.frames < 0) {
+                error = "--frames takes a whole number >= 0, not '" + v + "'";
+                return std::nullopt;
+            }
+        } else if (a == "--data-dir") {
+            if (!value(o.dataDir)) return std::nullopt;
+        } else if (a == "--seed") {
+            uint64_t s = 0;
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, s)) {
+                error = "--seed takes a whole number, not '" + v + "'";
+                return std::nullopt;
+            }
+            o.seed = s;
+        } else if (a == "--scene") {
+            if (!value(o.scene)) return std::nullopt;
+        } else if (a == "--log-level") {
+            if (!value(o.logLevel)) return std::nullopt;
+            eng::LogLevel l;
+            if (!eng::Log::ParseLevel(o.logLevel, l)) {
+                error = "--log-level takes debug, info, warning, error or off, not '" + o.logLevel + "'";
+                return std::nullopt;
+            }
+        } else {
+            error = "unknown flag '" + a + "'";
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+}  // namespace app

@@ -1,0 +1,24 @@
+#pragma once
+// Command-line flags of the game binary.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    long frames = -1;  // quit after this many frames; -1 runs until quit
+    std::string dataDir;
+    std::optional<uint64_t> seed;
+    std::string scene;
+    std::string logLevel = "info";
+    bool help = false;
+};
+
+// Parses argv; on a bad flag returns nullopt and sets error.
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
+std::string Usage();
+
+}  // namespace app

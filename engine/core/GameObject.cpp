@@ -1,0 +1,87 @@
+#include "engine/core/GameObject.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+namespace eng {
+
+GameObject::GameObject(std::string n) : transform_(this) { name = std::move(n); }
+GameObject::~GameObject() = default;
+
+bool GameObject::activeInHierarchy() const { return activeCached_; }
+bool GameObject::isTemplate() const { return template_; }
+
+void GameObject::SetActive(bool on) {
+    if (activeSelf_ == on || destroyed_) return;
+    activeSelf_ = on;
+    if (auto* w = World::Current()) w->RefreshActive(this);
+}
+
+void GameObject::Attach(std::unique_ptr<Component> c) {
+    c->owner_ = this;
+    Component* raw = c.get();
+    components_.push_back(std::move(c));
+    if (auto* w = World::Current()) w->OnComponentAdded(raw);
+}
+
+static World& W() {
+    World* w = World::Current();
+    if (!w) {
+        Log::Error("engine: no world");
+        std::abort();
+    }
+    return *w;
+}
+
+GameObject* NewObject(const std::string& name, GameObject* parent) {
+    return W().CreateObject(name, parent, false);
+}
+GameObject* NewTemplate(const std::string& name) { return W().CreateObject(name, nullptr, true); }
+
+GameObject* Instantiate(const GameObject* original, GameObject* parent) {
+    if (!original || original->destroyed()) {
+        Log::Error("instantiate: the original is missing");
+        return nullptr;
+    }
+    return W().Clone(original, parent, nullptr, 0.0f);
+}
+
+GameObject* Instantiate(const GameObject* original, Vector3 position, float rotation, GameObject* parent) {
+    if (!original || original->destroyed()) {
+        Log::Error("instantiate: the original is missing");
+        return nullptr;
+    }
+    return W().Clone(original, parent, &position, rotation);
+}
+
+void Destroy(GameObject* obj, float delay) {
+    if (!obj) return;
+    if (delay > 0.0f) W().DestroyObjectLater(obj, delay);
+    else W().DestroyObject(obj);
+}
+void Destroy(Component* c) {
+    if (c) W().DestroyComponent(c);
+}
+void DontDestroyOnLoad(GameObject* obj) {
+    if (obj) W().MarkPersistent(obj);
+}
+
+GameObject* FindObjectByName(const std::string& name) {
+    for (GameObject* g : W().Objects(false))
+        if (g->name == name) return g;
+    return nullptr;
+}
+GameObject* FindWithTag(const std::string& tag) {
+    for (GameObject* g : W().Objects(false))
+        if (g->tag == tag) return g;
+    return nullptr;
+}
+std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag) {
+    std::vector<GameObject*> out;
+    for (GameObject* g : W().Objects(false))
+        if (g->tag == tag) out.push_back(g);
+    return out;
+}
+std::vector<GameObject*> AllObjects(bool includeInactive) { return W().Objects(includeInactive); }
+
+}  // namespace eng

@@ -1,0 +1,154 @@
+#pragma once
+// A named object in the scene with a tag, a layer, an active flag, a transform
+// and components. Create them with NewObject / NewTemplate / Instantiate.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
+
+namespace eng {
+
+class World;
+
+class GameObject : public Object {
+public:
+    explicit GameObject(std::string n);
+    ~GameObject() override;
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+
+    std::string tag = "Untagged";
+    int layer = 0;
+
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const;
+    void SetActive(bool on);
+    bool CompareTag(const std::string& t) const { return tag == t; }
+
+    bool isTemplate() const;
+    bool persistent() const { return persistent_; }
+    bool destroyed() const { return destroyed_; }
+
+    // Adds a component; on an active object its wake and enable run at once,
+    // unless a scene is being built (then they run when the build ends).
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args) {
+        auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = c.get();
+        Attach(std::move(c));
+        return raw;
+    }
+
+    template <class T>
+    T* GetComponent() const {
+        for (auto& c : components_)
+            if (!c->destroyed())
+                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (auto& c : components_)
+            if (!c->destroyed())
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        return out;
+    }
+    // Self first, then descendants depth-first; inactive ones only when asked.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy() && !isTemplate()) return nullptr;
+        if (auto* t = GetComponent<T>()) return t;
+        for (auto* ch : transform_.children())
+            if (includeInactive || ch->activeSelf())
+                if (auto* t = ch->GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        CollectInChildren<T>(out, includeInactive);
+        return out;
+    }
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const GameObject* g = this; g; g = g->transform_.parentObject())
+            if (auto* t = g->GetComponent<T>()) return t;
+        return nullptr;
+    }
+
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+private:
+    friend class World;
+    friend class Transform;
+    template <class T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+        if (!includeInactive && !activeSelf()) return;
+        for (auto* t : GetComponents<T>()) out.push_back(t);
+        for (auto* ch : transform_.children()) ch->CollectInChildren<T>(out, includeInactive);
+    }
+    void Attach(std::unique_ptr<Component> c);
+
+    Transform transform_;
+    std::vector<std::unique_ptr<Component>> components_;
+    bool activeSelf_ = true;
+    bool template_ = false;
+    bool persistent_ = false;
+    bool destroyed_ = false;
+    bool woken_ = false;  // wake has run for this object's components
+    bool activeCached_ = false;  // active in hierarchy, kept by the world
+    uint64_t serial_ = 0;  // creation order
+};
+
+// Creates an active object in the current scene.
+GameObject* NewObject(const std::string& name, GameObject* parent = nullptr);
+// Creates a template: never active, never updated, skipped by lookups;
+// Instantiate gives live copies of it.
+GameObject* NewTemplate(const std::string& name);
+// Copies an object (a template or a live one, with its components' current
+// fields) with its children; handles inside the tree point into the copy.
+GameObject* Instantiate(const GameObject* original, GameObject* parent = nullptr);
+GameObject* Instantiate(const GameObject* original, Vector3 position, float rotation,
+                        GameObject* parent = nullptr);
+// Marks at once; freed at the end of the frame; a second call is harmless.
+void Destroy(GameObject* obj, float delay = 0.0f);
+void Destroy(Component* c);
+// Keeps a root object (and its children) across scene changes.
+void DontDestroyOnLoad(GameObject* obj);
+
+// Lookups over the live, active objects of the world.
+GameObject* FindObjectByName(const std::string& name);
+GameObject* FindWithTag(const std::string& tag);
+std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag);
+std::vector<GameObject*> AllObjects(bool includeInactive = false);
+
+template <class T>
+T* FindObjectOfType(bool includeInactive = false) {
+    for (GameObject* g : AllObjects(includeInactive))
+        if (auto* t = g->GetComponent<T>()) return t;
+    return nullptr;
+}
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+    std::vector<T*> out;
+    for (GameObject* g : AllObjects(includeInactive))
+        for (T* t : g->GetComponents<T>()) out.push_back(t);
+    return out;
+}
+
+// Component forwarding, defined here where GameObject is complete.
+template <class T> T* Component::GetComponent() const { return owner_->GetComponent<T>(); }
+template <class T> T* Component::GetComponentInChildren(bool inc) const {
+    return owner_->GetComponentInChildren<T>(inc);
+}
+template <class T> T* Component::GetComponentInParent() const {
+    return owner_->GetComponentInParent<T>();
+}
+
+}  // namespace eng

@@ -1,0 +1,54 @@
+#pragma once
+// The engine log: every failure the game meets is written here, to standard
+// error by default. Tests capture lines with LogCapture.
+#include <functional>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+
+enum class LogLevel { Debug = 0, Info = 1, Warning = 2, Error = 3, Off = 4 };
+
+class Log {
+public:
+    static void Debug(const std::string& msg) { Write(LogLevel::Debug, msg); }
+    static void Info(const std::string& msg) { Write(LogLevel::Info, msg); }
+    static void Warning(const std::string& msg) { Write(LogLevel::Warning, msg); }
+    static void Error(const std::string& msg) { Write(LogLevel::Error, msg); }
+    static void Write(LogLevel level, const std::string& msg);
+
+    // Lines below this level are dropped (the sinks see what passes).
+    static void SetLevel(LogLevel level);
+    static LogLevel Level();
+    // Parses "debug", "info", "warning", "error", "off"; false when unknown.
+    static bool ParseLevel(std::string_view text, LogLevel& out);
+    // Standard error on or off (tests keep the output quiet).
+    static void SetStderr(bool on);
+
+    using Sink = std::function<void(LogLevel, const std::string&)>;
+    static int AddSink(Sink sink);
+    static void RemoveSink(int id);
+};
+
+// Records every line written while it lives, whatever the level setting.
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    bool Contains(std::string_view text) const;
+    int Count(std::string_view text) const;
+    std::vector<std::string> Lines() const;
+    void Clear();
+
+private:
+    int sink_ = -1;
+    mutable std::mutex mu_;
+    std::vector<std::pair<LogLevel, std::string>> lines_;
+};
+
+}  // namespace eng

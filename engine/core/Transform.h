@@ -1,0 +1,69 @@
+#pragma once
+// Position, z rotation (degrees, counter-clockwise, 0 = up) and scale, local to
+// the parent; world values are derived through the parent chain on demand.
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace eng {
+
+class GameObject;
+
+class Transform {
+public:
+    explicit Transform(GameObject* owner) : owner_(owner) {}
+
+    Vector3 localPosition{};
+    float localRotation = 0.0f;  // degrees
+    Vector3 localScale{1, 1, 1};
+
+    GameObject* gameObject() const { return owner_; }
+    Transform* parent() const;
+    GameObject* parentObject() const { return parent_; }
+    const std::vector<GameObject*>& children() const { return children_; }
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform& GetChild(int i) const;
+    // A descendant by name, or a path of names "a/b/c".
+    Transform* Find(const std::string& path) const;
+    Transform& root();
+
+    // World space.
+    Vector3 position() const;
+    void SetPosition(Vector3 p);
+    float rotation() const;
+    void SetRotation(float degrees);
+    Vector3 lossyScale() const;
+    Vector2 up() const { return Mathf::DirectionOf(rotation()); }
+    Vector2 right() const { return Mathf::DirectionOf(rotation() - 90.0f); }
+    void SetUp(Vector2 dir) { SetRotation(Mathf::HeadingOf(dir)); }
+
+    void SetLocalPosition(Vector3 p) { localPosition = p; }
+    void Translate(Vector3 delta, bool worldSpace = false);
+    void Rotate(float degrees) { localRotation += degrees; }
+    Vector3 TransformPoint(Vector3 local) const;
+    Vector3 InverseTransformPoint(Vector3 world) const;
+
+    void SetParent(GameObject* parent, bool worldPositionStays = true);
+    void SetAsLastSibling();
+    void SetAsFirstSibling();
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int i);
+    bool IsChildOf(const GameObject* ancestor) const;
+
+    // Copies the local values; parent links are the caller's business.
+    void CopyLocalFrom(const Transform& o) {
+        localPosition = o.localPosition;
+        localRotation = o.localRotation;
+        localScale = o.localScale;
+    }
+
+private:
+    friend class GameObject;
+    friend class World;
+    GameObject* owner_;
+    GameObject* parent_ = nullptr;
+    std::vector<GameObject*> children_;
+};
+
+}  // namespace eng

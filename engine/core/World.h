@@ -1,0 +1,223 @@
+#pragma once
+// The world owns every object, runs the frame loop, the routines, the delayed
+// calls and the scene changes. One world is current at a time.
+//
+// A frame: starts of components enabled in earlier frames; fixed steps (0..n of
+// 0.02 s scaled time, none at time scale 0) with the systems' physics after each;
+// updates; delayed calls and routine resumptions; late updates; render; end of
+// frame (frame-end hooks such as the store commit, then destruction, then scene
+// activation).
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+
+namespace eng {
+
+// Engine layers (physics, input, rendering) hook into the frame here.
+class EngineSystem {
+public:
+    virtual ~EngineSystem() = default;
+    virtual void FrameStart() {}     // before the starts: input is read here
+    virtual void FixedStep(float /*dt*/) {}  // after each round of fixed updates
+    virtual void PreUpdate() {}      // before the updates
+    virtual void Render() {}         // after the late updates
+    virtual void FrameEnd() {}       // after destruction, before a scene activates
+    virtual void SceneActivated(const std::string& /*name*/) {}
+    virtual void ObjectDestroyed(GameObject* /*obj*/) {}
+};
+
+// An asynchronous scene load: progress climbs to 0.9 while activation is held;
+// with allowSceneActivation set, the scene activates at the end of a frame.
+struct SceneLoad {
+    std::string name;
+    float progress = 0.0f;
+    bool allowSceneActivation = true;
+    bool isDone = false;
+};
+
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World* Current();
+
+    // ---- frame loop
+    // Runs one frame of realDelta seconds of real time.
+    void Step(double realDelta);
+    void Quit();  // application quit reaches every component
+    bool quitRequested() const { return quitRequested_; }
+    void RequestQuit() { quitRequested_ = true; }
+
+    // ---- time
+    float deltaTime() const { return inFixed_ ? fixedDeltaTime_ : delta_; }
+    float unscaledDeltaTime() const { return unscaledDelta_; }
+    double time() const { return inFixed_ ? fixedTime_ : time_; }
+    double unscaledTime() const { return realTime_; }
+    float fixedDeltaTime() const { return fixedDeltaTime_; }
+    void SetFixedDeltaTime(float s) { fixedDeltaTime_ = s; }
+    float timeScale() const { return timeScale_; }
+    void SetTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
+    uint64_t frameCount() const { return frame_; }
+    int targetFrameRate = 60;
+    static constexpr float kMaxDelta = 1.0f / 3.0f;
+
+    // ---- scenes
+    using SceneBuilder = std::function<void()>;
+    void RegisterScene(const std::string& name, SceneBuilder builder);
+    bool HasScene(const std::string& name) const;
+    // nullptr (and a log line) for an unknown name.
+    std::shared_ptr<SceneLoad> LoadSceneAsync(const std::string& name);
+    // Activates at the end of the current frame.
+    bool LoadScene(const std::string& name);
+    // Replaces the scene now (start-up and tests); false for an unknown name.
+    bool ActivateSceneNow(const std::string& name);
+    const std::string& activeScene() const { return activeScene_; }
+    bool building() const { return building_; }
+
+    // ---- systems and hooks
+    void AddSystem(EngineSystem* s);
+    void RemoveSystem(EngineSystem* s);
+    void AddFrameEndHook(std::function<void()> fn) { frameEndHooks_.push_back(std::move(fn)); }
+
+    // ---- objects (used through the free functions of GameObject.h)
+    GameObject* CreateObject(const std::string& name, GameObject* parent, bool isTemplate);
+    GameObject* Clone(const GameObject* original, GameObject* parent, const Vector3* position,
+                      float rotation);
+    void DestroyObject(GameObject* obj);
+    void DestroyObjectLater(GameObject* obj, float delay);
+    void DestroyComponent(Component* c);
+    void MarkPersistent(GameObject* obj);
+    std::vector<GameObject*> Objects(bool includeInactive) const;
+    size_t ObjectCount() const { return objects_.size(); }
+
+    // Called by GameObject and Component when state changes.
+    void OnComponentAdded(Component* c);
+    void RefreshActive(GameObject* root);
+    void OnEnabledChanged(Component* c);
+
+    // ---- routines
+    RoutineHandle StartRoutine(Component* owner, Routine r);
+    void StopRoutine(RoutineHandle h);
+    void StopRoutines(const Component* owner);
+    bool IsRunning(RoutineHandle h) const;
+    size_t RoutineCount() const;
+
+    // ---- delayed calls
+    void Invoke(Component* owner, const std::string& name, float delay, float rate,
+                std::function<void()> fn);
+    void CancelInvoke(const Component* owner, const std::string* name);
+    bool IsInvoking(const Component* owner, const std::string* name) const;
+
+    // Cancels everything time-driven on an object tree (pool returns).
+    void CancelTimed(GameObject* root);
+
+    // Used by routine promises.
+    void SetWait(Routine::promise_type& p, WaitState w);
+
+private:
+    struct RoutineEntry {
+        uint64_t id;
+        Handle<Component> owner;
+        const Component* ownerRaw;
+        Routine::Handle h;
+        bool running = false;
+        bool killed = false;
+        bool finished = false;
+    };
+    struct InvokeEntry {
+        Handle<Component> owner;
+        const Component* ownerRaw;
+        std::string name;
+        double due;
+        float rate;  // < 0: once
+        uint64_t frame;
+        std::function<void()> fn;
+        bool cancelled = false;
+    };
+    struct DelayedDestroy {
+        Handle<GameObject> obj;
+        double due;
+    };
+
+    void RunStarts();
+    void FixedSteps();
+    void ForEachLive(void (Component::*fn)());
+    void RunDelayedCalls();
+    void ResumeRoutines();
+    void Resume(RoutineEntry& e);
+    bool WaitDone(const RoutineEntry& e) const;
+    void FinishEntry(RoutineEntry& e);
+    void FreeDestroyed();
+    void ProcessSceneLoads();
+    void ActivateScene(const std::string& name);
+    void Wake(GameObject* obj);
+    void WakeTree(GameObject* root);
+    void ApplyActive(GameObject* obj);
+    void MarkDestroyed(GameObject* obj);
+    GameObject* CloneTree(const GameObject* src, GameObject* parent, CloneMap& map,
+                          std::vector<Component*>& made);
+    int suppressWake_ = 0;
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> components_;
+    std::vector<Handle<Component>> pendingStarts_;
+    bool needsCompaction_ = false;
+    uint64_t nextSerial_ = 0;
+
+    std::vector<std::unique_ptr<RoutineEntry>> routines_;
+    std::unordered_map<uint64_t, RoutineEntry*> routineById_;
+    uint64_t nextRoutineId_ = 0;
+    std::vector<InvokeEntry> invokes_;
+    std::vector<DelayedDestroy> delayedDestroys_;
+
+    std::map<std::string, SceneBuilder> scenes_;
+    std::vector<std::shared_ptr<SceneLoad>> loads_;
+    std::string activeScene_;
+    bool building_ = false;
+    std::vector<GameObject*> built_;
+
+    std::vector<EngineSystem*> systems_;
+    std::vector<std::function<void()>> frameEndHooks_;
+
+    float delta_ = 0, unscaledDelta_ = 0, fixedDeltaTime_ = 0.02f, timeScale_ = 1;
+    double time_ = 0, realTime_ = 0, fixedTime_ = 0, fixedAccumulator_ = 0;
+    bool inFixed_ = false;
+    uint64_t frame_ = 0;
+    bool quitRequested_ = false;
+};
+
+// Shorthands over the current world.
+namespace Time {
+inline float deltaTime() { return World::Current()->deltaTime(); }
+inline float unscaledDeltaTime() { return World::Current()->unscaledDeltaTime(); }
+inline float time() { return static_cast<float>(World::Current()->time()); }
+inline float realtimeSinceStartup() { return static_cast<float>(World::Current()->unscaledTime()); }
+inline float fixedDeltaTime() { return World::Current()->fixedDeltaTime(); }
+inline float timeScale() { return World::Current()->timeScale(); }
+inline void SetTimeScale(float s) { World::Current()->SetTimeScale(s); }
+inline uint64_t frameCount() { return World::Current()->frameCount(); }
+}  // namespace Time
+
+namespace SceneManager {
+inline std::shared_ptr<SceneLoad> LoadSceneAsync(const std::string& n) {
+    return World::Current()->LoadSceneAsync(n);
+}
+inline bool LoadScene(const std::string& n) { return World::Current()->LoadScene(n); }
+inline const std::string& ActiveSceneName() { return World::Current()->activeScene(); }
+}  // namespace SceneManager
+
+namespace Application {
+inline void Quit() { World::Current()->RequestQuit(); }
+}  // namespace Application
+
+}  // namespace eng
