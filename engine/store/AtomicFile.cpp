@@ -51,7 +51,10 @@ bool WriteFileAtomic(const std::filesystem::path& target, std::string_view conte
     if (folder.empty()) folder = ".";
 
     // Same folder as the target so the rename stays on one file system.
-    std::string tmpl = (folder / ("." + target.filename().string() + ".tmp-XXXXXX")).string();
+    std::string tmpName = ".";
+    tmpName += target.filename().string();
+    tmpName += ".tmp-XXXXXX";
+    std::string tmpl = (folder / tmpName).string();
     int fd = ::mkstemp(tmpl.data());
     if (fd < 0) {
         Log::Error("cannot write " + target.string() + ": temp file: " + ErrnoText(errno));

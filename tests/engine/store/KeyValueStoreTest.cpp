@@ -209,6 +209,8 @@ void WrongTable(const std::filesystem::path& file) {
     sqlite3_close(db);
 }
 
+void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }
+
 class KeyValueStoreDamaged : public ::testing::TestWithParam<Damage> {};
 
 TEST_P(KeyValueStoreDamaged, IsMovedAsideAndStartsEmpty) {
