@@ -1,0 +1,171 @@
+#pragma once
+// Typed properties over the preferences store. A property is a key and a
+// default: reading it reads the store, assigning it writes the store, every
+// time, with no copy kept here, so whatever reopens or edits the store is seen
+// at once. A property may raise a change event after each write, or hand the
+// write to a setter that does more (records, resets).
+//
+//   int wave = GameData::GameWave;   // the stored value, or 1 when absent
+//   GameData::GameWave = 3;          // writes "GameWave", then its side effects
+//   DailyQuestData::DealDamage += hit;
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <type_traits>
+#include <utility>
+
+#include "engine/core/Event.h"
+#include "engine/store/Prefs.h"
+
+// Coins, gems and the run tallies. The store only keeps 32-bit floats for
+// them: exact up to 2^24, rounded to float precision above.
+using Amount = std::int64_t;
+
+namespace saved_detail {
+
+template <class T>
+struct Storage;
+
+template <>
+struct Storage<int> {
+    static int Read(const std::string& key, int def) { return eng::Prefs::GetInt(key, def); }
+    static void Write(const std::string& key, int v) { eng::Prefs::SetInt(key, v); }
+};
+
+template <>
+struct Storage<float> {
+    static float Read(const std::string& key, float def) { return eng::Prefs::GetFloat(key, def); }
+    static void Write(const std::string& key, float v) { eng::Prefs::SetFloat(key, v); }
+};
+
+template <>
+struct Storage<std::string> {
+    static std::string Read(const std::string& key, const std::string& def) {
+        return eng::Prefs::GetString(key, def);
+    }
+    static void Write(const std::string& key, const std::string& v) { eng::Prefs::SetString(key, v); }
+};
+
+// The nearest float on the way in; on the way out the fraction is dropped. A
+// damaged row can hold NaN or a huge value, which must not become undefined
+// behaviour in the cast.
+inline float AmountToStored(Amount v) { return static_cast<float>(v); }
+inline Amount AmountFromStored(float f) {
+    constexpr float kTwo63 = 9223372036854775808.0f;
+    if (std::isnan(f)) return 0;
+    if (f >= kTwo63) return std::numeric_limits<Amount>::max();
+    if (f < -kTwo63) return std::numeric_limits<Amount>::min();
+    return static_cast<Amount>(f);
+}
+
+template <>
+struct Storage<Amount> {
+    static Amount Read(const std::string& key, Amount def) {
+        return AmountFromStored(eng::Prefs::GetFloat(key, AmountToStored(def)));
+    }
+    static void Write(const std::string& key, Amount v) { eng::Prefs::SetFloat(key, AmountToStored(v)); }
+};
+
+}  // namespace saved_detail
+
+template <class T>
+class Saved {
+public:
+    // Does the whole write: stores through self.Store and adds what it needs.
+    using Setter = void (*)(const Saved& self, T value);
+
+    Saved(std::string key, T def) : key_(std::move(key)), def_(std::move(def)) {}
+    Saved(std::string key, T def, eng::Event<>& changed)
+        : key_(std::move(key)), def_(std::move(def)), changed_(&changed) {}
+    Saved(std::string key, T def, Setter setter)
+        : key_(std::move(key)), def_(std::move(def)), setter_(setter) {}
+
+    // Properties are places in the store, not values: no copies.
+    Saved(const Saved&) = delete;
+    // a = b copies the stored value, through a's setter.
+    Saved& operator=(const Saved& other) { return *this = other.Get(); }
+
+    const std::string& Key() const { return key_; }
+    const T& Default() const { return def_; }
+
+    T Get() const { return saved_detail::Storage<T>::Read(key_, def_); }
+    operator T() const { return Get(); }
+
+    Saved& operator=(T value) {
+        if (setter_) {
+            setter_(*this, std::move(value));
+        } else {
+            Store(value);
+            if (changed_) changed_->Raise();
+        }
+        return *this;
+    }
+
+    // The bare write, without events or side effects: for setters.
+    void Store(const T& value) const { saved_detail::Storage<T>::Write(key_, value); }
+
+    // Read, add, write: the increment goes through the setter like any write.
+    Saved& operator+=(T d) requires std::is_arithmetic_v<T> { return *this = static_cast<T>(Get() + d); }
+    Saved& operator-=(T d) requires std::is_arithmetic_v<T> { return *this = static_cast<T>(Get() - d); }
+    Saved& operator++() requires std::is_integral_v<T> { return *this += 1; }
+
+private:
+    std::string key_;
+    T def_;
+    eng::Event<>* changed_ = nullptr;
+    Setter setter_ = nullptr;
+};
+
+// One property over N keys, the key picked by a selector at each access (the
+// current main ship, the current mastery). A selector outside 0..N-1 reads as
+// zero and makes a write do nothing at all: no store, no event.
+template <class T, std::size_t N>
+class SavedSelected {
+public:
+    using Selector = int (*)();
+
+    SavedSelected(std::array<std::string, N> keys, T def, Selector select, eng::Event<>* changed = nullptr)
+        : keys_(std::move(keys)), def_(std::move(def)), select_(select), changed_(changed) {}
+
+    SavedSelected(const SavedSelected&) = delete;
+    SavedSelected& operator=(const SavedSelected& other) { return *this = other.Get(); }
+
+    // The key the selector points at now; nullptr out of range.
+    const std::string* CurrentKey() const {
+        const int i = select_();
+        return i >= 0 && static_cast<std::size_t>(i) < N ? &keys_[static_cast<std::size_t>(i)] : nullptr;
+    }
+    std::string Key() const {
+        const std::string* k = CurrentKey();
+        return k ? *k : std::string();
+    }
+    const std::array<std::string, N>& Keys() const { return keys_; }
+    const T& Default() const { return def_; }
+
+    T Get() const {
+        const std::string* k = CurrentKey();
+        return k ? saved_detail::Storage<T>::Read(*k, def_) : T{};
+    }
+    operator T() const { return Get(); }
+
+    SavedSelected& operator=(T value) {
+        if (const std::string* k = CurrentKey()) {
+            saved_detail::Storage<T>::Write(*k, value);
+            if (changed_) changed_->Raise();
+        }
+        return *this;
+    }
+
+    SavedSelected& operator+=(T d) requires std::is_arithmetic_v<T> { return *this = static_cast<T>(Get() + d); }
+    SavedSelected& operator-=(T d) requires std::is_arithmetic_v<T> { return *this = static_cast<T>(Get() - d); }
+    SavedSelected& operator++() requires std::is_integral_v<T> { return *this += 1; }
+
+private:
+    std::array<std::string, N> keys_;
+    T def_;
+    Selector select_;
+    eng::Event<>* changed_;
+};
