@@ -38,20 +38,22 @@ P::Suspend P::await_transform(NextFrame) {
     return {};
 }
 
-P::Suspend P::await_transform(WaitUntil w) {
+// The waits are taken by reference and their predicate copied: g++ 12 frees a
+// by-value temporary of a co_await operand twice.
+P::Suspend P::await_transform(const WaitUntil& w) {
     if (w.pred && w.pred()) return {true};
     WaitState s;
     s.kind = WaitKind::Until;
-    s.pred = std::move(w.pred);
+    s.pred = w.pred;
     World::Current()->SetWait(*this, std::move(s));
     return {};
 }
 
-P::Suspend P::await_transform(WaitWhile w) {
+P::Suspend P::await_transform(const WaitWhile& w) {
     if (!w.pred || !w.pred()) return {true};
     WaitState s;
     s.kind = WaitKind::While;
-    s.pred = std::move(w.pred);
+    s.pred = w.pred;
     World::Current()->SetWait(*this, std::move(s));
     return {};
 }

@@ -12,6 +12,7 @@
 #include <coroutine>
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace eng {
@@ -28,12 +29,23 @@ struct WaitForSecondsRealtime {
 };
 // Resumes on the next frame.
 struct NextFrame {};
+// g++ 12 destroys a temporary closure in a co_await operand twice, so a
+// predicate written in place may capture only trivially destructible values
+// (this, pointers, numbers); anything else goes in a named variable first.
+template <class F>
+concept SafeAwaitPredicate =
+    std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>;
+
 struct WaitUntil {
-    explicit WaitUntil(std::function<bool()> f) : pred(std::move(f)) {}
+    template <class F>
+        requires SafeAwaitPredicate<F>
+    explicit WaitUntil(F&& f) : pred(std::forward<F>(f)) {}
     std::function<bool()> pred;
 };
 struct WaitWhile {
-    explicit WaitWhile(std::function<bool()> f) : pred(std::move(f)) {}
+    template <class F>
+        requires SafeAwaitPredicate<F>
+    explicit WaitWhile(F&& f) : pred(std::forward<F>(f)) {}
     std::function<bool()> pred;
 };
 
@@ -80,8 +92,8 @@ public:
         Suspend await_transform(WaitForSeconds w);
         Suspend await_transform(WaitForSecondsRealtime w);
         Suspend await_transform(NextFrame);
-        Suspend await_transform(WaitUntil w);
-        Suspend await_transform(WaitWhile w);
+        Suspend await_transform(const WaitUntil& w);
+        Suspend await_transform(const WaitWhile& w);
         Suspend await_transform(Routine&& child);
         Suspend await_transform(RoutineHandle running);
     };

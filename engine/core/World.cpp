@@ -324,6 +324,7 @@ void World::FreeDestroyed() {
         if (!o->destroyed_)
             std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return c->destroyed_; });
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
+    replaced_.clear();
 }
 
 // ---------------------------------------------------------------- routines
@@ -473,6 +474,25 @@ void World::CancelTimed(GameObject* root) {
         CancelInvoke(c.get(), nullptr);
     }
     for (GameObject* ch : root->transform_.children_) CancelTimed(ch);
+}
+
+Component* World::ReplaceComponent(GameObject* obj, size_t index, std::unique_ptr<Component> fresh) {
+    if (!obj || !fresh || obj->destroyed_ || obj->activeCached_ || index >= obj->components_.size())
+        return nullptr;
+    std::unique_ptr<Component>& slot = obj->components_[index];
+    Component* old = slot.get();
+    StopRoutines(old);
+    CancelInvoke(old, nullptr);
+    // Still listed in components_ until the compaction drops it.
+    old->destroyed_ = true;
+    old->Kill();
+    replaced_.push_back(std::move(slot));
+    fresh->owner_ = obj;
+    Component* raw = fresh.get();
+    slot = std::move(fresh);
+    components_.push_back(raw);
+    needsCompaction_ = true;
+    return raw;
 }
 
 // ---------------------------------------------------------------- scenes

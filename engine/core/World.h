@@ -120,6 +120,12 @@ public:
 
     // Cancels everything time-driven on an object tree (pool returns).
     void CancelTimed(GameObject* root);
+    // Pool takes: puts a fresh component in place of the one at `index` of an
+    // inactive object. The old one is dropped without calls (handles to it read
+    // empty) and freed at the end of the frame; the new one wakes when the
+    // object is next activated. nullptr when the object is active or destroyed
+    // or the index is out of range.
+    Component* ReplaceComponent(GameObject* obj, size_t index, std::unique_ptr<Component> fresh);
 
     // Used by routine promises.
     void SetWait(Routine::promise_type& p, WaitState w);
@@ -171,6 +177,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
     std::vector<Handle<Component>> pendingStarts_;
+    std::vector<std::unique_ptr<Component>> replaced_;  // freed after the next compaction
     bool needsCompaction_ = false;
     uint64_t nextSerial_ = 0;
 
