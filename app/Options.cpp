@@ -20,8 +20,10 @@ std::string Usage() {
            "  --data-dir DIR      folder for saved data (default: the user's data folder)\n"
            "  --seed N            seed the random source\n"
            "  --scene NAME        start in the named scene instead of the boot scene\n"
+           "  --screenshot FILE   write a PNG of the last frame at exit (also headless)\n"
            "  --log-level LEVEL   debug, info, warning, error or off (default info)\n"
-           "  --help              print this text\n";
+           "  --help              print this text\n" +
+           services::ServiceSettings::Usage();
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -59,6 +61,12 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.seed = s;
         } else if (a == "--scene") {
             if (!value(o.scene)) return std::nullopt;
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot)) return std::nullopt;
+            if (o.screenshot.empty()) {
+                error = "--screenshot needs a file name";
+                return std::nullopt;
+            }
         } else if (a == "--log-level") {
             if (!value(o.logLevel)) return std::nullopt;
             eng::LogLevel l;
@@ -66,6 +74,9 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 error = "--log-level takes debug, info, warning, error or off, not '" + o.logLevel + "'";
                 return std::nullopt;
             }
+        } else if (services::ServiceSettings::IsServiceFlag(a)) {
+            if (!value(v)) return std::nullopt;
+            if (!o.services.ApplyFlag(a, v, error)) return std::nullopt;
         } else {
             error = "unknown flag '" + a + "'";
             return std::nullopt;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "services/ServiceSettings.h"
+
 namespace app {
 
 struct Options {
@@ -14,7 +16,9 @@ struct Options {
     std::optional<uint64_t> seed;
     std::string scene;
     std::string logLevel = "info";
+    std::string screenshot;  // PNG of the last frame, written at exit
     bool help = false;
+    services::ServiceSettings services;  // --ads, --remote-config
 };
 
 // Parses argv; on a bad flag returns nullopt and sets error.

@@ -1,4 +1,7 @@
-// The game binary: flags, the world, the store, and the frame loop.
+// The game binary: flags, the world, the store, the window (or the headless
+// off-screen surface), sound, input and UI, and the frame loop.
+#include <SDL.h>
+
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -7,12 +10,48 @@
 
 #include "app/DemoScene.h"
 #include "app/Options.h"
+#include "art/ArtBook.h"
+#include "art/sfx/Sfx.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Renderer.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/Prefs.h"
+#include "engine/ui/Ui.h"
+#include "scenes/Scenes.h"
+#include "scenes/showcase/Showcase.h"
+#include "services/AppVisibility.h"
+#include "services/offline/OfflineServices.h"
+
+namespace {
+// Hands window events to the input layer; a close request quits.
+void PumpEvents(eng::Renderer& renderer, eng::Input& input) {
+    SDL_Event ev;
+    while (SDL_PollEvent(&ev)) {
+        if (ev.type == SDL_QUIT) eng::Application::Quit();
+        if (ev.type == SDL_WINDOWEVENT && (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                                           ev.window.event == SDL_WINDOWEVENT_RESIZED)) {
+            renderer.RefreshSize();
+            input.SetScreenSize(renderer.width(), renderer.height());
+        }
+        if (ev.type == SDL_WINDOWEVENT) {
+            switch (ev.window.event) {
+                case SDL_WINDOWEVENT_HIDDEN:
+                case SDL_WINDOWEVENT_MINIMIZED: services::AppVisibility::SetHidden(true); break;
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_RESTORED: services::AppVisibility::SetHidden(false); break;
+                default: break;
+            }
+        }
+        input.HandleSdlEvent(ev);
+    }
+}
+}  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -38,33 +77,68 @@ int main(int argc, char** argv) {
     if (!store.Open(eng::DataFolder::PathOf("prefs.db"))) store.OpenInMemory();
     eng::Prefs::Use(&store);
 
-    eng::World world;
-    world.AddFrameEndHook([&store] { store.Commit(); });
-    app::RegisterDemoScene();
+    int status = 0;
+    {
+        eng::World world;
+        world.AddFrameEndHook([&store] { store.Commit(); });
+        art::RegisterArtBook();
 
-    std::string first = opts->scene.empty() ? "demo" : opts->scene;
-    if (!world.ActivateSceneNow(first)) {
-        std::fprintf(stderr, "pulsewing: unknown scene '%s'\n", first.c_str());
-        return 2;
-    }
-
-    using clock = std::chrono::steady_clock;
-    const auto frameTime = std::chrono::duration<double>(1.0 / world.targetFrameRate);
-    auto last = clock::now();
-    for (long n = 0; opts->frames < 0 || n < opts->frames; ++n) {
-        if (world.quitRequested()) break;
-        if (opts->headless) {
-            world.Step(1.0 / 60.0);
-            continue;
+        // Headless draws only when a screenshot is wanted, into an off-screen surface.
+        eng::RenderSettings rs;
+        rs.mode = !opts->headless ? eng::RenderMode::Window
+                  : opts->screenshot.empty() ? eng::RenderMode::Null
+                                             : eng::RenderMode::Software;
+        eng::Renderer renderer(world, rs);
+        eng::Audio::Open(opts->headless ? eng::AudioMode::Null : eng::AudioMode::Device);
+        if (!eng::Audio::usingNull()) {  // synthesise now, not mid-game
+            for (const std::string& clip : art::sfx::EffectNames()) eng::AudioClips::Find(clip);
+            for (const char* clip : {art::sfx::kMenuMusic, art::sfx::kRunMusic}) eng::AudioClips::Find(clip);
         }
-        auto next = last + std::chrono::duration_cast<clock::duration>(frameTime);
-        std::this_thread::sleep_until(next);
-        auto now = clock::now();
-        world.Step(std::chrono::duration<double>(now - last).count());
-        last = now;
+
+        eng::Physics2D physics(world);
+        eng::Input input(world);
+        input.SetScreenSize(renderer.width(), renderer.height());
+        eng::Ui ui(world);
+        ui.AttachInput(input);
+
+        // The platform services the bridge in the boot scene finds.
+        services::OfflineServices offline(opts->services, opts->headless);
+
+        app::RegisterDemoScene();
+        scenes::RegisterShowcaseScene();
+        scenes::RegisterAll(world);
+
+        std::string first = opts->scene.empty() ? scenes::kBoot : opts->scene;
+        if (!world.ActivateSceneNow(first)) {
+            std::fprintf(stderr, "pulsewing: unknown scene '%s'\n", first.c_str());
+            status = 2;
+        } else {
+            const bool windowed = renderer.mode() == eng::RenderMode::Window;
+            using clock = std::chrono::steady_clock;
+            // With vsync the present paces the loop; the shorter cap only guards against
+            // drivers that report vsync and do not wait. Without vsync, 60 fps.
+            const double fps = renderer.vsync() ? 90.0 : world.targetFrameRate;
+            const auto frameTime = std::chrono::duration<double>(1.0 / fps);
+            auto last = clock::now();
+            for (long n = 0; opts->frames < 0 || n < opts->frames; ++n) {
+                if (windowed) PumpEvents(renderer, input);
+                if (world.quitRequested()) break;
+                if (opts->headless) {
+                    world.Step(1.0 / 60.0);
+                    continue;
+                }
+                std::this_thread::sleep_until(last + std::chrono::duration_cast<clock::duration>(frameTime));
+                auto now = clock::now();
+                world.Step(std::chrono::duration<double>(now - last).count());
+                last = now;
+            }
+            if (!opts->screenshot.empty() && !renderer.SaveScreenshot(opts->screenshot)) status = 1;
+        }
+        world.Quit();
+        eng::Audio::Close();
     }
-    world.Quit();
     store.Close();
     eng::Prefs::Use(nullptr);
-    return 0;
+    SDL_Quit();
+    return status;
 }

@@ -80,6 +80,14 @@ private:
     std::vector<PointerEvent> fingers_;
     std::vector<Key> held_, pressed_, released_;
     Vector2 screen_{1280, 720};
+    // SDL touch fingers and the ids they were given (1, 2, ...; 0 is the mouse).
+    struct Touch {
+        int64_t sdlFinger;
+        int finger;
+    };
+    std::vector<Touch> touches_;
+    int TouchFinger(int64_t sdlFinger, bool down);
+    void Deliver(const Raw& r);
 };
 
 }  // namespace eng

@@ -1,0 +1,53 @@
+#include "art/ArtBook.h"
+#include "art/sfx/Sfx.h"
+
+#include <mutex>
+
+#include "art/Sprites.h"
+
+namespace art {
+
+std::string ShipSprite(Element e) {
+    static const char* names[] = {"ship_water", "ship_fire", "ship_thunder", "ship_poison", "ship_ice"};
+    return names[static_cast<int>(e)];
+}
+
+std::string BulletSprite(Element e) {
+    static const char* names[] = {"bullet_water", "bullet_fire", "bullet_thunder", "bullet_poison", "bullet_ice"};
+    return names[static_cast<int>(e)];
+}
+
+void RegisterSprites() {
+    for (int i = 0; i < 5; ++i) {
+        auto e = static_cast<Element>(i);
+        eng::SpriteBook::Register(ShipSprite(e), [e] { return PaintShip(e); });
+        eng::SpriteBook::Register(BulletSprite(e), [e] { return PaintPlayerBullet(Palette::Of(e)); });
+    }
+    eng::SpriteBook::Register("bullet_player", [] { return PaintPlayerBullet(Palette::kNode); });
+    eng::SpriteBook::Register("bullet_enemy_pink", [] { return PaintEnemyBullet(Palette::kEnemyPink); });
+    eng::SpriteBook::Register("bullet_enemy_orange", [] { return PaintEnemyBullet(Palette::kEnemyOrange); });
+    RegisterEnemySprites();
+    RegisterItemSprites();
+    RegisterUiSprites();
+}
+
+void RegisterArtBook() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        RegisterSprites();
+        sfx::RegisterSoundClips();
+    });
+}
+
+const std::vector<std::string>& SpriteNames() {
+    static const std::vector<std::string> names = {
+        "ship_water", "ship_fire", "ship_thunder", "ship_poison", "ship_ice",
+        "enemy_dart", "enemy_saucer", "enemy_mine", "enemy_wasp", "enemy_ring", "enemy_turret",
+        "bullet_player", "bullet_water", "bullet_fire", "bullet_thunder", "bullet_poison", "bullet_ice",
+        "bullet_enemy_pink", "bullet_enemy_orange", "node", "star_exp", "icon_coin", "icon_gem", "icon_energy",
+        "panel", "button", "button_green", "button_gold", "button_blue", "button_grey", "bar_back", "bar_fill",
+        "white", "circle", "fx_ring", "fx_spark", "fx_glow"};
+    return names;
+}
+
+}  // namespace art

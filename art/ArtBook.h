@@ -1,0 +1,27 @@
+#pragma once
+// The game's sprites and sounds, drawn and synthesised here (no image or audio
+// files ship). Register once at start-up; sprites are painted on first use.
+//
+// Sprite names: "ship_water", "ship_fire", "ship_thunder", "ship_poison",
+// "ship_ice"; "enemy_dart", "enemy_saucer", "enemy_mine", "enemy_wasp",
+// "enemy_ring", "enemy_turret"; "bullet_player", "bullet_water" ...
+// "bullet_ice", "bullet_enemy_pink", "bullet_enemy_orange"; "node", "star_exp";
+// "icon_coin", "icon_gem", "icon_energy"; UI: "panel", "button" (white, tinted
+// by the widget), "button_green", "button_gold", "button_blue", "button_grey",
+// "bar_back", "bar_fill", "white", "circle"; effects: "fx_ring", "fx_spark",
+// "fx_glow". Every directional sprite points up at rotation 0.
+#include <string>
+#include <vector>
+
+#include "art/Palette.h"
+
+namespace art {
+
+void RegisterArtBook();  // sprites and sounds (art/sfx/)
+void RegisterSprites();
+
+std::string ShipSprite(Element e);
+std::string BulletSprite(Element e);
+const std::vector<std::string>& SpriteNames();
+
+}  // namespace art

@@ -1,0 +1,13 @@
+#pragma once
+// The painters behind the sprite book's names (internal to art/).
+#include "art/Palette.h"
+#include "engine/render/SpriteBook.h"
+
+namespace art {
+eng::Sprite PaintShip(Element e);
+eng::Sprite PaintPlayerBullet(eng::Color glow);
+eng::Sprite PaintEnemyBullet(eng::Color c);
+void RegisterEnemySprites();
+void RegisterItemSprites();
+void RegisterUiSprites();
+}  // namespace art

@@ -1,0 +1,161 @@
+// 200 enemy-sized and 2,000 bullet-sized trigger bodies flying and wrapping at
+// the screen edges, stepped through our physics layer and through Box2D
+// directly on the same scene. Bullets touch enemies, enemies touch each other,
+// bullets never touch bullets. The last line is the cost ratio.
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <limits>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/physics/Physics2D.h"
+
+using namespace eng;
+
+namespace {
+constexpr int kEnemies = 200;
+constexpr int kBullets = 2000;
+constexpr int kSteps = 600;
+constexpr float kDt = 0.02f;
+constexpr float kHalfW = 8.9f, kHalfH = 5.0f;  // a 16:9 view of camera size 5
+constexpr float kEnemyRadius = 0.45f, kBulletRadius = 0.08f;
+constexpr int kEnemyLayer = 8, kBulletLayer = 9;
+
+double g_ours = std::numeric_limits<double>::max();
+double g_raw = std::numeric_limits<double>::max();
+
+struct Spec {
+    float x, y, vx, vy;
+    bool enemy;
+};
+
+std::vector<Spec> Scene() {
+    Random::InitState(7);
+    std::vector<Spec> out;
+    for (int i = 0; i < kEnemies + kBullets; ++i) {
+        bool enemy = i < kEnemies;
+        float speed = enemy ? Random::Range(0.5f, 2.0f) : Random::Range(6.0f, 12.0f);
+        Vector2 dir = Mathf::DirectionOf(Random::Range(0.0f, 360.0f));
+        out.push_back({Random::Range(-kHalfW, kHalfW), Random::Range(-kHalfH, kHalfH), dir.x * speed,
+                       dir.y * speed, enemy});
+    }
+    return out;
+}
+
+inline bool Wrap(float& x, float& y) {
+    bool moved = false;
+    if (x > kHalfW) x -= 2 * kHalfW, moved = true;
+    else if (x < -kHalfW) x += 2 * kHalfW, moved = true;
+    if (y > kHalfH) y -= 2 * kHalfH, moved = true;
+    else if (y < -kHalfH) y += 2 * kHalfH, moved = true;
+    return moved;
+}
+
+// What a bullet or an enemy does with a contact: count it.
+struct HitCounter : Behaviour<HitCounter> {
+    static inline long hits = 0;
+    void OnTriggerEnter2D(Collider2D*) override { ++hits; }
+    void OnTriggerExit2D(Collider2D*) override { ++hits; }
+};
+
+void BM_PhysicsOurs(benchmark::State& state) {
+    Log::SetLevel(LogLevel::Error);
+    World world;
+    Physics2D physics(world);
+    physics.IgnoreLayerCollision(kBulletLayer, kBulletLayer);
+    std::vector<Transform*> transforms;
+    world.RegisterScene("bench", [&] {
+        for (const Spec& s : Scene()) {
+            GameObject* g = NewObject(s.enemy ? "enemy" : "bullet");
+            g->layer = s.enemy ? kEnemyLayer : kBulletLayer;
+            g->transform().SetPosition({s.x, s.y});
+            g->AddComponent<CircleCollider2D>(s.enemy ? kEnemyRadius : kBulletRadius)->isTrigger = true;
+            g->AddComponent<Rigidbody2D>()->SetVelocity({s.vx, s.vy});
+            g->AddComponent<HitCounter>();
+            transforms.push_back(&g->transform());
+        }
+    });
+    world.ActivateSceneNow("bench");
+    HitCounter::hits = 0;
+    double total = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        for (Transform* t : transforms) {
+            Vector3 p = t->localPosition;
+            if (Wrap(p.x, p.y)) t->localPosition = p;
+        }
+        physics.FixedStep(kDt);
+        total += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
+    }
+    g_ours = std::min(g_ours, total / static_cast<double>(state.iterations()));
+    state.counters["contacts"] = static_cast<double>(HitCounter::hits);
+}
+
+struct RawListener : b2ContactListener {
+    long hits = 0;
+    void BeginContact(b2Contact*) override { hits += 2; }
+    void EndContact(b2Contact*) override { hits += 2; }
+};
+
+void BM_PhysicsRaw(benchmark::State& state) {
+    b2World world(b2Vec2(0, 0));
+    RawListener listener;
+    world.SetContactListener(&listener);
+    std::vector<b2Body*> bodies;
+    for (const Spec& s : Scene()) {
+        b2BodyDef def;
+        def.type = b2_dynamicBody;
+        def.position = b2Vec2(s.x, s.y);
+        def.linearVelocity = b2Vec2(s.vx, s.vy);
+        def.allowSleep = false;
+        def.fixedRotation = true;
+        b2Body* b = world.CreateBody(&def);
+        b2CircleShape circle;
+        circle.m_radius = s.enemy ? kEnemyRadius : kBulletRadius;
+        b2FixtureDef fd;
+        fd.shape = &circle;
+        fd.density = 1.0f;
+        fd.isSensor = true;
+        fd.filter.categoryBits = s.enemy ? 0x1 : 0x2;
+        fd.filter.maskBits = s.enemy ? 0x3 : 0x1;
+        b->CreateFixture(&fd);
+        bodies.push_back(b);
+    }
+    double total = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        for (b2Body* b : bodies) {
+            b2Vec2 p = b->GetPosition();
+            if (Wrap(p.x, p.y)) b->SetTransform(p, b->GetAngle());
+        }
+        world.Step(kDt, Physics2D::kVelocityIterations, Physics2D::kPositionIterations);
+        total += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
+    }
+    g_raw = std::min(g_raw, total / static_cast<double>(state.iterations()));
+    state.counters["contacts"] = static_cast<double>(listener.hits);
+}
+
+}  // namespace
+
+BENCHMARK(BM_PhysicsRaw)->Iterations(kSteps)->Repetitions(5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsOurs)->Iterations(kSteps)->Repetitions(5)->Unit(benchmark::kMicrosecond);
+
+// The usual benchmark main, with the ratio of the best runs as its last line.
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (g_raw > 0 && g_raw < std::numeric_limits<double>::max() && g_ours < std::numeric_limits<double>::max()) {
+        std::printf("physics us/step ours: %.1f raw: %.1f\n", g_ours, g_raw);
+        std::printf("physics ratio ours/raw: %.2f\n", g_ours / g_raw);
+    }
+    return 0;
+}

@@ -1,0 +1,74 @@
+#include "engine/physics/Collider2D.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace eng {
+
+Collider2D::~Collider2D() {
+    // Only reached registered when the whole world goes: no calls then.
+    if (link_.physics) link_.physics->Unregister(this, false);
+}
+
+void Collider2D::OnEnable() {
+    if (auto* p = Physics2D::Current()) p->Register(this);
+}
+
+void Collider2D::OnDisable() {
+    if (link_.physics) link_.physics->Unregister(this);
+}
+
+int Collider2D::layer() const { return gameObject() ? gameObject()->layer : 0; }
+
+Rigidbody2D* Collider2D::attachedRigidbody() const {
+    return gameObject() ? gameObject()->GetComponent<Rigidbody2D>() : nullptr;
+}
+
+Vector2 Collider2D::WorldCenter() const {
+    const Transform& t = transform();
+    Vector3 s = t.lossyScale();
+    Vector2 p = t.position();
+    return p + Mathf::Rotate({offset.x * s.x, offset.y * s.y}, t.rotation());
+}
+
+float CircleCollider2D::WorldRadius() const {
+    Vector3 s = transform().lossyScale();
+    return radius * std::max(std::fabs(s.x), std::fabs(s.y));
+}
+
+Vector2 BoxCollider2D::WorldSize() const {
+    Vector3 s = transform().lossyScale();
+    return {std::fabs(size.x * s.x), std::fabs(size.y * s.y)};
+}
+
+Bounds Collider2D::bounds() const {
+    Bounds b;
+    b.center = WorldCenter();
+    if (shape_ == Shape::Circle) {
+        float r = static_cast<const CircleCollider2D*>(this)->WorldRadius();
+        b.extents = {r, r};
+    } else {
+        Vector2 half = static_cast<const BoxCollider2D*>(this)->WorldSize() * 0.5f;
+        float a = transform().rotation() * kDeg2Rad;
+        float c = std::fabs(std::cos(a)), s = std::fabs(std::sin(a));
+        b.extents = {c * half.x + s * half.y, s * half.x + c * half.y};
+    }
+    return b;
+}
+
+bool Collider2D::OverlapPoint(Vector2 p) const {
+    Vector2 center = WorldCenter();
+    if (shape_ == Shape::Circle) {
+        float r = static_cast<const CircleCollider2D*>(this)->WorldRadius();
+        return (p - center).SqrMagnitude() <= r * r;
+    }
+    Vector2 half = static_cast<const BoxCollider2D*>(this)->WorldSize() * 0.5f;
+    Vector2 local = Mathf::Rotate(p - center, -transform().rotation());
+    return std::fabs(local.x) <= half.x && std::fabs(local.y) <= half.y;
+}
+
+}  // namespace eng

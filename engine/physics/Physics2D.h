@@ -1,0 +1,149 @@
+#pragma once
+// The 2D physics of a world: one Box2D world with zero gravity, the bodies of
+// every registered collider and rigid body, the layer collision matrix, the
+// trigger calls and the queries.
+//
+// Every body is a Box2D dynamic body so that every pair of colliders can
+// touch: bodies without a dynamic Rigidbody2D are placed from their transform
+// before each step (with no velocity of their own), dynamic ones are written
+// back to their transform after it. Box2D's contact callbacks only record
+// pairs; the trigger calls go out after the step. A collider that is disabled
+// or whose object is deactivated or destroyed sends exit to its partners at
+// once, so the partner sees a live collider.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Layers.h"
+#include "engine/physics/Rigidbody2D.h"
+
+class b2World;
+class b2Body;
+class b2Fixture;
+class b2Shape;
+struct b2Transform;
+
+namespace eng {
+
+struct RaycastHit2D {
+    Collider2D* collider = nullptr;
+    Vector2 point;
+    Vector2 normal;
+    float distance = 0.0f;
+    float fraction = 0.0f;  // of the cast's distance
+    explicit operator bool() const { return collider != nullptr; }
+    GameObject* gameObject() const { return collider ? collider->gameObject() : nullptr; }
+};
+
+class Physics2D : public EngineSystem {
+public:
+    static constexpr int kVelocityIterations = 8;
+    static constexpr int kPositionIterations = 3;
+    static constexpr float kMaxDistance = 1.0e4f;
+
+    // Registers with the world, and picks up the colliders and bodies already
+    // enabled in it. Destroy it before the world.
+    explicit Physics2D(World& world);
+    ~Physics2D() override;
+    Physics2D(const Physics2D&) = delete;
+    Physics2D& operator=(const Physics2D&) = delete;
+
+    static Physics2D* Current();
+
+    // ---- layers (all pairs collide until told otherwise)
+    void IgnoreLayerCollision(int a, int b, bool ignore = true);
+    bool GetIgnoreLayerCollision(int a, int b) const;
+    // The layers that layer `layer` touches.
+    uint32_t GetLayerCollisionMask(int layer) const;
+
+    // ---- queries over the current world, under a layer mask; triggers count.
+    // Bodies are where the last fixed step left them (SyncTransforms moves them
+    // to their transforms now).
+    static std::vector<Collider2D*> OverlapCircleAll(Vector2 center, float radius,
+                                                     uint32_t layerMask = LayerMask::kAll);
+    static std::vector<Collider2D*> OverlapBoxAll(Vector2 center, Vector2 size, float angle,
+                                                  uint32_t layerMask = LayerMask::kAll);
+    static Collider2D* OverlapCircle(Vector2 center, float radius, uint32_t layerMask = LayerMask::kAll);
+    // A ray starting inside a collider hits it at distance 0.
+    static RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance = kMaxDistance,
+                                uint32_t layerMask = LayerMask::kAll);
+    // Casts move a shape from origin along direction; colliders it overlaps at
+    // the start are hit at distance 0. All-hits results are sorted by distance.
+    static RaycastHit2D CircleCast(Vector2 origin, float radius, Vector2 direction,
+                                   float distance = kMaxDistance, uint32_t layerMask = LayerMask::kAll);
+    static std::vector<RaycastHit2D> CircleCastAll(Vector2 origin, float radius, Vector2 direction,
+                                                   float distance = kMaxDistance,
+                                                   uint32_t layerMask = LayerMask::kAll);
+    static RaycastHit2D BoxCast(Vector2 origin, Vector2 size, float angle, Vector2 direction,
+                                float distance = kMaxDistance, uint32_t layerMask = LayerMask::kAll);
+    static std::vector<RaycastHit2D> BoxCastAll(Vector2 origin, Vector2 size, float angle,
+                                                Vector2 direction, float distance = kMaxDistance,
+                                                uint32_t layerMask = LayerMask::kAll);
+    // Out-parameter forms that reuse the caller's vector.
+    void OverlapCircleAll(Vector2 center, float radius, uint32_t layerMask, std::vector<Collider2D*>& out);
+    void CircleCastAll(Vector2 origin, float radius, Vector2 direction, float distance,
+                       uint32_t layerMask, std::vector<RaycastHit2D>& out);
+
+    // Places every body that follows its transform, and every dynamic body
+    // whose transform was moved, where its transform is now.
+    void SyncTransforms();
+
+    // ---- the frame
+    void FixedStep(float dt) override;
+
+    // ---- used by the components
+    void Register(Collider2D* c);
+    void Unregister(Collider2D* c, bool notify = true);
+    void Register(Rigidbody2D* rb);
+    void Unregister(Rigidbody2D* rb);
+    b2Body* BodyOf(const Rigidbody2D* rb) const;
+    b2Body* BodyOf(const Collider2D* c) const;
+
+    // ---- inspection (tests, benchmarks)
+    b2World& box2d() { return *world2d_; }
+    size_t BodyCount() const;
+    size_t ColliderCount() const;
+
+private:
+    struct Slot;
+    struct TriggerEvent {
+        Collider2D* a;
+        Collider2D* b;
+        bool begin;
+        bool sentA = false;
+        bool sentB = false;
+        bool voided = false;
+    };
+    class Callbacks;
+    friend class Callbacks;
+
+    int SlotFor(GameObject* obj);
+    void EnsureBody(int slot);
+    void FreeSlotIfEmpty(int slot);
+    void ApplyMass(int slot);
+    bool IsDynamic(const Slot& s) const;
+    void UpdateFixture(Collider2D* c, Vector3 scale);
+    void PreStep(float dt);
+    void PostStep();
+    void Dispatch();
+    void Send(Collider2D* self, Collider2D* other, bool enter, int eventIndex);
+    void Cast(const b2Shape& shape, Vector2 origin, float angle, Vector2 direction, float distance,
+              uint32_t mask, std::vector<RaycastHit2D>& out);
+    void Overlap(const b2Shape& shape, const b2Transform& xf, uint32_t mask, std::vector<Collider2D*>& out);
+    void RefilterAll();
+
+    World* world_;
+    std::unique_ptr<b2World> world2d_;
+    std::unique_ptr<Callbacks> callbacks_;
+    std::vector<Slot> slots_;
+    std::vector<int> freeSlots_;
+    std::vector<TriggerEvent> events_;
+    std::vector<b2Fixture*> candidates_;
+    uint32_t matrix_[LayerMask::kLayerCount];
+    bool removing_ = false;
+};
+
+}  // namespace eng

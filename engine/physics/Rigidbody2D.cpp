@@ -1,0 +1,83 @@
+#include "engine/physics/Rigidbody2D.h"
+
+#include <box2d/box2d.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/Physics2D.h"
+
+namespace eng {
+
+Rigidbody2D::Rigidbody2D(const Rigidbody2D& o)
+    : Behaviour<Rigidbody2D>(o),
+      bodyType(o.bodyType),
+      mass(o.mass),
+      linearDrag(o.linearDrag),
+      angularDrag(o.angularDrag),
+      freezeRotation(o.freezeRotation),
+      velocity_(o.velocity()),
+      angularVelocity_(o.angularVelocity()) {}
+
+Rigidbody2D::~Rigidbody2D() {
+    if (link_.physics) link_.physics->Unregister(this);
+}
+
+void Rigidbody2D::OnEnable() {
+    if (auto* p = Physics2D::Current()) p->Register(this);
+}
+
+void Rigidbody2D::OnDisable() {
+    if (link_.physics) link_.physics->Unregister(this);
+}
+
+static b2Body* DynamicBody(const Rigidbody2D& rb, const detail::BodyLink& link) {
+    if (!link.physics || rb.bodyType != RigidbodyType2D::Dynamic) return nullptr;
+    return link.physics->BodyOf(&rb);
+}
+
+Vector2 Rigidbody2D::velocity() const {
+    if (b2Body* b = DynamicBody(*this, link_)) return {b->GetLinearVelocity().x, b->GetLinearVelocity().y};
+    return velocity_;
+}
+
+void Rigidbody2D::SetVelocity(Vector2 v) {
+    velocity_ = v;
+    if (b2Body* b = DynamicBody(*this, link_)) b->SetLinearVelocity({v.x, v.y});
+}
+
+float Rigidbody2D::angularVelocity() const {
+    if (b2Body* b = DynamicBody(*this, link_)) return b->GetAngularVelocity() * kRad2Deg;
+    return angularVelocity_;
+}
+
+void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
+    angularVelocity_ = degreesPerSecond;
+    if (b2Body* b = DynamicBody(*this, link_)) b->SetAngularVelocity(degreesPerSecond * kDeg2Rad);
+}
+
+Vector2 Rigidbody2D::position() const {
+    if (link_.physics)
+        if (b2Body* b = link_.physics->BodyOf(this)) return {b->GetPosition().x, b->GetPosition().y};
+    return gameObject() ? Vector2(transform().position()) : Vector2{};
+}
+
+void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
+    if (mode == ForceMode2D::Impulse) {
+        AddImpulse(force);
+        return;
+    }
+    if (bodyType != RigidbodyType2D::Dynamic) return;
+    // Inside a fixed step deltaTime is the step, so the weight is 1 there.
+    float weight = 1.0f;
+    if (World* w = World::Current(); w && w->fixedDeltaTime() > 0.0f)
+        weight = w->deltaTime() / w->fixedDeltaTime();
+    force_ += force * weight;
+}
+
+void Rigidbody2D::AddImpulse(Vector2 impulse) {
+    if (bodyType != RigidbodyType2D::Dynamic) return;
+    // By the mass as it is now, even if the body takes a changed mass only at the next step.
+    SetVelocity(velocity() + impulse / (mass > 1e-4f ? mass : 1e-4f));
+}
+
+}  // namespace eng

@@ -1,0 +1,245 @@
+#include "engine/pool/ObjectPool.h"
+
+#include <typeinfo>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+namespace eng {
+namespace {
+size_t LiveComponents(const GameObject* g) {
+    size_t n = 0;
+    for (auto& c : g->components())
+        if (!c->destroyed()) ++n;
+    return n;
+}
+}  // namespace
+
+ObjectPool::ObjectPool(const GameObject* tmpl) : tmpl_(const_cast<GameObject*>(tmpl)) {}
+ObjectPool::~ObjectPool() = default;
+
+bool ObjectPool::Owns(const GameObject* obj) const {
+    auto it = members_.find(obj);
+    return it != members_.end() && it->second->obj.Get() == obj;
+}
+
+size_t ObjectPool::size() const {
+    size_t n = 0;
+    for (auto& [k, m] : members_)
+        if (m->obj) ++n;
+    return n;
+}
+
+size_t ObjectPool::available() const {
+    size_t n = 0;
+    for (Member* m : free_)
+        if (m->obj) ++n;
+    return n;
+}
+
+void ObjectPool::Drop(Member* m) {
+    std::erase(free_, m);
+    members_.erase(m->raw);
+}
+
+void ObjectPool::Sweep() {
+    std::erase_if(free_, [](Member* m) { return !m->obj; });
+    std::erase_if(members_, [](const auto& kv) { return !kv.second->obj; });
+}
+
+// Same shape: the same children, and the same component types in order.
+bool ObjectPool::Matches(const GameObject* t, const GameObject* g) const {
+    if (g->destroyed() || LiveComponents(t) != g->components().size()) return false;
+    size_t k = 0;
+    for (auto& tc : t->components()) {
+        if (tc->destroyed()) continue;
+        const Component* gc = g->components()[k++].get();
+        if (gc->destroyed() || typeid(*gc) != typeid(*tc)) return false;
+    }
+    const auto& tch = t->transform().children();
+    const auto& gch = g->transform().children();
+    size_t live = 0;
+    for (const GameObject* c : tch)
+        if (!c->destroyed()) ++live;
+    if (live != gch.size()) return false;
+    size_t i = 0;
+    for (const GameObject* c : tch) {
+        if (c->destroyed()) continue;
+        if (!Matches(c, gch[i++])) return false;
+    }
+    return true;
+}
+
+void ObjectPool::Restore(Member& m, const GameObject* t, GameObject* g, bool root) {
+    World& w = *World::Current();
+    g->name = t->name;
+    g->tag = t->tag;
+    g->layer = t->layer;
+    g->transform().CopyLocalFrom(t->transform());
+    if (!root) g->SetActive(t->activeSelf());  // under an inactive root: no calls yet
+    m.map[t] = g;
+    size_t k = 0;
+    for (auto& tc : t->components()) {
+        if (tc->destroyed()) continue;
+        Component* fresh = w.ReplaceComponent(g, k++, tc->Clone());
+        if (!fresh) continue;  // Matches() rules this out
+        m.map[tc.get()] = fresh;
+        fresh_.push_back(fresh);
+    }
+    size_t i = 0;
+    const auto& gch = g->transform().children();
+    for (const GameObject* c : t->transform().children()) {
+        if (c->destroyed()) continue;
+        Restore(m, c, gch[i++], false);
+    }
+}
+
+GameObject* ObjectPool::Take(Vector3 position, float rotation, GameObject* parent) {
+    const GameObject* t = tmpl_.Get();
+    if (!t) {
+        Log::Error("pool: the template of a pool is gone");
+        return nullptr;
+    }
+    while (!free_.empty()) {
+        Member* m = free_.back();
+        free_.pop_back();
+        GameObject* g = m->obj.Get();
+        if (!g) {
+            members_.erase(m->raw);
+            continue;
+        }
+        if (g->activeSelf()) g->SetActive(false);  // turned back on while it waited
+        if (!Matches(t, g)) {
+            Log::Debug("pool: '" + g->name + "' no longer matches its template; made anew");
+            members_.erase(m->raw);
+            Destroy(g);
+            continue;
+        }
+        fresh_.clear();
+        Restore(*m, t, g, true);
+        for (Component* c : fresh_) c->RemapReferences(m->map);
+        fresh_.clear();
+        if (g->transform().parentObject() != parent) g->transform().SetParent(parent, false);
+        g->transform().SetPosition(position);
+        g->transform().SetRotation(rotation);
+        m->out = true;
+        g->SetActive(t->activeSelf());
+        return g;
+    }
+    Sweep();
+    GameObject* g = Instantiate(t, position, rotation, parent);
+    if (!g) return nullptr;
+    auto m = std::make_unique<Member>();
+    m->obj = g;
+    m->raw = g;
+    m->out = true;
+    members_[g] = std::move(m);
+    return g;
+}
+
+bool ObjectPool::Return(GameObject* obj) {
+    auto it = members_.find(obj);
+    if (it == members_.end()) return false;
+    Member* m = it->second.get();
+    if (m->obj.Get() != obj) {  // a freed copy's address, now another object's
+        Drop(m);
+        return false;
+    }
+    if (!m->out) return true;  // already back
+    m->out = false;
+    obj->SetActive(false);
+    // After the disable calls, so nothing they started outlives the return.
+    World::Current()->CancelTimed(obj);
+    if (!m->obj) {  // destroyed by its own disable call
+        Drop(m);
+        return true;
+    }
+    free_.push_back(m);
+    return true;
+}
+
+void ObjectPool::Prewarm(size_t count) {
+    std::vector<GameObject*> made;
+    while (size() < count) {
+        GameObject* g = Take({}, 0.0f, nullptr);
+        if (!g) break;
+        made.push_back(g);
+    }
+    for (GameObject* g : made) Return(g);
+}
+
+// ---------------------------------------------------------------- the registry
+
+namespace {
+struct Registry {
+    struct Entry {
+        Handle<GameObject> tmpl;
+        std::unique_ptr<ObjectPool> pool;
+    };
+    std::unordered_map<const GameObject*, Entry> pools;
+    // Which pool made an object. Pools are never freed while listed here, so a
+    // stale entry still points at a live pool, which then disowns the object.
+    std::unordered_map<const GameObject*, ObjectPool*> owners;
+    std::vector<std::unique_ptr<ObjectPool>> retired;
+
+    ObjectPool* Of(const GameObject* tmpl) {
+        Entry& e = pools[tmpl];
+        if (!e.pool || e.tmpl.Get() != tmpl) {
+            if (e.pool) retired.push_back(std::move(e.pool));
+            e.tmpl = const_cast<GameObject*>(tmpl);
+            e.pool = std::make_unique<ObjectPool>(tmpl);
+        }
+        return e.pool.get();
+    }
+    void SweepOwners() {
+        std::erase_if(owners, [](const auto& kv) { return !kv.second->Owns(kv.first); });
+    }
+};
+Registry& R() {
+    static Registry r;
+    return r;
+}
+}  // namespace
+
+namespace Pool {
+
+ObjectPool* Of(const GameObject* tmpl) {
+    if (!tmpl || tmpl->destroyed()) return nullptr;
+    return R().Of(tmpl);
+}
+
+GameObject* Spawn(const GameObject* tmpl, Vector3 position, float rotation, GameObject* parent) {
+    if (!tmpl || tmpl->destroyed()) {
+        Log::Error("pool: spawn of a missing template");
+        return nullptr;
+    }
+    ObjectPool* pool = R().Of(tmpl);
+    GameObject* g = pool->Take(position, rotation, parent);
+    if (!g) return nullptr;
+    auto& owners = R().owners;
+    auto [it, added] = owners.try_emplace(g, pool);
+    if (!added) it->second = pool;
+    else if (owners.size() > 256 && owners.size() % 256 == 0) R().SweepOwners();
+    return g;
+}
+
+void Return(GameObject* obj) {
+    if (!obj || obj->destroyed()) return;
+    auto& owners = R().owners;
+    auto it = owners.find(obj);
+    if (it != owners.end() && it->second->Return(obj)) return;
+    if (it != owners.end()) owners.erase(it);
+    Log::Warning("pool: '" + obj->name + "' was not taken from a pool; destroyed");
+    Destroy(obj);
+}
+
+void Clear() {
+    R().pools.clear();
+    R().owners.clear();
+    R().retired.clear();
+}
+
+size_t PoolCount() { return R().pools.size(); }
+
+}  // namespace Pool
+}  // namespace eng

@@ -1,0 +1,74 @@
+#pragma once
+// Pooled spawning. One ObjectPool per template keeps the copies it made; a take
+// hands out a free copy (or makes a new one) that starts from the template's
+// state: name, tag, layer, transform, active children and every component's
+// fields (each component is replaced by a fresh copy of the template's, so it
+// wakes, is enabled and starts again as a new instance would). A return cancels
+// the copy's routines and delayed calls and deactivates it.
+//
+// Returning twice is harmless; returning an object no pool handed out destroys
+// it; a pooled object destroyed by mistake is dropped; a copy whose tree no
+// longer matches its template (children or components added or removed) is
+// destroyed at its next take and replaced by a new one.
+#include <cstddef>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+
+namespace eng {
+
+class ObjectPool {
+public:
+    explicit ObjectPool(const GameObject* tmpl);
+    ~ObjectPool();
+    ObjectPool(const ObjectPool&) = delete;
+    ObjectPool& operator=(const ObjectPool&) = delete;
+
+    // nullptr (and a log line) when the template is gone.
+    GameObject* Take(Vector3 position, float rotation, GameObject* parent = nullptr);
+    // False when the object is not this pool's (nothing is done then).
+    bool Return(GameObject* obj);
+    bool Owns(const GameObject* obj) const;
+    // Copies alive, and those of them waiting in the pool.
+    size_t size() const;
+    size_t available() const;
+    const GameObject* templateObject() const { return tmpl_.Get(); }
+    // Makes copies up to `count` ahead of use.
+    void Prewarm(size_t count);
+
+private:
+    struct Member {
+        Handle<GameObject> obj;
+        const GameObject* raw = nullptr;
+        bool out = false;
+        CloneMap map;  // template objects and components -> this copy's
+    };
+    bool Matches(const GameObject* t, const GameObject* g) const;
+    void Restore(Member& m, const GameObject* t, GameObject* g, bool root);
+    void Drop(Member* m);
+    void Sweep();
+
+    Handle<GameObject> tmpl_;
+    std::unordered_map<const GameObject*, std::unique_ptr<Member>> members_;
+    std::vector<Member*> free_;
+    std::vector<Component*> fresh_;  // scratch of a take
+};
+
+// The pools of every template, made on first use.
+namespace Pool {
+// nullptr (and a log line) for a missing template.
+GameObject* Spawn(const GameObject* tmpl, Vector3 position, float rotation, GameObject* parent = nullptr);
+// Back to its pool; an object no pool handed out is destroyed (and logged).
+void Return(GameObject* obj);
+// The pool of a template (made when missing); nullptr for a missing template.
+ObjectPool* Of(const GameObject* tmpl);
+// Forgets every pool (the copies stay in the world as they are).
+void Clear();
+size_t PoolCount();
+}  // namespace Pool
+
+}  // namespace eng

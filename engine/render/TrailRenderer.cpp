@@ -1,0 +1,74 @@
+#include "engine/render/TrailRenderer.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+
+namespace eng {
+
+void TrailRenderer::Clear() { points_.clear(); }
+
+void TrailRenderer::LateUpdate() {
+    double now = World::Current()->time();
+    std::erase_if(points_, [&](const Point& p) { return now - p.stamp > time; });
+    if (!emitting) return;
+    Vector2 here = transform().position();
+    if (points_.empty() || Vector2::Distance(points_.back().position, here) >= minVertexDistance)
+        points_.push_back({here, now});
+}
+
+void TrailRenderer::Draw(RenderContext& ctx) {
+    if (points_.empty()) return;
+    double now = World::Current()->time();
+    std::vector<StripPoint> strip;
+    strip.reserve(points_.size() + 1);
+    for (const Point& p : points_) {
+        float t = time > 0 ? Mathf::Clamp01(static_cast<float>((now - p.stamp) / time)) : 1.0f;
+        strip.push_back({p.position, Mathf::Lerp(startWidth, endWidth, t) * 0.5f,
+                         Color::Lerp(startColor, endColor, t)});
+    }
+    Vector2 head = transform().position();
+    if (Vector2::Distance(head, points_.back().position) > 1e-4f)
+        strip.push_back({head, startWidth * 0.5f, startColor});
+    if (strip.size() >= 2) ctx.DrawStrip(strip, blend, true);
+}
+
+void LineRenderer::SetPosition(int i, Vector3 p) {
+    if (i >= 0 && i < positionCount()) positions[static_cast<size_t>(i)] = p;
+}
+
+Vector3 LineRenderer::GetPosition(int i) const {
+    return i >= 0 && i < positionCount() ? positions[static_cast<size_t>(i)] : Vector3{};
+}
+
+void LineRenderer::Draw(RenderContext& ctx) {
+    if (positions.size() < 2) return;
+    std::vector<Vector2> pts;
+    pts.reserve(positions.size());
+    for (const Vector3& p : positions) pts.push_back(useWorldSpace ? Vector2(p) : Vector2(transform().TransformPoint(p)));
+    DrawGlowLine(ctx, pts, startWidth, endWidth, startColor, endColor, glow, blend);
+}
+
+void DrawGlowLine(RenderContext& ctx, const std::vector<Vector2>& pts, float startWidth, float endWidth,
+                  Color startColor, Color endColor, bool glow, BlendMode blend) {
+    if (pts.size() < 2) return;
+    float total = 0;
+    for (size_t i = 1; i < pts.size(); ++i) total += Vector2::Distance(pts[i - 1], pts[i]);
+    auto build = [&](float widthScale, float alphaScale, bool whiten) {
+        std::vector<StripPoint> s;
+        s.reserve(pts.size());
+        float run = 0;
+        for (size_t i = 0; i < pts.size(); ++i) {
+            if (i > 0) run += Vector2::Distance(pts[i - 1], pts[i]);
+            float t = total > 0 ? run / total : 0;
+            Color c = Color::Lerp(startColor, endColor, t);
+            if (whiten) c = Color::Lerp(c, Color::white().WithAlpha(c.a), 0.6f);
+            c.a *= alphaScale;
+            s.push_back({pts[i], Mathf::Lerp(startWidth, endWidth, t) * 0.5f * widthScale, c});
+        }
+        return s;
+    };
+    if (glow) ctx.DrawStrip(build(4.0f, 0.45f, false), blend, true);
+    ctx.DrawStrip(build(1.0f, 1.0f, glow), blend, glow);
+}
+
+}  // namespace eng

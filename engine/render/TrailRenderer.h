@@ -1,0 +1,59 @@
+#pragma once
+// A ribbon left behind a moving object: points older than `time` seconds fall
+// off the tail, the width and colour run from start (at the object) to end.
+// A pooled object that jumps must Clear() its trail, or it draws the jump.
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/render/Drawable.h"
+
+namespace eng {
+
+class TrailRenderer : public Behaviour<TrailRenderer>, public Drawable {
+public:
+    float time = 0.3f;
+    float startWidth = 0.2f, endWidth = 0.0f;
+    Color startColor = Color::white();
+    Color endColor = Color::white().WithAlpha(0.0f);
+    float minVertexDistance = 0.05f;
+    bool emitting = true;
+    BlendMode blend = BlendMode::Additive;
+
+    void Clear();
+    int positionCount() const { return static_cast<int>(points_.size()); }
+
+    void OnEnable() override { Clear(); }
+    void LateUpdate() override;
+    void Draw(RenderContext& ctx) override;
+
+private:
+    struct Point {
+        Vector2 position;
+        double stamp;
+    };
+    std::vector<Point> points_;  // oldest first
+};
+
+class LineRenderer : public Behaviour<LineRenderer>, public Drawable {
+public:
+    LineRenderer() { positions = {Vector3{}, Vector3{0, 1}}; }
+    std::vector<Vector3> positions;
+    bool useWorldSpace = true;  // else points are local to the object
+    float startWidth = 0.1f, endWidth = 0.1f;
+    Color startColor = Color::white(), endColor = Color::white();
+    bool glow = true;  // a wide soft copy under the core
+    BlendMode blend = BlendMode::Additive;
+
+    int positionCount() const { return static_cast<int>(positions.size()); }
+    void SetPositionCount(int n) { positions.resize(n < 0 ? 0 : static_cast<size_t>(n)); }
+    void SetPosition(int i, Vector3 p);
+    Vector3 GetPosition(int i) const;
+
+    void Draw(RenderContext& ctx) override;
+};
+
+// Draws a polyline as a core with an optional glow; shared by lines and bolts.
+void DrawGlowLine(RenderContext& ctx, const std::vector<Vector2>& pts, float startWidth, float endWidth,
+                  Color startColor, Color endColor, bool glow, BlendMode blend);
+
+}  // namespace eng

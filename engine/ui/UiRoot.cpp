@@ -1,0 +1,50 @@
+#include "engine/ui/UiRoot.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+
+namespace eng {
+
+namespace {
+std::vector<Handle<UiRoot>>& Registry() {
+    static std::vector<Handle<UiRoot>> roots;
+    return roots;
+}
+uint64_t g_serial = 0;
+}  // namespace
+
+void UiRoot::Awake() {
+    transform().localScale = {kUnitsPerPixel, kUnitsPerPixel, 1};
+}
+
+void UiRoot::OnEnable() {
+    enabledSerial_ = ++g_serial;
+    Registry().push_back(Handle<UiRoot>(this));
+}
+
+void UiRoot::OnDisable() {
+    std::erase_if(Registry(), [this](const Handle<UiRoot>& h) { return !h || h.Get() == this; });
+}
+
+std::vector<UiRoot*> UiRoot::Active() {
+    auto& reg = Registry();
+    std::erase_if(reg, [](const Handle<UiRoot>& h) { return !h; });
+    std::vector<UiRoot*> out;
+    for (auto& h : reg)
+        if (UiRoot* r = h.Get(); r && !r->destroyed() && r->gameObject()->activeInHierarchy())
+            out.push_back(r);
+    std::stable_sort(out.begin(), out.end(), [](const UiRoot* a, const UiRoot* b) {
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        return a->enabledSerial_ < b->enabledSerial_;
+    });
+    return out;
+}
+
+GameObject* NewUiRoot(const std::string& name, int sortingOrder) {
+    GameObject* g = NewObject(name);
+    g->AddComponent<UiRoot>()->sortingOrder = sortingOrder;
+    return g;
+}
+
+}  // namespace eng

@@ -1,0 +1,58 @@
+#pragma once
+// Analytics and remote configuration. At start it checks the services'
+// dependencies, logs the app-open event and fetches the remote values; once a
+// fetch has succeeded it applies them on the main thread and raises the
+// bridge's BridgeDoneFetchData. Lives on a child of the service bridge.
+#include <atomic>
+#include <memory>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "foundation/save/Saved.h"
+#include "services/AnalyticsService.h"
+#include "services/RemoteConfigService.h"
+
+class KZFA : public eng::Behaviour<KZFA> {
+public:
+    // The values applied by the last successful fetch, so a launch starts from
+    // them instead of flipping from the defaults to the server's values.
+    static inline Saved<int> LastRateType{"RemoteRateType", 0};
+    static inline Saved<int> LastAllowInter{"RemoteAllowInter", 0};
+    static inline Saved<int> LastControlSide{"RemoteControlSide", 0};
+    static inline Saved<int> LastMaxEnergy{"RemoteMaxEnergy", 20};
+
+    int RateType = 0;     // "game_rate_type"
+    int AllowInter = 0;   // "game_allow_inter"
+    int ControlSide = 0;  // "game_control_side"
+    int MaxEnergy = 20;   // "game_max_energy"
+
+    KZFA() = default;
+    // A copy gets its own shared state: the services' continuations belong to the original.
+    KZFA(const KZFA& o);
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    void LogGameEvent(const std::string& name);
+    // Reads and applies the five remote values, then raises BridgeDoneFetchData.
+    void GetData();
+    void FetchDataAsync();
+
+    services::DependencyStatus dependencyStatus() const { return shared_->dependencyStatus.load(); }
+    bool fetchDone() const { return shared_->fetchDone.load(); }
+
+private:
+    // What the services' continuations touch, from their own threads.
+    struct Shared {
+        std::atomic<services::DependencyStatus> dependencyStatus{services::DependencyStatus::UnavailableOther};
+        std::atomic<bool> fetchDone{false};
+        services::IAnalyticsService* analytics = nullptr;
+        services::IRemoteConfig* remote = nullptr;
+    };
+    static void OnDependencies(const std::shared_ptr<Shared>& s, services::DependencyStatus status);
+    static void StartFetch(const std::shared_ptr<Shared>& s);
+    static void FetchComplete(const std::shared_ptr<Shared>& s, const services::FetchTask& task);
+
+    std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
+};

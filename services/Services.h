@@ -1,0 +1,37 @@
+#pragma once
+// Where the bridge's components find the platform services. The owner (the
+// app's offline services, or a test's fakes) installs them before the bridge
+// starts and removes them before destroying them. A missing service is not an
+// error: the components then behave as with a service that never loads.
+#include "services/AdService.h"
+#include "services/AnalyticsService.h"
+#include "services/RemoteConfigService.h"
+#include "services/ServiceSettings.h"
+#include "services/SocialService.h"
+
+namespace services {
+
+struct ServiceSet {
+    IAdService* ads = nullptr;
+    IAnalyticsService* analytics = nullptr;
+    IRemoteConfig* remoteConfig = nullptr;
+    ISocialService* social = nullptr;
+};
+
+class Services {
+public:
+    // The caller keeps ownership; Use({}) detaches everything.
+    static void Use(const ServiceSet& set);
+    static const ServiceSet& Current();
+
+    static IAdService* Ads() { return Current().ads; }
+    static IAnalyticsService* Analytics() { return Current().analytics; }
+    static IRemoteConfig* RemoteConfig() { return Current().remoteConfig; }
+    static ISocialService* Social() { return Current().social; }
+
+    // Identifiers and addresses the components are built with.
+    static void UseSettings(const ServiceSettings& settings);
+    static const ServiceSettings& Settings();
+};
+
+}  // namespace services

@@ -1,0 +1,38 @@
+#pragma once
+// The desktop analytics service: its dependency check always succeeds (on a
+// worker thread), and every event is appended as one JSON line with a
+// timestamp to analytics.jsonl in the data folder. Safe from any thread.
+#include <filesystem>
+#include <mutex>
+#include <string>
+
+#include "services/AnalyticsService.h"
+#include "services/offline/Worker.h"
+
+namespace services {
+
+class OfflineAnalytics final : public IAnalyticsService {
+public:
+    static constexpr const char* kFileName = "analytics.jsonl";
+    static constexpr const char* kAppOpenEvent = "app_open";
+
+    // The file is fixed now, from the current data folder.
+    OfflineAnalytics();
+    explicit OfflineAnalytics(std::filesystem::path file);
+
+    void CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> then) override;
+    void LogEvent(const std::string& name) override;
+    void LogAppOpen() override { LogEvent(kAppOpenEvent); }
+
+    const std::filesystem::path& file() const { return file_; }
+    // Waits for the dependency check's continuation (tests, shutdown).
+    void Drain() { worker_.Drain(); }
+
+private:
+    std::filesystem::path file_;
+    std::mutex mu_;
+    bool failedOnce_ = false;
+    Worker worker_;
+};
+
+}  // namespace services

@@ -1,0 +1,27 @@
+#include "services/offline/OfflineServices.h"
+
+#include "services/Services.h"
+
+namespace services {
+
+OfflineServices::OfflineServices(const ServiceSettings& settings, bool headless)
+    : ads_(std::make_unique<OfflineAdService>(settings.AdsModeFor(headless), settings.adLoadDelay,
+                                              settings.adCountdown)),
+      analytics_(std::make_unique<OfflineAnalytics>()),
+      remote_(std::make_unique<OfflineRemoteConfig>(settings.remoteConfigFile)),
+      social_(std::make_unique<OfflineSocial>()) {
+    Services::UseSettings(settings);
+    Services::Use({ads_.get(), analytics_.get(), remote_.get(), social_.get()});
+}
+
+OfflineServices::~OfflineServices() {
+    // Detach first so nothing reaches a service being torn down. The analytics
+    // check may still start a fetch, so it goes before the remote service.
+    Services::Use({});
+    analytics_.reset();
+    remote_.reset();
+    ads_.reset();
+    social_.reset();
+}
+
+}  // namespace services

@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Physics2D.h"
+#include "tests/support/HeadlessWorld.h"
+#include "tests/support/PhysicsInputHelpers.h"
+
+using namespace eng;
+
+namespace {
+using Log = std::vector<std::string>;
+
+int Count(const Log& log, const std::string& line) {
+    return static_cast<int>(std::count(log.begin(), log.end(), line));
+}
+
+enum class Mover { Body, Transform, Kinematic };
+
+GameObject* Make(const std::string& name, Vector2 pos, Mover m, bool trigger, Log* log) {
+    GameObject* g = test::MakeCircle(name, pos, 0.5f, m != Mover::Transform, log, trigger);
+    if (m == Mover::Kinematic) g->GetComponent<Rigidbody2D>()->bodyType = RigidbodyType2D::Kinematic;
+    return g;
+}
+
+struct PairCase {
+    const char* name;
+    Mover a, b;
+    bool triggerA, triggerB;
+};
+
+class TriggerPairs : public ::testing::TestWithParam<PairCase> {};
+
+// Enter once when the contact starts, nothing while it lasts, exit once when
+// the two separate, whichever way each of them moves.
+TEST_P(TriggerPairs, EnterOnceWhileTouchingExitOnceOnSeparation) {
+    const PairCase& pc = GetParam();
+    test::HeadlessWorld hw;
+    test::WithPhysics phys(hw);
+    Log log;
+    GameObject *a = nullptr, *b = nullptr;
+    hw.BuildScene("s", [&] {
+        a = Make("A", {0, 0}, pc.a, pc.triggerA, &log);
+        b = Make("B", {5, 0}, pc.b, pc.triggerB, &log);
+    });
+    hw.Step(3);
+    EXPECT_TRUE(log.empty());
+
+    b->transform().SetPosition({0.6f, 0.0f});
+    hw.Step(3);
+    EXPECT_EQ(Count(log, "A enter:B"), 1);
+    EXPECT_EQ(Count(log, "B enter:A"), 1);
+    EXPECT_EQ(log.size(), 2u);
+
+    b->transform().SetPosition({0.4f, 0.2f});  // still touching
+    a->transform().SetPosition({-0.1f, 0.0f});
+    hw.Step(5);
+    EXPECT_EQ(log.size(), 2u);
+
+    b->transform().SetPosition({4.0f, 0.0f});
+    hw.Step(3);
+    EXPECT_EQ(Count(log, "A exit:B"), 1);
+    EXPECT_EQ(Count(log, "B exit:A"), 1);
+    EXPECT_EQ(log.size(), 4u);
+    // The dynamic bodies stayed where their transforms put them.
+    EXPECT_FLOAT_EQ(b->transform().position().x, 4.0f);
+    EXPECT_FLOAT_EQ(a->transform().position().x, -0.1f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TriggerPairs,
+    ::testing::Values(PairCase{"BodyBody", Mover::Body, Mover::Body, true, true},
+                      PairCase{"BodyTransform", Mover::Body, Mover::Transform, true, true},
+                      PairCase{"TransformTransform", Mover::Transform, Mover::Transform, true, true},
+                      PairCase{"KinematicTransform", Mover::Kinematic, Mover::Transform, true, true},
+                      PairCase{"KinematicKinematic", Mover::Kinematic, Mover::Kinematic, true, true},
+                      PairCase{"TriggerOnSolidBody", Mover::Transform, Mover::Body, true, false},
+                      PairCase{"SolidTransformOnTrigger", Mover::Transform, Mover::Transform, false, true}),
+    [](const ::testing::TestParamInfo<PairCase>& i) { return std::string(i.param.name); });
+
+// A body flying through a transform-placed trigger by its own velocity.
+TEST(Triggers, BodyMovedByVelocityPassesThroughOnce) {
+    test::HeadlessWorld hw;
+    test::WithPhysics phys(hw);
+    Log log;
+    GameObject* bullet = nullptr;
+    hw.BuildScene("s", [&] {
+        Make("Enemy", {0, 0}, Mover::Transform, true, &log);
+        bullet = Make("Bullet", {-3, 0}, Mover::Body, true, &log);
+        bullet->GetComponent<Rigidbody2D>()->SetVelocity({6, 0});
+    });
+    hw.StepSeconds(0.5);
+    EXPECT_EQ(log, (Log{"Enemy enter:Bullet", "Bullet enter:Enemy"}));
+    hw.StepSeconds(1.0);
+    EXPECT_EQ(Count(log, "Enemy exit:Bullet"), 1);
+    EXPECT_EQ(Count(log, "Bullet exit:Enemy"), 1);
+    EXPECT_NEAR(bullet->transform().position().x, -3 + 6 * 1.5f, 0.15f);
+}
+
+class TriggerRemoval : public ::testing::Test {
+protected:
+    void SetUp() override {
+        hw.BuildScene("s", [&] {
+            a = Make("A", {0, 0}, Mover::Transform, true, &log);
+            b = Make("B", {0.5f, 0}, Mover::Body, true, &log);
+        });
+        hw.Step(2);
+        ASSERT_EQ(log.size(), 2u);
+        log.clear();
+    }
+    test::HeadlessWorld hw;
+    test::WithPhysics phys{hw};
+    Log log;
+    GameObject *a = nullptr, *b = nullptr;
+};
+
+TEST_F(TriggerRemoval, DisabledColliderGivesExitToBothAndEnterAgainWhenEnabled) {
+    b->GetComponent<CircleCollider2D>()->SetEnabled(false);
+    EXPECT_EQ(Count(log, "A exit:B"), 1);
+    EXPECT_EQ(Count(log, "B exit:A"), 1);
+    hw.Step(3);
+    EXPECT_EQ(log.size(), 2u);
+    b->GetComponent<CircleCollider2D>()->SetEnabled(true);
+    hw.Step(2);
+    EXPECT_EQ(Count(log, "A enter:B"), 1);
+    EXPECT_EQ(Count(log, "B enter:A"), 1);
+}
+
+TEST_F(TriggerRemoval, DestroyedObjectGetsNoMoreCallsAndItsPartnerGetsExit) {
+    Destroy(b);
+    EXPECT_EQ(log, (Log{"A exit:B"}));
+    hw.Step(3);
+    EXPECT_EQ(log, (Log{"A exit:B"}));
+    EXPECT_EQ(phys->ColliderCount(), 1u);
+}
+
+TEST_F(TriggerRemoval, DeactivatedObjectGivesExitToItsPartnerOnly) {
+    b->SetActive(false);
+    EXPECT_EQ(log, (Log{"A exit:B"}));
+    b->SetActive(true);
+    hw.Step(2);
+    EXPECT_EQ(Count(log, "A enter:B"), 1);
+    EXPECT_EQ(Count(log, "B enter:A"), 1);
+}
+
+// A handler that destroys what it touches, as a bullet hitting an enemy does.
+struct Killer : Behaviour<Killer> {
+    void OnTriggerEnter2D(Collider2D* other) override { Destroy(other->gameObject()); }
+};
+
+TEST(Triggers, ObjectDestroyedByItsPartnerDuringTheCallsHearsNothingMore) {
+    for (bool killerFirst : {true, false}) {
+        test::HeadlessWorld hw;
+        test::WithPhysics phys(hw);
+        Log log;
+        hw.BuildScene("s", [&] {
+            GameObject* k = nullptr;
+            if (killerFirst) k = Make("K", {0, 0}, Mover::Transform, true, &log);
+            for (int i = 0; i < 3; ++i) Make("V" + std::to_string(i), {0.2f * i, 0.3f}, Mover::Body, true, &log);
+            if (!killerFirst) k = Make("K", {0, 0}, Mover::Transform, true, &log);
+            k->AddComponent<Killer>();
+        });
+        hw.Step(3);
+        for (int i = 0; i < 3; ++i) {
+            std::string v = "V" + std::to_string(i);
+            auto enter = std::find(log.begin(), log.end(), "K enter:" + v);
+            ASSERT_NE(enter, log.end()) << v;
+            // After the killing enter: only the partner's exit, nothing from the victim.
+            EXPECT_EQ(Count(log, "K exit:" + v), 1) << v;
+            for (auto it = enter; it != log.end(); ++it) EXPECT_NE(it->rfind(v + " ", 0), 0u) << *it;
+        }
+        EXPECT_EQ(phys->ColliderCount(), 1u);
+    }
+}
+
+TEST(Triggers, LayersExcludedByTheMatrixNeverTouch) {
+    test::HeadlessWorld hw;
+    test::WithPhysics phys(hw);
+    phys->IgnoreLayerCollision(8, 9);
+    Log log;
+    GameObject *a = nullptr, *b = nullptr, *c = nullptr;
+    hw.BuildScene("s", [&] {
+        a = Make("A", {0, 0}, Mover::Transform, true, &log);
+        b = Make("B", {0.3f, 0}, Mover::Body, true, &log);
+        c = Make("C", {-0.3f, 0}, Mover::Transform, true, &log);
+        a->layer = 8;
+        b->layer = 9;
+        c->layer = 9;
+    });
+    hw.Step(5);
+    EXPECT_EQ(log, (Log{"B enter:C", "C enter:B"})) << "only the 9-9 pair touches";
+    EXPECT_TRUE(phys->GetIgnoreLayerCollision(9, 8));
+    EXPECT_FALSE(phys->GetLayerCollisionMask(8) & LayerMask::Of(9));
+
+    // Moving into an ignored layer ends the contact; turning the pair back on starts it.
+    log.clear();
+    c->layer = 8;
+    hw.Step(2);
+    EXPECT_EQ(Count(log, "B exit:C"), 1);
+    EXPECT_EQ(Count(log, "C exit:B"), 1);
+    phys->IgnoreLayerCollision(8, 9, false);
+    hw.Step(2);
+    EXPECT_EQ(Count(log, "A enter:B"), 1);
+    EXPECT_EQ(Count(log, "C enter:B"), 1);
+}
+
+TEST(Triggers, ScaledObjectGrowsItsCollider) {
+    test::HeadlessWorld hw;
+    test::WithPhysics phys(hw);
+    Log log;
+    GameObject* a = nullptr;
+    hw.BuildScene("s", [&] {
+        a = Make("A", {0, 0}, Mover::Transform, true, &log);
+        Make("B", {2, 0}, Mover::Transform, true, &log);
+    });
+    hw.Step(2);
+    EXPECT_TRUE(log.empty());
+    a->transform().localScale = {4, 4, 1};  // radius 2: reaches B
+    hw.Step(2);
+    EXPECT_EQ(Count(log, "A enter:B"), 1);
+    EXPECT_FLOAT_EQ(a->GetComponent<CircleCollider2D>()->bounds().extents.x, 2.0f);
+}
+
+TEST(Triggers, CollidersEnabledBeforeThePhysicsExistedAreTakenUp) {
+    test::HeadlessWorld hw;
+    Log log;
+    hw.BuildScene("s", [&] {
+        Make("A", {0, 0}, Mover::Transform, true, &log);
+        Make("B", {0.5f, 0}, Mover::Body, true, &log);
+    });
+    test::WithPhysics phys(hw);
+    hw.Step(2);
+    EXPECT_EQ(log.size(), 2u);
+}
+
+}  // namespace
