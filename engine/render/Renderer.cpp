@@ -438,6 +438,11 @@ void Renderer::BlitSprite(const Sprite& s, const PixelRect& dst, Color color, fl
     float sx[4] = {0, sl, iw - sr, iw}, sy[4] = {0, st, ih - sb, ih};
     float dx[4] = {dst.x, dst.x + dl, dst.x + dst.w - dr, dst.x + dst.w};
     float dy[4] = {dst.y, dst.y + dt, dst.y + dst.h - db, dst.y + dst.h};
+    BlitSlices(tex, sx, sy, dx, dy, color);
+}
+
+void Renderer::BlitSlices(SDL_Texture* tex, const float sx[4], const float sy[4], float dx[4], float dy[4],
+                          Color color) {
     // Whole pixels, so neighbouring slices neither overlap nor leave a gap.
     for (int i = 0; i < 4; ++i) {
         dx[i] = std::round(dx[i]);

@@ -103,6 +103,9 @@ public:
                    const std::vector<Color>& colors, const std::vector<int>& indices, BlendMode blend);
     // A sprite stretched (or nine-sliced) into a window rectangle.
     void BlitSprite(const Sprite& sprite, const PixelRect& dst, Color color, float borderScale);
+    // Nine slices: source and destination column/row edges, four each; the
+    // destination edges are rounded to whole pixels so slices meet exactly.
+    void BlitSlices(SDL_Texture* tex, const float sx[4], const float sy[4], float dx[4], float dy[4], Color color);
     struct TextTexture {
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;

@@ -146,14 +146,7 @@ void RendererUiCanvas::DrawPanel(const UiRect& rect, Color fill, Color rim, floa
         float sx[4] = {0, C, S - C, S}, sy[4] = {0, C, S - C, S};
         float dx[4] = {dst.x, dst.x + cw, dst.x + dst.w - cw, dst.x + dst.w};
         float dy[4] = {dst.y, dst.y + ch, dst.y + dst.h - ch, dst.y + dst.h};
-        for (int i = 0; i < 4; ++i) {
-            dx[i] = std::round(dx[i]);
-            dy[i] = std::round(dy[i]);
-        }
-        for (int j = 0; j < 3; ++j)
-            for (int i = 0; i < 3; ++i)
-                r_.Blit(tex, {sx[i], sy[j], sx[i + 1] - sx[i], sy[j + 1] - sy[j]},
-                        {dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]}, c, BlendMode::Alpha);
+        r_.BlitSlices(tex, sx, sy, dx, dy, c);
     };
     nine(p.fill, fill);
     if (rw > 0) nine(p.rim, rim);
