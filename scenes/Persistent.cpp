@@ -21,8 +21,8 @@ const Color kCover = Color::Hex(0x101634);
 const Color kRim = Color::Hex(0x6C7BD9, 0.9f);
 const Color kAccent = Color::Hex(0xFFD23F);
 
-// Slides and fades in within the fader's 1 s; on real time so a stopped game
-// cannot freeze the cover.
+// Slides and fades in within the fader's 1 s (the fader's waits keep the
+// timeline; the motion itself runs on real time).
 template <class T>
 T* AddTween(eng::GameObject* g, float duration) {
     T* t = g->AddComponent<T>();

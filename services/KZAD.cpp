@@ -63,16 +63,23 @@ void KZAD::Update() {
 }
 
 void KZAD::FixedUpdate() {
+    // Raised from local copies: a listener may ask for the next advert, which
+    // replaces the member and would free the event while it is being raised.
     if (flags_->rewardClose.exchange(false)) {
         if (flags_->rewardDone.load()) {
-            RaiseIfAny(onRewardCompleted);
+            BridgeEvent completed = onRewardCompleted;
+            RaiseIfAny(completed);
             lastTimeShowAd = eng::Time::time();
         } else {
-            RaiseIfAny(onRewardFailed);
+            BridgeEvent failed = onRewardFailed;
+            RaiseIfAny(failed);
         }
         flags_->rewardDone = false;
     }
-    if (flags_->interClose.exchange(false)) RaiseIfAny(onInterClose);
+    if (flags_->interClose.exchange(false)) {
+        BridgeEvent closed = onInterClose;
+        RaiseIfAny(closed);
+    }
 }
 
 bool KZAD::ShowInterstial(BridgeEvent e) {

@@ -27,6 +27,26 @@ AnimationMotion MotionOf(const std::string& a) {
     return AnimationMotion::Bob;
 }
 
+SkeletonAnimation::SkeletonAnimation(const SkeletonAnimation& o)
+    : Behaviour<SkeletonAnimation>(o),
+      Drawable(o),
+      TweenColorTarget(o),
+      sprite(o.sprite),
+      color(o.color),
+      timeScale(o.timeScale),
+      flipX(o.flipX),
+      defaultDuration(o.defaultDuration),
+      animations(o.animations),
+      startingAnimation(o.startingAnimation),
+      startingLoop(o.startingLoop),
+      tracks_(o.tracks_),
+      queue_(o.queue_),
+      clock_(o.clock_) {
+    for (auto& [id, e] : tracks_) e.onComplete = nullptr;
+    for (auto& [id, q] : queue_)
+        for (auto& item : q) item.entry.onComplete = nullptr;
+}
+
 void SkeletonAnimation::Awake() {
     if (!startingAnimation.empty() && tracks_.empty()) SetAnimation(0, startingAnimation, startingLoop);
 }
@@ -42,6 +62,7 @@ TrackEntry SkeletonAnimation::Make(int track, const std::string& name, bool loop
 }
 
 TrackEntry* SkeletonAnimation::SetAnimation(int track, const std::string& name, bool loop) {
+    ++generation_;
     queue_.erase(track);
     tracks_[track] = Make(track, name, loop);
     return &tracks_[track];
@@ -67,11 +88,13 @@ const TrackEntry* SkeletonAnimation::GetCurrent(int track) const {
 }
 
 void SkeletonAnimation::ClearTrack(int track) {
+    ++generation_;
     tracks_.erase(track);
     queue_.erase(track);
 }
 
 void SkeletonAnimation::ClearTracks() {
+    ++generation_;
     tracks_.clear();
     queue_.clear();
 }
@@ -80,19 +103,17 @@ void SkeletonAnimation::Update() { Advance(Time::deltaTime()); }
 
 void SkeletonAnimation::Advance(float dt) {
     clock_ += dt * timeScale;
-    // Tracks can be replaced from callbacks; walk a snapshot of the track numbers.
-    std::vector<int> ids;
-    for (auto& [id, e] : tracks_) ids.push_back(id);
-    for (int id : ids) {
-        auto it = tracks_.find(id);
-        if (it == tracks_.end()) continue;
+    // Callbacks may add, replace or clear tracks: find the next track by number
+    // each time rather than holding an iterator.
+    for (auto it = tracks_.begin(); it != tracks_.end();) {
+        const int id = it->first;
         Step(it->second, dt * timeScale);
+        it = tracks_.upper_bound(id);
     }
 }
 
 void SkeletonAnimation::Step(TrackEntry& entry, float dt) {
     const int track = entry.track;
-    const std::string name = entry.animation;
     float step = dt * entry.timeScale;
     // A queued follow-up starts after its delay, or (delay 0) when this entry ends.
     auto q = queue_.find(track);
@@ -106,35 +127,45 @@ void SkeletonAnimation::Step(TrackEntry& entry, float dt) {
         if (due) {
             TrackEntry e = std::move(next.entry);
             q->second.erase(q->second.begin());
-            tracks_[track] = std::move(e);
+            ++generation_;
+            entry = std::move(e);
             return;
         }
     }
     if (entry.complete) return;
-    const float before = entry.time;
-    float after = before + step;
-    const AnimationInfo* info = nullptr;
-    if (auto it = animations.find(name); it != animations.end()) info = &it->second;
+    const bool queuedNext = q != queue_.end() && !q->second.empty() && q->second.front().delay <= 0;
+    const std::string name = entry.animation;
+    const uint64_t gen = generation_;
+    // Handlers may replace or clear this track (entry then refers to another
+    // entry, or to nothing): after each one, stop unless the track is untouched.
     auto fireEvents = [&](float from, float to) {
-        if (!info) return;
-        for (const auto& ev : info->events)
+        auto it = animations.find(name);
+        if (it == animations.end()) return true;
+        for (size_t k = 0; k < it->second.events.size(); ++k) {
+            const AnimationEventKey& ev = it->second.events[k];
             if (ev.time >= from && ev.time < to) {
-                TrackEntry copy = tracks_[track];
-                OnEvent.Raise(copy, ev.name);
+                const std::string evName = ev.name;
+                TrackEntry copy = entry;
+                OnEvent.Raise(copy, evName);
+                if (generation_ != gen) return false;
+                it = animations.find(name);
+                if (it == animations.end()) return true;
             }
+        }
+        return true;
     };
+    const float before = entry.time;
+    const float after = before + step;
     if (after < entry.duration) {
-        fireEvents(before, after);
-        entry.time = after;
+        if (fireEvents(before, after)) entry.time = after;
         return;
     }
-    fireEvents(before, entry.duration + 1e-6f);
-    bool queuedNext = q != queue_.end() && !q->second.empty() && q->second.front().delay <= 0;
+    if (!fireEvents(before, entry.duration + 1e-6f)) return;
     if (entry.loop && !queuedNext) {
         int loops = static_cast<int>(after / entry.duration);
         entry.time = std::fmod(after, entry.duration);
         entry.loopsCompleted += loops;
-        fireEvents(0, entry.time);
+        if (!fireEvents(0, entry.time)) return;
     } else {
         entry.time = entry.duration;
         entry.complete = true;

@@ -48,6 +48,11 @@ AnimationMotion MotionOf(const std::string& animation);
 
 class SkeletonAnimation : public Behaviour<SkeletonAnimation>, public Drawable, public TweenColorTarget {
 public:
+    SkeletonAnimation() = default;
+    // A copy has the settings and what plays, not the listeners or completion
+    // handlers: those belong to whoever subscribed on the original.
+    SkeletonAnimation(const SkeletonAnimation& o);
+
     std::string sprite;            // the sprite book name drawn as the body
     Color color = Color::white();  // the skeleton's colour and alpha
     float timeScale = 1.0f;
@@ -99,6 +104,9 @@ private:
     std::map<int, TrackEntry> tracks_;
     std::map<int, std::vector<Queued>> queue_;
     float clock_ = 0;
+    // Bumped whenever an entry is replaced or removed, so a step notices that
+    // a callback changed the track under it.
+    uint64_t generation_ = 0;
 };
 
 }  // namespace eng

@@ -29,8 +29,12 @@ void AudioDevice::Record(const std::string& clip, float volume, bool loop, int v
 
 int NullAudioDevice::Play(const ClipRef& clip, float volume, bool loop) {
     if (!clip) return 0;
+    // Ended one-shots go here, as a device frees its channels; otherwise a long
+    // headless run keeps every shot it ever played.
+    const double now = Now();
+    std::erase_if(voices_, [now](const Voice& v) { return !v.loop && now - v.start >= v.clip->length(); });
     int id = ++next_;
-    voices_.push_back({id, clip, volume, loop, Now()});
+    voices_.push_back({id, clip, volume, loop, now});
     Record(clip->name, volume, loop, id);
     return id;
 }

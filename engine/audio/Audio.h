@@ -53,6 +53,8 @@ public:
     float VolumeOf(int voice) const override;
     bool IsPlaying(int voice) const override;
     int PlayingCount() const override;
+    // Voices held, the ended ones included until the next start drops them.
+    size_t voiceCount() const { return voices_.size(); }
 
 private:
     struct Voice {

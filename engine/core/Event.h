@@ -16,6 +16,15 @@ class Event {
 public:
     using Fn = std::function<void(Args...)>;
 
+    Event() = default;
+    // A copy (a cloned component's event) starts with no listeners: they were
+    // added for the original.
+    Event(const Event&) {}
+    Event& operator=(const Event& o) {
+        if (this != &o) Clear();
+        return *this;
+    }
+
     uint64_t AddListener(Fn fn) { return Add(std::move(fn), nullptr, false); }
     uint64_t AddListener(const Component* owner, Fn fn) { return Add(std::move(fn), owner, true); }
 

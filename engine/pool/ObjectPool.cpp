@@ -1,5 +1,6 @@
 #include "engine/pool/ObjectPool.h"
 
+#include <algorithm>
 #include <typeinfo>
 
 #include "engine/core/Log.h"
@@ -38,8 +39,9 @@ size_t ObjectPool::available() const {
 }
 
 void ObjectPool::Drop(Member* m) {
+    const GameObject* key = m->raw;  // erasing frees m
     std::erase(free_, m);
-    members_.erase(m->raw);
+    members_.erase(key);
 }
 
 void ObjectPool::Sweep() {
@@ -126,9 +128,15 @@ GameObject* ObjectPool::Take(Vector3 position, float rotation, GameObject* paren
         g->SetActive(t->activeSelf());
         return g;
     }
-    Sweep();
+    // Sweeping walks every member: only as often as the pool doubles, not per take.
+    if (members_.size() >= sweepAt_) {
+        Sweep();
+        sweepAt_ = std::max<size_t>(64, members_.size() * 2);
+    }
     GameObject* g = Instantiate(t, position, rotation, parent);
     if (!g) return nullptr;
+    // A dead member not yet swept may have had this address.
+    if (auto old = members_.find(g); old != members_.end()) Drop(old->second.get());
     auto m = std::make_unique<Member>();
     m->obj = g;
     m->raw = g;

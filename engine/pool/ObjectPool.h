@@ -56,6 +56,7 @@ private:
     std::unordered_map<const GameObject*, std::unique_ptr<Member>> members_;
     std::vector<Member*> free_;
     std::vector<Component*> fresh_;  // scratch of a take
+    size_t sweepAt_ = 64;  // members count at which dead ones are next swept
 };
 
 // The pools of every template, made on first use.

@@ -1,5 +1,7 @@
 #include "engine/render/Camera.h"
 
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/render/Screen.h"
 
@@ -17,10 +19,29 @@ void SetSize(int w, int h) {
 }
 }  // namespace Screen
 
+namespace {
+// The enabled cameras, so that main() need not walk the whole scene.
+std::vector<Handle<Camera>>& Enabled() {
+    static std::vector<Handle<Camera>> cams;
+    return cams;
+}
+}  // namespace
+
+void Camera::OnEnable() {
+    auto& cams = Enabled();
+    std::erase_if(cams, [this](const Handle<Camera>& h) { return !h || h.Get() == this; });
+    cams.emplace_back(this);
+}
+
+void Camera::OnDisable() {
+    std::erase_if(Enabled(), [this](const Handle<Camera>& h) { return !h || h.Get() == this; });
+}
+
 Camera* Camera::main() {
     Camera* first = nullptr;
-    for (Camera* c : FindObjectsOfType<Camera>()) {
-        if (!c->isActiveAndEnabled()) continue;
+    for (const Handle<Camera>& h : Enabled()) {
+        Camera* c = h.Get();
+        if (!c || c->destroyed() || !c->isActiveAndEnabled()) continue;
         if (c->CompareTag("MainCamera")) return c;
         if (!first) first = c;
     }

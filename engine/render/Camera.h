@@ -28,8 +28,12 @@ public:
     float orthographicSize = 5.0f;
     Color backgroundColor = Color::Hex(0x070A1A);
 
-    // The main camera: the first active one tagged "MainCamera", else the first active one.
+    // The main camera: the first active one tagged "MainCamera", else the first
+    // active one (in the order they were enabled). Cheap: bullets ask every frame.
     static Camera* main();
+
+    void OnEnable() override;
+    void OnDisable() override;
 
     Vector2 center() const;
     float aspect() const;  // screen width / height

@@ -218,12 +218,9 @@ void Renderer::DrawFrame() {
 }
 
 void Renderer::DrawWorld(bool uiLayer) {
-    struct Item {
-        int layer, order;
-        size_t seq;
-        Drawable* d;
-    };
-    std::vector<Item> items;
+    using Item = DrawItem;
+    std::vector<Item>& items = drawItems_;
+    items.clear();
     size_t seq = 0;
     for (GameObject* g : AllObjects(false)) {
         if ((g->layer == kUiLayer) != uiLayer) continue;
@@ -240,6 +237,7 @@ void Renderer::DrawWorld(bool uiLayer) {
     });
     stats_.drawables += static_cast<int>(items.size());
     for (auto& it : items) it.d->Draw(*this);
+    items.clear();
 }
 
 bool Renderer::ReadPixels(Image& out) {

@@ -123,6 +123,12 @@ public:
 
 private:
     void DrawWorld(bool uiLayer);
+    struct DrawItem {
+        int layer, order;
+        size_t seq;
+        Drawable* d;
+    };
+    std::vector<DrawItem> drawItems_;  // kept between frames: no allocation per frame
     void EvictText();
     SDL_Texture* Upload(const Image& img);
 

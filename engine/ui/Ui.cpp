@@ -73,7 +73,8 @@ Ui::Ui(World& world) : world_(world) {
 
 Ui::~Ui() {
     world_.RemoveSystem(this);
-    if (input_) input_->SetRouter(nullptr);
+    // The input system may have gone first (tests tear down in any order).
+    if (input_ && Input::Current() == input_) input_->SetRouter(nullptr);
     if (g_current == this) g_current = nullptr;
 }
 

@@ -43,7 +43,7 @@ eng::Routine Loading::LoadRoutine(std::string sceneName, std::function<void()> o
     while (op->progress < kReadyProgress || !isDone) co_await eng::NextFrame{};
     if (onComplete) onComplete();
     op->allowSceneActivation = true;
-    co_await eng::WaitForSecondsRealtime(kHoldSeconds);
+    co_await eng::WaitForSeconds(kHoldSeconds);
     co_await FadeOut(nullptr);
 }
 
@@ -55,19 +55,19 @@ eng::Routine Loading::FadeIn(std::function<void()> onComplete) {
     Forward(rightBgTweenPosition);
     Forward(imageCenterTweenScale);
     Forward(imageCenterTweenAlpha);
-    co_await eng::WaitForSecondsRealtime(kFadeInSeconds);
+    co_await eng::WaitForSeconds(kFadeInSeconds);
     if (onComplete) onComplete();
 }
 
 eng::Routine Loading::FadeOut(std::function<void()> onComplete) {
     Reverse(imageCenterTweenScale);
     Reverse(imageCenterTweenAlpha);
-    co_await eng::WaitForSecondsRealtime(kCenterLeadSeconds);
+    co_await eng::WaitForSeconds(kCenterLeadSeconds);
     Reverse(leftBgTweenAlpha);
     Reverse(leftBgTweenPosition);
     Reverse(rightBgTweenAlpha);
     Reverse(rightBgTweenPosition);
-    co_await eng::WaitForSecondsRealtime(kFadeOutSeconds);
+    co_await eng::WaitForSeconds(kFadeOutSeconds);
     if (eng::GameObject* root = tween.Get()) root->SetActive(false);
     if (onComplete) onComplete();
 }

@@ -5,9 +5,9 @@
 // back, switches once the load reached 0.9 and the 1 s fade-in is over, and
 // uncovers the screen 1 s later (the centre image first, the sides 0.1 s after).
 //
-// The fader's waits and tweens run on real time: a scene that stops time soon
-// after it appears (a paused panel) must not freeze the screen covered. At
-// time scale 1 the timeline is the same.
+// The fader's waits run in game time, so a caller that may have stopped time
+// sets the time scale back to 1 before asking (the scenes also set it to 1 when
+// they wake); while the time scale is 0 the cover holds and nothing switches.
 //
 // A second LoadScene while one is under way, or an unknown scene name, is
 // logged and changes nothing.

@@ -69,6 +69,27 @@ struct Storage<Amount> {
     static void Write(const std::string& key, Amount v) { eng::Prefs::SetFloat(key, AmountToStored(v)); }
 };
 
+// Read-add-write on integers wraps around as two's-complement does instead of
+// overflowing (undefined): an edited or damaged store can hold INT_MAX.
+template <class T>
+T Plus(T a, T b) {
+    if constexpr (std::is_integral_v<T>) {
+        using U = std::make_unsigned_t<T>;
+        return static_cast<T>(static_cast<U>(a) + static_cast<U>(b));
+    } else {
+        return static_cast<T>(a + b);
+    }
+}
+template <class T>
+T Minus(T a, T b) {
+    if constexpr (std::is_integral_v<T>) {
+        using U = std::make_unsigned_t<T>;
+        return static_cast<T>(static_cast<U>(a) - static_cast<U>(b));
+    } else {
+        return static_cast<T>(a - b);
+    }
+}
+
 }  // namespace saved_detail
 
 template <class T>
@@ -108,8 +129,8 @@ public:
     void Store(const T& value) const { saved_detail::Storage<T>::Write(key_, value); }
 
     // Read, add, write: the increment goes through the setter like any write.
-    Saved& operator+=(T d) requires std::is_arithmetic_v<T> { return *this = static_cast<T>(Get() + d); }
-    Saved& operator-=(T d) requires std::is_arithmetic_v<T> { return *this = static_cast<T>(Get() - d); }
+    Saved& operator+=(T d) requires std::is_arithmetic_v<T> { return *this = saved_detail::Plus(Get(), d); }
+    Saved& operator-=(T d) requires std::is_arithmetic_v<T> { return *this = saved_detail::Minus(Get(), d); }
     Saved& operator++() requires std::is_integral_v<T> { return *this += 1; }
 
 private:
@@ -159,8 +180,8 @@ public:
         return *this;
     }
 
-    SavedSelected& operator+=(T d) requires std::is_arithmetic_v<T> { return *this = static_cast<T>(Get() + d); }
-    SavedSelected& operator-=(T d) requires std::is_arithmetic_v<T> { return *this = static_cast<T>(Get() - d); }
+    SavedSelected& operator+=(T d) requires std::is_arithmetic_v<T> { return *this = saved_detail::Plus(Get(), d); }
+    SavedSelected& operator-=(T d) requires std::is_arithmetic_v<T> { return *this = saved_detail::Minus(Get(), d); }
     SavedSelected& operator++() requires std::is_integral_v<T> { return *this += 1; }
 
 private:

@@ -187,6 +187,51 @@ TEST_F(AdvertTest, VideoClosedWithoutRewardAndWithoutFailureEventRaisesNothing) 
     EXPECT_EQ(*done, 0);
 }
 
+// Callers chain adverts from their completion (another video, the next
+// interstitial); the event being raised must outlive its own replacement.
+TEST_F(AdvertTest, ListenerAskingForTheNextAdvertWhileItIsRaised) {
+    fa().AllowInter = 1;
+    hw.StepSeconds(50);
+    for (bool earned : {true, false}) {
+        SCOPED_TRACE(earned ? "from the completion" : "from the failure");
+        int first = 0;
+        Probe next;
+        auto chain = MakeBridgeEvent(nullptr, [&] {
+            ++first;
+            fakes.ads.rewarded.loaded = true;
+            EXPECT_TRUE(bridge().ShowRewarded(next.event));
+        });
+        fakes.ads.rewarded.loaded = true;
+        ASSERT_TRUE(bridge().ShowRewarded(earned ? chain : nullptr, earned ? nullptr : chain));
+        chain.reset();  // the wrapper holds the only reference, as with a caller's temporary
+        fakes.ads.rewarded.FinishOnWorker(earned);
+        hw.Step(2);  // at least one fixed step
+        EXPECT_EQ(first, 1);
+        fakes.ads.rewarded.FinishOnWorker(true);
+        hw.Step(2);
+        EXPECT_EQ(*next, 1);
+        EXPECT_EQ(first, 1);
+    }
+
+    hw.StepSeconds(50);
+    int closedFirst = 0;
+    Probe closedNext;
+    test::FakeInterstitial* shown = fakes.ads.lastInterstitial();
+    shown->loaded = true;
+    bridge().ShowInterstitial(MakeBridgeEvent(nullptr, [&] {
+        ++closedFirst;
+        bridge().ShowInterstitial(closedNext.event);  // inside the interval: completes at once
+    }));
+    ASSERT_EQ(shown->shows, 1);
+    shown->CloseOnWorker();
+    hw.Step(2);
+    EXPECT_EQ(closedFirst, 1);
+    EXPECT_EQ(*closedNext, 1);
+    hw.Step(5);
+    EXPECT_EQ(closedFirst, 1);
+    EXPECT_EQ(*closedNext, 1);
+}
+
 TEST_F(AdvertTest, ListenerOfAGoneComponentDoesNothing) {
     struct Caller : eng::Behaviour<Caller> {
         int* hits = nullptr;

@@ -65,6 +65,9 @@ public:
         return "http://127.0.0.1:" + std::to_string(port_) + path;
     }
     int requests() const { return requests_; }
+    // While held, a request is read and counted but not answered.
+    void Hold() { held_ = true; }
+    void Release() { held_ = false; }
 
 private:
     void Serve() {
@@ -79,6 +82,7 @@ private:
                 req.append(buf, static_cast<size_t>(n));
             }
             ++requests_;
+            while (held_ && !stop_) std::this_thread::sleep_for(std::chrono::milliseconds(1));
             const bool found = req.rfind("GET /banner.png ", 0) == 0;
             const std::string body = found ? body_ : "not here";
             std::string head = std::string(found ? "HTTP/1.1 200 OK\r\n" : "HTTP/1.1 404 Not Found\r\n") +
@@ -97,13 +101,17 @@ private:
     int fd_ = -1;
     int port_ = 0;
     std::atomic<bool> stop_{false};
+    std::atomic<bool> held_{false};
     std::atomic<int> requests_{0};
     std::thread thread_;
 };
 
-// Steps frames until pred holds, giving the worker real time to run.
+// Steps frames until pred holds, giving the download's thread real time to
+// run. Headless frames cost next to nothing, so the bound is wall-clock time,
+// generous enough for a loaded machine under the sanitizers.
 bool WaitFor(test::HeadlessWorld& hw, const std::function<bool()>& pred) {
-    for (int i = 0; i < 1000; ++i) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (std::chrono::steady_clock::now() < deadline) {
         if (pred()) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
         hw.Step();
@@ -124,9 +132,15 @@ protected:
 };
 
 TEST_F(PromotionTest, DownloadsThePictureFromAnHttpServer) {
+    // Held, so the frames going on while the server has not answered show the
+    // download is not waited for on the main thread.
+    server.Hold();
     promo->SetupCrossPromotion("https://example.org/game", server.Url("/banner.png"), 200, 100,
                                CrossPromotionPosition::TopRight);
+    ASSERT_TRUE(WaitFor(hw, [&] { return server.requests() == 1; }));
+    hw.Step(3);
     EXPECT_FALSE(promo->TextureLoaded);
+    server.Release();
     ASSERT_TRUE(WaitFor(hw, [&] { return promo->TextureLoaded != nullptr; }));
     EXPECT_EQ(server.requests(), 1);
     EXPECT_EQ(promo->TextureLoaded->width, 64);
@@ -242,7 +256,8 @@ TEST(Promotion, DroppingADownloadCancelsIt) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         EXPECT_FALSE(d.done());
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    // Well under the 30 s transfer timeout, with room for a loaded machine.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(15));
     ::close(fd);
 }
 

@@ -97,6 +97,48 @@ TEST_F(AnimFixture, ReplacingFromTheCompletionCallbackIsSafe) {
     EXPECT_FALSE(anim->GetCurrent(0)->complete);
 }
 
+TEST_F(AnimFixture, ChangingTheTrackFromATimedEventIsSafe) {
+    // The "fire" event at 0.25 s switches to idle: idle starts from its beginning.
+    uint64_t id = anim->OnEvent.AddListener([this](const TrackEntry&, const std::string& n) {
+        if (n == "fire") anim->SetAnimation(0, "idle", true);
+    });
+    anim->SetAnimation(0, "attack", false);
+    anim->Advance(0.3f);
+    ASSERT_NE(anim->GetCurrent(0), nullptr);
+    EXPECT_EQ(anim->GetCurrent(0)->animation, "idle");
+    EXPECT_FLOAT_EQ(anim->GetCurrent(0)->time, 0.0f);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "ev:fire2"), 0);
+    anim->OnEvent.RemoveListener(id);
+
+    // Clearing the track from an event leaves it cleared (and touches nothing freed).
+    anim->OnEvent.AddListener([this](const TrackEntry&, const std::string& n) {
+        if (n == "fire") anim->ClearTrack(0);
+    });
+    anim->SetAnimation(0, "attack", false);
+    anim->Advance(0.3f);
+    EXPECT_EQ(anim->GetCurrent(0), nullptr);
+    anim->Advance(1.0f);
+    EXPECT_EQ(anim->GetCurrent(0), nullptr);
+}
+
+TEST_F(AnimFixture, ACloneHasTheAnimationButNotTheOriginalsListeners) {
+    TrackEntry* e = anim->SetAnimation(0, "attack", false);
+    int originalCalls = 0;
+    e->onComplete = [&](const TrackEntry&) { ++originalCalls; };
+    hw.StepSeconds(0.5);
+    GameObject* copy = Instantiate(anim->gameObject());
+    auto* other = copy->GetComponent<SkeletonAnimation>();
+    ASSERT_NE(other, nullptr);
+    ASSERT_NE(other->GetCurrent(0), nullptr);
+    EXPECT_EQ(other->GetCurrent(0)->animation, "attack");
+    EXPECT_NEAR(other->GetCurrent(0)->time, anim->GetCurrent(0)->time, 1e-5f);
+    log.clear();
+    other->Advance(1.0f);
+    EXPECT_TRUE(other->GetCurrent(0)->complete);
+    EXPECT_TRUE(log.empty());  // the original's listeners heard nothing of the copy
+    EXPECT_EQ(originalCalls, 0);
+}
+
 TEST(SkeletonMotion, NamesPickTheirMotion) {
     struct Case {
         const char* name;

@@ -55,6 +55,17 @@ TEST_F(AudioFixture, OneShotsOverlapOnOneSource) {
     EXPECT_EQ(dev().PlayingCount(), 0);
 }
 
+TEST_F(AudioFixture, NullDeviceLetsGoOfEndedOneShots) {
+    // A long headless run fires a shot every frame; the device must not keep them all.
+    auto& null = dynamic_cast<NullAudioDevice&>(dev());
+    for (int i = 0; i < 600; ++i) {
+        src->PlayOneShot("t_short");
+        hw.Step();
+    }
+    EXPECT_LE(null.voiceCount(), 40u);  // about 0.5 s of shots at 60 a second
+    EXPECT_GE(src->playingOneShots(), 25);
+}
+
 TEST_F(AudioFixture, MuteSilencesEverythingPlayingAndNewOneShots) {
     src->volume = 0.8f;
     src->PlayOneShot("t_long", 0.5f);

@@ -149,6 +149,13 @@ struct Killer : Behaviour<Killer> {
     void OnTriggerEnter2D(Collider2D* other) override { Destroy(other->gameObject()); }
 };
 
+// Built by appending: GCC 12 warns falsely (-Wrestrict) on "V" + std::string.
+static std::string Victim(int i) {
+    std::string v = "V";
+    v += std::to_string(i);
+    return v;
+}
+
 TEST(Triggers, ObjectDestroyedByItsPartnerDuringTheCallsHearsNothingMore) {
     for (bool killerFirst : {true, false}) {
         test::HeadlessWorld hw;
@@ -157,13 +164,13 @@ TEST(Triggers, ObjectDestroyedByItsPartnerDuringTheCallsHearsNothingMore) {
         hw.BuildScene("s", [&] {
             GameObject* k = nullptr;
             if (killerFirst) k = Make("K", {0, 0}, Mover::Transform, true, &log);
-            for (int i = 0; i < 3; ++i) Make("V" + std::to_string(i), {0.2f * i, 0.3f}, Mover::Body, true, &log);
+            for (int i = 0; i < 3; ++i) Make(Victim(i), {0.2f * i, 0.3f}, Mover::Body, true, &log);
             if (!killerFirst) k = Make("K", {0, 0}, Mover::Transform, true, &log);
             k->AddComponent<Killer>();
         });
         hw.Step(3);
         for (int i = 0; i < 3; ++i) {
-            std::string v = "V" + std::to_string(i);
+            const std::string v = Victim(i);
             auto enter = std::find(log.begin(), log.end(), "K enter:" + v);
             ASSERT_NE(enter, log.end()) << v;
             // After the killing enter: only the partner's exit, nothing from the victim.

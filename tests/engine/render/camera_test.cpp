@@ -104,3 +104,24 @@ TEST(Camera, MainPrefersTheTaggedCameraAndSkipsDisabledOnes) {
     first->gameObject()->SetActive(false);
     EXPECT_EQ(Camera::main(), nullptr);
 }
+
+TEST(Camera, MainFollowsCamerasComingAndGoing) {
+    test::HeadlessWorld hw;
+    Camera *spare = nullptr, *tagged = nullptr;
+    hw.BuildScene("cams", [&] {
+        spare = MakeCamera(3, {});
+        tagged = MakeCamera(4, {});
+        tagged->gameObject()->tag = "MainCamera";
+    });
+    Destroy(tagged->gameObject());
+    EXPECT_EQ(Camera::main(), spare);  // at once, before the end of the frame
+    spare->gameObject()->SetActive(false);
+    EXPECT_EQ(Camera::main(), nullptr);
+    spare->gameObject()->SetActive(true);
+    EXPECT_EQ(Camera::main(), spare);
+    Camera* later = MakeCamera(5, {});
+    later->gameObject()->tag = "MainCamera";
+    EXPECT_EQ(Camera::main(), later);
+    hw.Step();
+    EXPECT_EQ(Camera::main(), later);
+}

@@ -19,6 +19,13 @@
 
 namespace eng {
 namespace {
+// Appended rather than concatenated: g++ 12 warns falsely on "k" + to_string.
+std::string KeyName(int k) {
+    std::string name = "k";
+    name += std::to_string(k);
+    return name;
+}
+
 
 using storetest::LevelLog;
 using storetest::ReadBytes;
@@ -75,7 +82,7 @@ TEST(KeyValueStoreCrash, KillLeavesOnlyWholeFrames) {
                 KeyValueStore s;
                 if (!s.Open(file)) ::_exit(2);
                 std::vector<std::string> keys;
-                for (int k = 0; k < kKeys; ++k) keys.push_back("k" + std::to_string(k));
+                for (int k = 0; k < kKeys; ++k) keys.push_back(KeyName(k));
                 for (int frame = 1;; ++frame) {
                     for (const auto& k : keys) s.SetInt(k, frame);
                     s.SetInt("frame", frame);
@@ -95,7 +102,7 @@ TEST(KeyValueStoreCrash, KillLeavesOnlyWholeFrames) {
         EXPECT_GE(frame, 1);
         int torn = 0;
         for (int k = 0; k < kKeys; ++k)
-            if (s.GetInt("k" + std::to_string(k), -1) != frame) ++torn;
+            if (s.GetInt(KeyName(k), -1) != frame) ++torn;
         EXPECT_EQ(torn, 0) << "frame " << frame;
     }
 }

@@ -147,13 +147,27 @@ TEST_F(SceneFader, ASecondFaderInALaterSceneDestroysItselfAndTheFirstKeepsWorkin
     EXPECT_GT(FramesUntilScene("b"), 0);
 }
 
-TEST_F(SceneFader, AStoppedGameDoesNotFreezeTheCover) {
+TEST_F(SceneFader, TheTimelineRunsInGameTime) {
+    // Stopped time holds the switch: the fade-in's second never ends.
     fader->LoadScene("b");
-    Time::SetTimeScale(0.0f);  // e.g. a panel that pauses as the new scene opens
-    EXPECT_GT(FramesUntilScene("b"), 0);
+    Time::SetTimeScale(0.0f);
+    hw.Step(180);
+    EXPECT_EQ(scene(), "a");
+    EXPECT_FALSE(fader->isDone);
+    EXPECT_TRUE(cover()->activeSelf());
+    Time::SetTimeScale(1.0f);
+    const int frames = FramesUntilScene("b");
+    EXPECT_NEAR(frames, 60, 2);
+
+    // Stopped after the switch: the cover stays until time runs again.
+    Time::SetTimeScale(0.0f);
+    hw.Step(300);
+    EXPECT_TRUE(cover()->activeSelf());
+    EXPECT_FLOAT_EQ(fader->leftBgTweenAlpha->tweenFactor(), 1.0f);
+    Time::SetTimeScale(1.0f);
     hw.Step(150);
     EXPECT_FALSE(cover()->activeSelf());
-    Time::SetTimeScale(1.0f);
+    EXPECT_FALSE(fader->busy());
 }
 
 namespace {

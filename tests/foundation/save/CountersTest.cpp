@@ -1,10 +1,13 @@
+#include <climits>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "foundation/save/AchievementData.h"
 #include "foundation/save/DailyQuestData.h"
 #include "foundation/save/GameData.h"
+#include "engine/store/Prefs.h"
 #include "foundation/save/PlayerData.h"
 #include "tests/foundation/save/SaveFixture.h"
 
@@ -91,6 +94,28 @@ TEST_F(CountersTest, IncrementsAndResetsToZeroRaiseToo) {
     EXPECT_EQ(DailyQuestData::GoldDeal.Get(), 16'777'216);
     EXPECT_EQ(spent->size(), 1u);
     EXPECT_EQ(AchievementData::GoldSpend.Get(), 16'777'216);
+}
+
+// An edited or damaged store can hold any value; bumping it must wrap as
+// two's-complement does, never overflow (the sanitizer build catches that).
+TEST_F(CountersTest, IncrementsAtTheLimitWrapInsteadOfOverflowing) {
+    auto boxes = Record(DailyQuestData::OnBoxOpenCompleted);
+    eng::Prefs::SetInt("BoxOpen", INT_MAX);
+    ++DailyQuestData::BoxOpen;
+    EXPECT_EQ(DailyQuestData::BoxOpen.Get(), INT_MIN);
+    DailyQuestData::BoxOpen -= 1;
+    EXPECT_EQ(DailyQuestData::BoxOpen.Get(), INT_MAX);
+    EXPECT_EQ(boxes->size(), 2u);
+
+    GameData::CurrentMainShipId = 1;
+    eng::Prefs::SetInt("CoinFire", INT_MIN);
+    GameData::CoinRequireToUpMainShipLevel -= 1;
+    EXPECT_EQ(GameData::CoinRequireToUpMainShipLevel.Get(), INT_MAX);
+
+    // An infinite float reads as the largest amount; adding to it still wraps.
+    eng::Prefs::SetFloat("GoldDeal", std::numeric_limits<float>::infinity());
+    DailyQuestData::GoldDeal += 1;
+    EXPECT_EQ(eng::Prefs::GetFloat("GoldDeal", 0.0f), static_cast<float>(std::numeric_limits<Amount>::min()));
 }
 
 }  // namespace
