@@ -132,3 +132,14 @@ TEST(Scenes, UnknownNameIsLoggedAndChangesNothing) {
     EXPECT_NE(FindObjectByName("stay"), nullptr);
     EXPECT_TRUE(cap.Contains("Nowhere"));
 }
+
+TEST(Events, ACopyStartsWithoutTheOriginalsListeners) {
+    Event<> original;
+    int calls = 0;
+    original.AddListener([&] { ++calls; });
+    Event<> copy = original;  // a cloned component's event
+    copy.Raise();
+    EXPECT_EQ(calls, 0);
+    original.Raise();
+    EXPECT_EQ(calls, 1);
+}
