@@ -2,6 +2,7 @@
 // changes run end to end until those scenes get their own builders.
 #include <string>
 
+#include "art/Starfield.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
@@ -20,6 +21,7 @@ void Placeholder(const std::string& title, const std::string& buttonText, const 
     cam->tag = "MainCamera";
     cam->transform().localPosition = {0, 0, -10};
     cam->AddComponent<eng::Camera>();
+    eng::NewObject("Starfield")->AddComponent<art::Starfield>();
 
     eng::GameObject* ui = eng::NewUiRoot("UI Root");
     eng::GameObject* heading = eng::NewObject("Title", ui);
