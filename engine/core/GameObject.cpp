@@ -67,20 +67,24 @@ void DontDestroyOnLoad(GameObject* obj) {
 }
 
 GameObject* FindObjectByName(const std::string& name) {
-    for (GameObject* g : W().Objects(false))
-        if (g->name == name) return g;
-    return nullptr;
+    GameObject* found = nullptr;
+    W().ForEachObject(false, [&](GameObject* g) { return g->name == name ? (found = g, true) : false; });
+    return found;
 }
 GameObject* FindWithTag(const std::string& tag) {
-    for (GameObject* g : W().Objects(false))
-        if (g->tag == tag) return g;
-    return nullptr;
+    GameObject* found = nullptr;
+    W().ForEachObject(false, [&](GameObject* g) { return g->tag == tag ? (found = g, true) : false; });
+    return found;
 }
 std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag) {
     std::vector<GameObject*> out;
-    for (GameObject* g : W().Objects(false))
+    W().ForEachObject(false, [&](GameObject* g) {
         if (g->tag == tag) out.push_back(g);
+    });
     return out;
+}
+void VisitObjects(bool includeInactive, bool (*visit)(GameObject*, void*), void* ctx) {
+    W().ForEachObject(includeInactive, [&](GameObject* g) { return visit(g, ctx); });
 }
 std::vector<GameObject*> AllObjects(bool includeInactive) { return W().Objects(includeInactive); }
 

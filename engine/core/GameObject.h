@@ -128,17 +128,24 @@ GameObject* FindWithTag(const std::string& tag);
 std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag);
 std::vector<GameObject*> AllObjects(bool includeInactive = false);
 
+// Walks the live objects without building a list; the visitor returns true to stop.
+void VisitObjects(bool includeInactive, bool (*visit)(GameObject*, void*), void* ctx);
+
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
-    for (GameObject* g : AllObjects(includeInactive))
-        if (auto* t = g->GetComponent<T>()) return t;
-    return nullptr;
+    T* found = nullptr;
+    VisitObjects(includeInactive, [](GameObject* g, void* ctx) {
+        return (*static_cast<T**>(ctx) = g->GetComponent<T>()) != nullptr;
+    }, &found);
+    return found;
 }
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     std::vector<T*> out;
-    for (GameObject* g : AllObjects(includeInactive))
-        for (T* t : g->GetComponents<T>()) out.push_back(t);
+    VisitObjects(includeInactive, [](GameObject* g, void* ctx) {
+        for (T* t : g->GetComponents<T>()) static_cast<std::vector<T*>*>(ctx)->push_back(t);
+        return false;
+    }, &out);
     return out;
 }
 

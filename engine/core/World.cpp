@@ -301,8 +301,7 @@ void World::MarkPersistent(GameObject* obj) {
 std::vector<GameObject*> World::Objects(bool includeInactive) const {
     std::vector<GameObject*> out;
     out.reserve(objects_.size());
-    for (auto& o : objects_)
-        if (!o->destroyed_ && !o->template_ && (includeInactive || o->activeCached_)) out.push_back(o.get());
+    ForEachObject(includeInactive, [&](GameObject* g) { out.push_back(g); });
     return out;
 }
 

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -98,6 +99,22 @@ public:
     void DestroyComponent(Component* c);
     void MarkPersistent(GameObject* obj);
     std::vector<GameObject*> Objects(bool includeInactive) const;
+    // Visits the live objects in creation order without building a list; a
+    // visitor returning bool stops the walk by returning true. Objects made
+    // during the walk are not visited.
+    template <class F>
+    void ForEachObject(bool includeInactive, F&& fn) const {
+        const size_t n = objects_.size();
+        for (size_t i = 0; i < n; ++i) {
+            GameObject* o = objects_[i].get();
+            if (o->destroyed() || o->isTemplate() || (!includeInactive && !o->activeInHierarchy())) continue;
+            if constexpr (std::is_same_v<std::invoke_result_t<F&, GameObject*>, bool>) {
+                if (fn(o)) return;
+            } else {
+                fn(o);
+            }
+        }
+    }
     size_t ObjectCount() const { return objects_.size(); }
 
     // Called by GameObject and Component when state changes.

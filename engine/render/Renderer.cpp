@@ -222,14 +222,14 @@ void Renderer::DrawWorld(bool uiLayer) {
     std::vector<Item>& items = drawItems_;
     items.clear();
     size_t seq = 0;
-    for (GameObject* g : AllObjects(false)) {
-        if ((g->layer == kUiLayer) != uiLayer) continue;
+    world_.ForEachObject(false, [&](GameObject* g) {
+        if ((g->layer == kUiLayer) != uiLayer) return;
         for (const auto& c : g->components()) {
             if (c->destroyed() || !c->enabled()) continue;
             if (auto* d = dynamic_cast<Drawable*>(c.get()))
                 items.push_back({SortingLayer::IndexOf(d->sortingLayerName), d->sortingOrder, seq++, d});
         }
-    }
+    });
     std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
         if (a.order != b.order) return a.order < b.order;
