@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "foundation/core/KeepFirst.h"
+#include "foundation/loading/SceneRequest.h"
 
 namespace {
 template <class T>
@@ -22,14 +23,7 @@ void Loading::Awake() {
 bool Loading::busy() const { return routine_ && IsRunning(routine_); }
 
 void Loading::LoadScene(const std::string& sceneName) {
-    if (busy()) {
-        eng::Log::Warning("loading: '" + sceneName + "' asked for while another scene is loading; ignored");
-        return;
-    }
-    if (!eng::World::Current()->HasScene(sceneName)) {
-        eng::Log::Error("loading: unknown scene '" + sceneName + "'; staying here");
-        return;
-    }
+    if (!AcceptSceneRequest("loading", sceneName, busy())) return;
     routine_ = StartCoroutine(LoadRoutine(sceneName, nullptr));
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/NumberFormat.h"
 #include "foundation/core/KeepFirst.h"
+#include "foundation/loading/SceneRequest.h"
 
 void LoadingScreen::Awake() {
     KeepFirstAcrossScenes(instance_, this);
@@ -26,14 +27,7 @@ void LoadingScreen::SetDoneLoading() {
 }
 
 void LoadingScreen::LoadScene(const std::string& sceneName) {
-    if (busy()) {
-        eng::Log::Warning("loading screen: '" + sceneName + "' asked for while another scene is loading; ignored");
-        return;
-    }
-    if (!eng::World::Current()->HasScene(sceneName)) {
-        eng::Log::Error("loading screen: unknown scene '" + sceneName + "'; staying here");
-        return;
-    }
+    if (!AcceptSceneRequest("loading screen", sceneName, busy())) return;
     routine_ = StartCoroutine(LoadRoutine(sceneName));
 }
 
