@@ -1,0 +1,51 @@
+#include "combat/hud/DamageNumberStyle.h"
+
+#include <cmath>
+
+#include "art/Palette.h"
+
+namespace hud {
+namespace {
+constexpr eng::Color kHeal = art::Palette::kConfirm;
+constexpr eng::Color kRed = eng::Color::Hex(0xFF3B3B);
+constexpr eng::Color kThunder = art::Palette::kElement[static_cast<int>(art::Element::Thunder)];
+constexpr eng::Color kDot = eng::Color::Hex(0xCD00CD);
+constexpr eng::Color kPlain = eng::Color::Hex(0xFFFFFF);
+}  // namespace
+
+DamageStyle StyleDamage(int damage, const HitKind& k, const std::string& baseText) {
+    const std::string n = std::to_string(damage);
+    if (!k.isReceiveDmg) return {baseText + "+" + n, 30, kHeal, false};
+    if (k.isCritical) return {baseText + "-" + n, 50, kRed, true};
+    if (k.isThunderDmg && k.isThunderHeadShot) return {"Head Shot", 50, kRed, false};
+    if (k.isThunderDmg) return {baseText + "-" + n, 30, kThunder, false};
+    if (k.isPoisonDmg || k.isFireDmg) return {baseText + "-" + n, 0, kDot, false};
+    return {baseText + "-" + n, 0, kPlain, false};
+}
+
+int RoundDamage(float damage) {
+    if (!std::isfinite(damage)) return 0;
+    const double r = std::nearbyint(static_cast<double>(damage));  // default rounding: halves to even
+    if (r > 2147483647.0) return 2147483647;
+    if (r < -2147483648.0) return -2147483647 - 1;
+    return static_cast<int>(r);
+}
+
+eng::Vector2 ScreenToReference(eng::Vector2 screen, int w, int h, int manualWidth, int manualHeight) {
+    if (w <= 0 || h <= 0) return {};
+    const float upY = static_cast<float>(h) - screen.y;  // y up, as the UI's
+    const float x = screen.x - static_cast<float>(w / 2);
+    const float y = upY - static_cast<float>(h / 2);
+    return {x * static_cast<float>(manualWidth) / static_cast<float>(w),
+            y * static_cast<float>(manualHeight) / static_cast<float>(h)};
+}
+
+std::string HpText(float hp, float maxHp) {
+    auto whole = [](float v) -> long long {
+        if (!std::isfinite(v)) return 0;
+        return static_cast<long long>(std::trunc(static_cast<double>(v)));
+    };
+    return std::to_string(whole(hp)) + "/" + std::to_string(whole(maxHp));
+}
+
+}  // namespace hud

@@ -1,0 +1,38 @@
+#pragma once
+// How a floating damage number reads: its text, size and colour by the kind
+// of hit, where it goes on the UI, and the health bar's text.
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace hud {
+
+struct HitKind {
+    bool isReceiveDmg = true;  // false: a heal
+    bool isCritical = false;
+    bool isThunderDmg = false;
+    bool isThunderHeadShot = false;
+    bool isPoisonDmg = false;
+    bool isFireDmg = false;
+};
+
+struct DamageStyle {
+    std::string text;
+    float fontSize = 0;  // 0: the label's own size
+    eng::Color color;
+    bool vibrate = false;
+};
+
+// The first rule that applies; baseText is the label's own text.
+DamageStyle StyleDamage(int damage, const HitKind& kind, const std::string& baseText = "");
+// Nearest whole number, halves to even (12.5 -> 12, 13.5 -> 14).
+int RoundDamage(float damage);
+// A screen point (pixels, origin top-left, y down) as a position on the UI
+// reference (origin at the centre, y up): the half screen (halves rounded
+// down) taken off, then scaled to the reference size.
+eng::Vector2 ScreenToReference(eng::Vector2 screen, int screenWidth, int screenHeight,
+                               int manualWidth = 1920, int manualHeight = 1080);
+// "812/1250": both truncated to whole numbers.
+std::string HpText(float hp, float maxHp);
+
+}  // namespace hud
