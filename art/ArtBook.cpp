@@ -29,6 +29,7 @@ void RegisterSprites() {
     RegisterEnemySprites();
     RegisterItemSprites();
     RegisterUiSprites();
+    RegisterSkillIconSprites();
 }
 
 void RegisterArtBook() {
@@ -40,13 +41,17 @@ void RegisterArtBook() {
 }
 
 const std::vector<std::string>& SpriteNames() {
-    static const std::vector<std::string> names = {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> n = {
         "ship_water", "ship_fire", "ship_thunder", "ship_poison", "ship_ice",
         "enemy_dart", "enemy_saucer", "enemy_mine", "enemy_wasp", "enemy_ring", "enemy_turret",
         "bullet_player", "bullet_water", "bullet_fire", "bullet_thunder", "bullet_poison", "bullet_ice",
         "bullet_enemy_pink", "bullet_enemy_orange", "node", "star_exp", "icon_coin", "icon_gem", "icon_energy",
         "panel", "button", "button_green", "button_gold", "button_blue", "button_grey", "bar_back", "bar_fill",
-        "white", "circle", "fx_ring", "fx_spark", "fx_glow"};
+        "white", "circle", "fx_ring", "fx_spark", "fx_glow", "skill_card"};
+        for (int id = 1; id <= 30; ++id) n.push_back(SkillIconSprite(id));
+        return n;
+    }();
     return names;
 }
 

@@ -9,7 +9,8 @@
 // "icon_coin", "icon_gem", "icon_energy"; UI: "panel", "button" (white, tinted
 // by the widget), "button_green", "button_gold", "button_blue", "button_grey",
 // "bar_back", "bar_fill", "white", "circle"; effects: "fx_ring", "fx_spark",
-// "fx_glow". Every directional sprite points up at rotation 0.
+// "fx_glow"; run skills: "skill_01" ... "skill_30" (SkillIconSprite) and the
+// roulette card "skill_card". Every directional sprite points up at rotation 0.
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ void RegisterSprites();
 
 std::string ShipSprite(Element e);
 std::string BulletSprite(Element e);
+// The icon of run skill 1 to 30; empty for any other id.
+std::string SkillIconSprite(int id);
 const std::vector<std::string>& SpriteNames();
 
 }  // namespace art

@@ -10,4 +10,5 @@ eng::Sprite PaintEnemyBullet(eng::Color c);
 void RegisterEnemySprites();
 void RegisterItemSprites();
 void RegisterUiSprites();
+void RegisterSkillIconSprites();
 }  // namespace art
