@@ -23,6 +23,7 @@ std::string Usage() {
            "  --screenshot FILE   write a PNG of the last frame at exit (also headless)\n"
            "  --log-level LEVEL   debug, info, warning, error or off (default info)\n"
            "  --help              print this text\n" +
+           RunFlagsUsage() +
            services::ServiceSettings::Usage();
 }
 
@@ -74,6 +75,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 error = "--log-level takes debug, info, warning, error or off, not '" + o.logLevel + "'";
                 return std::nullopt;
             }
+        } else if (ParseRunFlag(args, i, o.run, error)) {
+            if (!error.empty()) return std::nullopt;
         } else if (services::ServiceSettings::IsServiceFlag(a)) {
             if (!value(v)) return std::nullopt;
             if (!o.services.ApplyFlag(a, v, error)) return std::nullopt;

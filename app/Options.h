@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/RunFlags.h"
 #include "services/ServiceSettings.h"
 
 namespace app {
@@ -19,6 +20,7 @@ struct Options {
     std::string screenshot;  // PNG of the last frame, written at exit
     bool help = false;
     services::ServiceSettings services;  // --ads, --remote-config
+    RunFlags run;                        // --chapter, --wave, --autoplay, --invincible, --set
 };
 
 // Parses argv; on a bad flag returns nullopt and sets error.

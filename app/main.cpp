@@ -11,6 +11,7 @@
 #include "app/DemoScene.h"
 #include "app/Options.h"
 #include "art/ArtBook.h"
+#include "autoplay/AutoPlayer.h"
 #include "art/sfx/Sfx.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
@@ -24,6 +25,7 @@
 #include "engine/store/Prefs.h"
 #include "engine/ui/Ui.h"
 #include "scenes/Scenes.h"
+#include "scenes/gameplay/GamePlayScene.h"
 #include "scenes/showcase/Showcase.h"
 #include "services/AppVisibility.h"
 #include "services/offline/OfflineServices.h"
@@ -76,6 +78,9 @@ int main(int argc, char** argv) {
     eng::KeyValueStore store;
     if (!store.Open(eng::DataFolder::PathOf("prefs.db"))) store.OpenInMemory();
     eng::Prefs::Use(&store);
+    app::ApplyRunFlags(opts->run, opts->scene);
+    store.Commit();
+    if (opts->run.autoplay) scenes::AddGamePlayHook([](scenes::GamePlayBuild&) { autoplay::Attach(); });
 
     int status = 0;
     {

@@ -8,6 +8,7 @@
 #include "foundation/core/RylSetting.h"
 #include "foundation/loading/LoadingStartScene.h"
 #include "scenes/Scenes.h"
+#include "scenes/gameplay/GamePlayScene.h"
 #include "services/ServiceBridge.h"
 
 namespace scenes {
@@ -46,6 +47,7 @@ void BuildBoot() {
 void RegisterAll(eng::World& world) {
     world.RegisterScene(kBoot, BuildBoot);
     RegisterPlaceholders(world);
+    world.RegisterScene(kGamePlay, BuildGamePlay);
 }
 
 }  // namespace scenes

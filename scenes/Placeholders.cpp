@@ -1,4 +1,4 @@
-// Stand-ins for the tutorial, the menu and the run, so boot, fades and scene
+// Stand-ins for the tutorial and the menu, so boot, fades and scene
 // changes run end to end until those scenes get their own builders.
 #include <string>
 
@@ -47,7 +47,6 @@ void Placeholder(const std::string& title, const std::string& buttonText, const 
 void RegisterPlaceholders(eng::World& world) {
     world.RegisterScene(kTutorialOld, [] { Placeholder("Tutorial", "Menu", kGameMenu); });
     world.RegisterScene(kGameMenu, [] { Placeholder("Menu", "Play", kGamePlay); });
-    world.RegisterScene(kGamePlay, [] { Placeholder("Run", "Home", kGameMenu); });
 }
 
 }  // namespace scenes

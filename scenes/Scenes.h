@@ -25,7 +25,7 @@ eng::GameObject* BuildLoading();
 eng::GameObject* BuildLoadingScreen();
 eng::GameObject* BuildSoundManager();
 
-// Stand-ins for the tutorial, the menu and the run until their own builders
+// Stand-ins for the tutorial and the menu until their own builders
 // replace them: a title and a button that changes scene through the fader.
 void RegisterPlaceholders(eng::World& world);
 

@@ -1,0 +1,86 @@
+#include "autoplay/AutoPlayer.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/Widget.h"
+
+namespace autoplay {
+
+void Gestures::TapWindow(eng::Vector2 window) {
+    eng::Input* in = eng::Input::Current();
+    if (!in) return;
+    in->InjectPointer(9, eng::PointerPhase::Down, window);
+    in->InjectPointer(9, eng::PointerPhase::Up, window);
+}
+
+bool Gestures::TapWidget(const eng::GameObject& obj) {
+    eng::Ui* ui = eng::Ui::Current();
+    const eng::Widget* w = obj.GetComponent<eng::Widget>();
+    if (!ui || !w || !w->visible()) return false;
+    TapWindow(ui->WindowPointOf(*w));
+    return true;
+}
+
+void Gestures::Press(int finger, eng::Vector2 window) {
+    eng::Input* in = eng::Input::Current();
+    if (!in || IsDown(finger)) return;
+    in->InjectPointer(finger, eng::PointerPhase::Down, window);
+    held_.push_back({finger, window});
+}
+
+void Gestures::MoveTo(int finger, eng::Vector2 window) {
+    eng::Input* in = eng::Input::Current();
+    if (!in) return;
+    for (Held& h : held_) {
+        if (h.finger != finger) continue;
+        in->InjectPointer(finger, eng::PointerPhase::Drag, window);
+        h.at = window;
+    }
+}
+
+void Gestures::Release(int finger) {
+    eng::Input* in = eng::Input::Current();
+    auto it = std::find_if(held_.begin(), held_.end(), [&](const Held& h) { return h.finger == finger; });
+    if (it == held_.end()) return;
+    if (in) in->InjectPointer(finger, eng::PointerPhase::Up, it->at);
+    held_.erase(it);
+}
+
+bool Gestures::IsDown(int finger) const {
+    return std::any_of(held_.begin(), held_.end(), [&](const Held& h) { return h.finger == finger; });
+}
+
+bool Gestures::WorldToWindow(eng::Vector2 world, eng::Vector2& window) {
+    eng::Camera* cam = eng::Camera::main();
+    if (!cam) return false;
+    window = cam->WorldToScreenPoint(world);
+    return true;
+}
+
+void AutoPlayer::Update() {
+    if (wait_ > 0) {
+        --wait_;
+        return;
+    }
+    for (auto& task : tasks) {
+        if (!task || !task->Act(gestures_)) continue;
+        if (lastTask_ != task->Name()) {
+            lastTask_ = task->Name();
+            eng::Log::Debug(std::string("autoplay: ") + lastTask_);
+        }
+        wait_ = framesBetweenTaps;
+        return;
+    }
+}
+
+void Attach() {
+    auto* player = eng::NewObject("AutoPlayer")->AddComponent<AutoPlayer>();
+    player->tasks = DefaultTasks();
+}
+
+}  // namespace autoplay

@@ -1,0 +1,79 @@
+#pragma once
+// The built-in player (--autoplay). It reads the run's state and acts only
+// through the pointer events a player makes (taps and drags on the window),
+// so what it proves holds for a player.
+//
+// Extension points:
+// - One behaviour per situation: derive from autoplay::Task in its own file
+//   under autoplay/ (e.g. autoplay/SkillPickTask.cpp), and add one line to the
+//   list in DefaultTasks() (autoplay/Tasks.cpp). Each frame the tasks are asked
+//   in list order; the first whose Act returns true has the frame. Panels that
+//   stop the run come first in the list, steering last.
+// - A task acts only through Gestures; it may read any component's state.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace eng {
+class GameObject;
+}
+
+namespace autoplay {
+
+// The player's finger(s): every gesture becomes pointer events on the input
+// system, delivered at the next frame start like a real touch.
+class Gestures {
+public:
+    // Down and up at a window point (pixels, origin top-left) in one frame.
+    void TapWindow(eng::Vector2 window);
+    // A tap at the centre of a widget's object; false when it is not a visible widget.
+    bool TapWidget(const eng::GameObject& widget);
+    // A held finger that moves: press, then moves, then release.
+    void Press(int finger, eng::Vector2 window);
+    void MoveTo(int finger, eng::Vector2 window);
+    void Release(int finger);
+    bool IsDown(int finger) const;
+
+    // Window point of a world position through the main camera.
+    static bool WorldToWindow(eng::Vector2 world, eng::Vector2& window);
+
+private:
+    struct Held {
+        int finger;
+        eng::Vector2 at;
+    };
+    std::vector<Held> held_;
+};
+
+class Task {
+public:
+    virtual ~Task() = default;
+    virtual const char* Name() const = 0;
+    // True when this task acted (or waits on its own gesture) this frame.
+    virtual bool Act(Gestures& g) = 0;
+};
+
+class AutoPlayer : public eng::Behaviour<AutoPlayer> {
+public:
+    std::vector<std::shared_ptr<Task>> tasks;  // in priority order
+    // Frames between two actions of the menus, as a person's pace.
+    int framesBetweenTaps = 6;
+
+    void Update() override;
+
+private:
+    Gestures gestures_;
+    int wait_ = 0;
+    std::string lastTask_;
+};
+
+// The tasks of the built-in player, in priority order.
+std::vector<std::shared_ptr<Task>> DefaultTasks();
+
+// Adds an object carrying the built-in player to the scene being built.
+void Attach();
+
+}  // namespace autoplay

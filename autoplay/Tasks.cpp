@@ -1,0 +1,15 @@
+// The built-in player's behaviours, one file each, in priority order.
+#include "autoplay/AutoPlayer.h"
+
+namespace autoplay {
+
+std::vector<std::shared_ptr<Task>> DefaultTasks() {
+    std::vector<std::shared_ptr<Task>> t;
+    // Panels that stop the run come first:
+    // pulse table overlay: arrange the spare nodes and close it
+    // ship: skill pick, continue offer, gift, package, result panel
+    // life: steering with the joystick (last)
+    return t;
+}
+
+}  // namespace autoplay

@@ -1,0 +1,71 @@
+#include "combat/GameController.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "foundation/core/RylUtil.h"
+#include "foundation/save/GameData.h"
+#include "foundation/save/MainShipData.h"
+#include "foundation/save/PlayerData.h"
+
+void GameController::Awake() {
+    if (!Instance) Instance = this;
+    // A normal run starts paused until its skill pick and pulse table are done;
+    // the tutorial runs at once.
+    isPausing = GameData::TutorialPlay != 1;
+    const bool fresh = GameData::NewGame == 1;
+    if (fresh) GameData::GameWave = 1;
+    GetMainShipInfo();
+    RylUtil::CalculateScreenSizeInUnits();
+    if (Instance == this) {
+        eng::Log::Info("run: start chapter=" + std::to_string(GameData::Chapter + 1) +
+                       " wave=" + std::to_string(GameData::GameWave) + " new=" + (fresh ? "1" : "0") +
+                       " ship=" + std::to_string(mainShipId));
+    }
+}
+
+void GameController::OnEnable() {
+    if (eng::Transform* t = RylUtil::GetTransformFromTagName(PlayerTag)) player = t->gameObject();
+    // playerController is taken by the ship's own wake (it sets it here when
+    // this controller exists), since its type lives with the ship.
+    SetBgMusic();
+    PlayerData::OnMusicChange.AddListener(this, [this] { SetBgMusic(); });
+}
+
+void GameController::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void GameController::OnApplicationQuit() {
+    // Nodes collected during the wave are not kept in the count; the layout keeps them.
+    GameData::Node = GameData::NodePreviousWave.Get();
+}
+
+void GameController::GetMainShipInfo() {
+    mainShipId = MainShipData::MainShip;
+    if (!MainShipData::ValidId(mainShipId)) return;
+    mainShipRank = MainShipData::Rank(mainShipId);
+    mainShipLevel = MainShipData::Level(mainShipId);
+}
+
+void GameController::SetBgMusic() {
+    if (eng::AudioSource* music = bgMusic.Get()) music->mute = PlayerData::Music != 1;
+}
+
+void GameController::UpCritical(float criticalChanceBonus, float criticalDmgBonus) {
+    baseCriticalChance += criticalChanceBonus;
+    criticalChance = baseCriticalChance;
+    baseCriticalDamage += criticalDmgBonus;
+    criticalDamage = baseCriticalDamage;
+}
+
+void GameController::SizeUp() { StartCoroutine(SizeUpRoutine()); }
+
+eng::Routine GameController::SizeUpRoutine() {
+    sizeUp = true;
+    co_await eng::WaitForSeconds(8.0f);
+    sizeUp = false;
+}
+
+void GameController::PowerUp(int /*id*/) {}

@@ -1,0 +1,38 @@
+#include "scenes/gameplay/GamePlayScene.h"
+
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace scenes {
+namespace {
+
+// Each run feature adds its section here, in build order.
+constexpr GamePlaySection kSections[] = {
+    AddRunCore,
+    AddPulseTable,
+    AddScanner,
+    AddNodePickup,
+    // ship: the main ship, its weapon, the run screen and its panels
+    // bullets: the bullet registry and the player shot patterns
+    // life: the ship's life, movement and the joystick
+    // enemies: the enemy registry, the spawner, the wave lists and templates
+};
+
+std::vector<std::function<void(GamePlayBuild&)>>& Hooks() {
+    static std::vector<std::function<void(GamePlayBuild&)>> hooks;
+    return hooks;
+}
+
+}  // namespace
+
+void AddGamePlayHook(std::function<void(GamePlayBuild&)> hook) { Hooks().push_back(std::move(hook)); }
+void ClearGamePlayHooks() { Hooks().clear(); }
+
+void BuildGamePlay() {
+    GamePlayBuild b;
+    for (GamePlaySection add : kSections) add(b);
+    for (auto& hook : Hooks()) hook(b);
+}
+
+}  // namespace scenes

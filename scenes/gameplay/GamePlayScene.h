@@ -1,0 +1,52 @@
+#pragma once
+// The "GamePlay" scene: the combat run, built section by section.
+//
+// Extension points:
+// - A section is a function `void AddSomething(GamePlayBuild&)` in its own file
+//   under scenes/gameplay/, declared below and listed once in kSections
+//   (GamePlayScene.cpp). Sections run in list order; a later section finds what
+//   earlier ones made through GamePlayBuild (the run hub, the camera, the UI
+//   roots, the templates parent) or through the components' own Instance.
+// - Templates (pickups, bullets, enemies) are made with eng::NewTemplate and
+//   kept on GamePlayBuild::templates by name when another section needs them.
+// - The layers above (the app, the built-in player) cannot be included from
+//   here: they add a hook with AddGamePlayHook, run after every section.
+#include <functional>
+#include <map>
+#include <string>
+
+namespace eng {
+class GameObject;
+class World;
+}  // namespace eng
+class GameController;
+
+namespace scenes {
+
+struct GamePlayBuild {
+    eng::GameObject* camera = nullptr;        // "Main Camera", tag "MainCamera"
+    eng::GameObject* hub = nullptr;           // carries GameController
+    GameController* game = nullptr;
+    eng::GameObject* projectiles = nullptr;   // GameController::projectileParent
+    eng::GameObject* ui = nullptr;            // the run's screen-space UI root
+    eng::GameObject* overlayUi = nullptr;     // UI root of the pulse-table overlay, above the HUD
+    // Templates by name, for sections that wire one into another's fields.
+    std::map<std::string, eng::GameObject*> templates;
+};
+
+using GamePlaySection = void (*)(GamePlayBuild&);
+
+// ---- sections, in build order (each in its own file)
+void AddRunCore(GamePlayBuild& b);     // camera, backdrop, GameController, projectile parent, UI roots
+void AddPulseTable(GamePlayBuild& b);  // DotsController, the overlay editor with its pile, the in-game table
+void AddScanner(GamePlayBuild& b);     // DotScanRun and the scan bars
+void AddNodePickup(GamePlayBuild& b);  // the node pickup template
+
+// Builds the scene (registered as "GamePlay" by RegisterAll).
+void BuildGamePlay();
+
+// Called after every section, in the order added; hooks live as long as the program.
+void AddGamePlayHook(std::function<void(GamePlayBuild&)> hook);
+void ClearGamePlayHooks();
+
+}  // namespace scenes

@@ -1,0 +1,7 @@
+#include "scenes/gameplay/GamePlayScene.h"
+
+namespace scenes {
+
+void AddNodePickup(GamePlayBuild& /*b*/) {}
+
+}  // namespace scenes

@@ -1,0 +1,7 @@
+#include "scenes/gameplay/GamePlayScene.h"
+
+namespace scenes {
+
+void AddPulseTable(GamePlayBuild& /*b*/) {}
+
+}  // namespace scenes

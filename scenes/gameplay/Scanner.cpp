@@ -1,0 +1,7 @@
+#include "scenes/gameplay/GamePlayScene.h"
+
+namespace scenes {
+
+void AddScanner(GamePlayBuild& /*b*/) {}
+
+}  // namespace scenes
