@@ -1,0 +1,127 @@
+#pragma once
+// The base of every bullet, the player's and the enemies': a pooled component
+// that flies for a set life with a damage value, owns its trails and particle
+// effects, can fade out at the end of its life and spawns impact effects.
+// Subclasses decide how it moves and what it hits.
+//
+// A bullet's flight runs from its enable call to its end (DestroyIt, a hit, or
+// the registry's clear). Each flight gets a new flight id, so the registry can
+// tell a slot whose object went back to the pool and came out again for
+// another flight from one still in flight.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
+
+class RylBulletManager;
+
+class RylBullet : public eng::Component {
+public:
+    RylBullet() = default;
+    RylBullet(const RylBullet&) = default;
+
+    float basicSpeed = 0;
+    float speed = 10;
+    float timeCount = 0;
+    float timeLife = 2;
+    float basicDamage = 0;
+    float currentDamage = 0;
+    std::vector<eng::Handle<eng::TrailRenderer>> trailRenderers;
+    std::vector<eng::Handle<eng::ParticleSystem>> particleSystems;
+    // Effect templates: 0 and 1 at every impact, 2 on a killing hit.
+    std::vector<eng::Handle<eng::GameObject>> impactBulletPrefab;
+    bool smoothlyDestroy = false;
+    float colorDegrease = 2;
+    float trailWidthDegrease = 0.5f;
+    float trailTimeDegrease = 0.5f;
+    eng::Vector3 scaleDegrease{};
+    eng::Handle<eng::SpriteRenderer> bulletSr;
+    eng::Color color = eng::Color::white();
+    eng::Vector3 bulletScale{1, 1, 1};
+    eng::Vector3 bulletOrigin{};
+    eng::Vector3 bulletDirection{};
+    static constexpr float DISTANCE = 0.5f;
+    float baseAngle = 0;
+    float accelerationTurn = 0;
+
+    static const std::string PLAYER_TAG_NAME;
+    static const std::string ENEMY_TAG_NAME;
+    static const std::string BOSS_TAG_NAME;
+    static const std::string BossBodyTagName;
+
+    void OnEnable() override;
+    void Start() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void RemapReferences(const eng::CloneMap& map) override;
+
+    void ResetFx();
+    // One step of the fade-out; ends the bullet once it is invisible.
+    void SmoothlyDestroy();
+    // The effect at the position, with the bullet's rotation, gone after `seconds`.
+    void GetEffect(const eng::GameObject* effect, eng::Vector3 position, float seconds);
+    // Ends the flight; subclasses add their end behaviour, then call this.
+    virtual void DestroyIt();
+    // The registry's clear: ends the flight without any end-of-life effect.
+    virtual void Recall();
+
+    // ---- flight bookkeeping
+    uint64_t flightId() const { return flightId_; }
+    bool inFlight() const { return inFlight_; }
+    // Whether this object came from the pool (else it is destroyed at its end).
+    bool pooled() const { return pooled_; }
+    // Counted as the player's in the registry's figures.
+    bool playerSide() const { return playerSide_; }
+
+    // A bullet of the template from its pool, at a world position and heading,
+    // under a parent; nullptr when the template carries no T.
+    template <class T>
+    static T* Spawn(const eng::GameObject* tmpl, eng::Vector3 position, float rotation,
+                    eng::GameObject* parent = nullptr) {
+        eng::GameObject* g = SpawnObject(tmpl, position, rotation, parent);
+        T* b = g ? g->GetComponent<T>() : nullptr;
+        if (g && !b) ReturnObject(g, true);
+        return b;
+    }
+    // A copy of a live bullet (its current state), not from the pool.
+    template <class T>
+    T* CopyAs(eng::Vector3 position, float rotation, eng::GameObject* parent = nullptr) const {
+        eng::GameObject* g = eng::Instantiate(gameObject(), position, rotation, parent);
+        T* b = g ? g->GetComponent<T>() : nullptr;
+        if (g && !b) eng::Destroy(g);
+        return b;
+    }
+
+protected:
+    // Ends the flight: back to the pool, or destroyed when not pooled.
+    void EndFlight();
+    bool playerSide_ = false;
+
+private:
+    friend class RylBulletManager;
+    static eng::GameObject* SpawnObject(const eng::GameObject* tmpl, eng::Vector3 position, float rotation,
+                                        eng::GameObject* parent);
+    static void ReturnObject(eng::GameObject* g, bool pooled);
+    void LeaveRegistry();
+
+    uint64_t flightId_ = 0;
+    bool inFlight_ = false;
+    bool pooled_ = false;
+    int registrySlot_ = -1;
+    eng::Handle<RylBulletManager> registry_;
+};
+
+// Puts an effect back in its pool after its seconds (effects are pooled so
+// that hits allocate nothing). Effect templates carry one.
+class EffectLifetime : public eng::Behaviour<EffectLifetime> {
+public:
+    float secondsLeft = 1;
+    void Update() override;
+};
