@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "combat/GameController.h"
 #include "combat/ship/ScreenWrap.h"
 #include "combat/ship/VolleyTable.h"
 #include "combat/ui/GameUIController.h"
@@ -20,15 +21,16 @@ constexpr float kPlacementThrust = 1.0f;
 }  // namespace
 
 void PlayerController::Awake() {
-    if (!instance_) instance_ = this;
+    if (!Instance) Instance = this;
 }
 
 void PlayerController::OnDestroy() {
-    if (instance_ == this) instance_ = nullptr;
+    if (Instance == this) Instance = nullptr;
 }
 
 void PlayerController::Start() {
-    gameUiController = GameUIController::Instance();
+    gameController = GameController::Instance.Get();
+    gameUiController = GameUIController::Instance.Get();
     if (gameUiController) {
         halfHeight = gameUiController->GetHalfScreenHeight();
         halfWidth = gameUiController->GetHalfScreenWidth();
@@ -50,8 +52,16 @@ void PlayerController::Update() {
 void PlayerController::Shot(const std::string& key) { GetProjectile(key); }
 
 void PlayerController::GetProjectile(const std::string& key) {
-    const volley::ColumnShot s = volley::PlanColumn(key, false, rageDamage, 0, 0);
+    GameController* game = gameController.Get();
+    const volley::ColumnShot s =
+        game ? volley::PlanColumn(key, game->pulseOverload, rageDamage, game->baseCriticalChance,
+                                  game->baseCriticalDamage)
+             : volley::PlanColumn(key, false, rageDamage, 0, 0);
     playerDamage = s.playerDamage;
+    if (game) {
+        game->criticalChance = s.criticalChance;
+        game->criticalDamage = s.criticalDamage;
+    }
     lastShotId_ = s.shotId;
     if (s.shotId >= 0) FireShot(s.shotId);
     eng::Log::Debug("ship: volley key=" + key + " shot=" + std::to_string(s.shotId));

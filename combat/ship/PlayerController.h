@@ -5,7 +5,7 @@
 // bottom of the screen at a wave change. It holds the damage values that new
 // player bullets take and that the skills raise.
 //
-//   PlayerController::Instance()->Shot("1100");   // shot 4, then the drones
+//   PlayerController::Instance->Shot("1100");   // shot 4, then the drones
 #include <string>
 #include <vector>
 
@@ -24,7 +24,8 @@ class Collider2D;
 
 class PlayerController : public eng::Behaviour<PlayerController> {
 public:
-    static PlayerController* Instance() { return instance_.Get(); }
+    // The first PlayerController that wakes while this is empty.
+    static inline eng::Handle<PlayerController> Instance;
 
     static constexpr const char* EnemyTag = "Enemy";
     static constexpr const char* BossTag = "Boss";
@@ -109,5 +110,4 @@ private:
 
     int lastShotId_ = -1;
     eng::RoutineHandle warmongerRoutine_;
-    static inline eng::Handle<PlayerController> instance_;
 };

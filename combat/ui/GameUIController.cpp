@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "combat/GameController.h"
 #include "combat/ui/RewardCompleteSlot.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -45,7 +46,7 @@ void PlayFromTo(const eng::Handle<T>& h, V from, V to) {
 
 void GameUIController::Awake() {
     eng::Time::SetTimeScale(1);
-    if (!instance_) instance_ = this;
+    if (!Instance) Instance = this;
     if (GameData::TutorialPlay != 1) isSelectKillPanel = GameData::NewGame == 1;
 }
 
@@ -62,7 +63,7 @@ void GameUIController::Start() {
 }
 
 void GameUIController::OnDestroy() {
-    if (instance_ == this) instance_ = nullptr;
+    if (Instance == this) Instance = nullptr;
 }
 
 void GameUIController::NewGame() {
@@ -129,7 +130,7 @@ void GameUIController::LeaveForMenu() {
 
 void GameUIController::SelectSkillTable() {
     isLevelUp = true;
-    // The roulette's owner reads allowSelectSkillCount on GameController.
+    if (GameController* game = GameController::Instance.Get()) game->allowSelectSkillCount = 1;
     SetRunPause(true);
     if (!selectSkill) {
         // No roulette in this scene: the first pick goes straight to the table.
@@ -150,6 +151,7 @@ void GameUIController::OnRerollButton() {
     KZBridge* bridge = KZBridge::instance.Get();
     if (!bridge) return;
     bridge->ShowRewarded(MakeBridgeEvent(this, [this] {
+        if (GameController* game = GameController::Instance.Get()) game->allowSelectSkillCount += 1;
         ShowRerollButton(false);
         if (KZBridge* b = KZBridge::instance.Get()) b->LogCustomEvent("watch_rewardedvideo_get_skill");
     }));
@@ -308,9 +310,14 @@ void GameUIController::SpecialGift() {
     // The boss gift panel's owner opens it here.
 }
 
-bool GameUIController::paused() const { return runPaused_; }
+bool GameUIController::paused() const {
+    GameController* game = GameController::Instance.Get();
+    return game && game->isPausing;
+}
 
-void GameUIController::SetRunPause(bool on) { runPaused_ = on; }
+void GameUIController::SetRunPause(bool on) {
+    if (GameController* game = GameController::Instance.Get()) game->isPausing = on;
+}
 
 void GameUIController::RemapReferences(const eng::CloneMap& map) {
     uIVertical.Remap(map);

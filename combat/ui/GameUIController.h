@@ -34,7 +34,8 @@ using runend::RunResult;
 
 class GameUIController : public eng::Behaviour<GameUIController>, public HalfScreenSize {
 public:
-    static GameUIController* Instance() { return instance_.Get(); }
+    // The first GameUIController that wakes while this is empty.
+    static inline eng::Handle<GameUIController> Instance;
 
     // The chapter is complete: the spawner holds the next wave while it is set.
     bool completeGame = false;
@@ -123,7 +124,5 @@ private:
     void CenterOn(const eng::Handle<eng::GameObject>& panel);
 
     runend::RunEnd runEnd_;
-    bool runPaused_ = false;  // until the run controller holds the pause
     int endWave_ = 0;
-    static inline eng::Handle<GameUIController> instance_;
 };
