@@ -1,5 +1,6 @@
 #include "app/DemoScene.h"
 
+#include <climits>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -11,7 +12,9 @@ namespace app {
 namespace {
 struct Heartbeat : eng::Behaviour<Heartbeat> {
     void Start() override {
-        int launches = eng::Prefs::GetInt("LaunchCount", 0) + 1;
+        // Saturates: a counter at its top stays there instead of overflowing.
+        const int saved = eng::Prefs::GetInt("LaunchCount", 0);
+        const int launches = saved < INT_MAX ? saved + 1 : INT_MAX;
         eng::Prefs::SetInt("LaunchCount", launches);
         eng::Log::Info("demo: launch " + std::to_string(launches));
         StartCoroutine(EverySecond());

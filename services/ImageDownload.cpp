@@ -45,6 +45,10 @@ Download::~Download() {
     if (worker_.joinable()) worker_.join();
 }
 
+void Download::Wait() {
+    if (worker_.joinable()) worker_.join();
+}
+
 void Download::Run() {
     CURL* curl = curl_easy_init();
     if (!curl) {

@@ -17,6 +17,8 @@ public:
     Download& operator=(const Download&) = delete;
 
     bool done() const { return done_.load(std::memory_order_acquire); }
+    // Blocks until done (synchronous headless runs).
+    void Wait();
     // Valid once done().
     bool ok() const { return ok_; }
     const std::string& bytes() const { return bytes_; }

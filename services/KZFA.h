@@ -4,6 +4,7 @@
 // fetch has succeeded it applies them on the main thread and raises the
 // bridge's BridgeDoneFetchData. Lives on a child of the service bridge.
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -25,6 +26,18 @@ public:
     int AllowInter = 0;   // "game_allow_inter"
     int ControlSide = 0;  // "game_control_side"
     int MaxEnergy = 20;   // "game_max_energy"
+
+    // What the readers of each remote value can live with; a value outside
+    // its range is logged and the setting keeps what it had.
+    struct Range {
+        const char* key;
+        int64_t min, max;
+    };
+    static constexpr Range kTimeShowAdRange{"game_time_show_ad", 0, 24 * 60 * 60};
+    static constexpr Range kRateTypeRange{"game_rate_type", 0, 1};
+    static constexpr Range kAllowInterRange{"game_allow_inter", 0, 1};
+    static constexpr Range kControlSideRange{"game_control_side", 0, 1};
+    static constexpr Range kMaxEnergyRange{"game_max_energy", 1, 100};
 
     KZFA() = default;
     // A copy gets its own shared state: the services' continuations belong to the original.

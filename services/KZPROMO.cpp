@@ -6,6 +6,7 @@
 #include "services/ImageDecode.h"
 #include "services/ImageDownload.h"
 #include "services/ImmediateGui.h"
+#include "services/Services.h"
 #include "engine/platform/Platform.h"
 
 namespace {
@@ -40,6 +41,7 @@ eng::Routine KZPROMO::DownloadImage(std::string url) {
     // The wait keeps a plain pointer: the download itself is owned by this frame.
     auto download = std::make_unique<services::Download>(url);
     services::Download* pending = download.get();
+    if (services::Services::Synchronous()) pending->Wait();  // the same frame on every run
     co_await eng::WaitUntil([pending] { return pending->done(); });
     if (!download->ok()) {
         eng::Log::Warning("promotion: download of '" + url + "' failed: " + download->error());

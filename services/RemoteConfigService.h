@@ -17,7 +17,9 @@ struct FetchTask {
 };
 
 enum class LastFetchStatus { Success, Failure, Pending };
-enum class FetchFailureReason { Invalid, Throttled, Error };
+// NoServer: there is nothing to fetch from (the desktop build without a
+// remote_config.json): normal, not an error.
+enum class FetchFailureReason { Invalid, Throttled, Error, NoServer };
 
 struct FetchInfo {
     LastFetchStatus lastFetchStatus = LastFetchStatus::Pending;

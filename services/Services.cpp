@@ -6,6 +6,7 @@
 namespace services {
 namespace {
 ServiceSet g_set;
+bool g_synchronous = false;
 ServiceSettings& SettingsStore() {
     static ServiceSettings s;
     return s;
@@ -14,6 +15,8 @@ ServiceSettings& SettingsStore() {
 
 void Services::Use(const ServiceSet& set) { g_set = set; }
 const ServiceSet& Services::Current() { return g_set; }
+void Services::SetSynchronous(bool on) { g_synchronous = on; }
+bool Services::Synchronous() { return g_synchronous; }
 void Services::UseSettings(const ServiceSettings& settings) { SettingsStore() = settings; }
 const ServiceSettings& Services::Settings() { return SettingsStore(); }
 

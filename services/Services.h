@@ -29,6 +29,12 @@ public:
     static IRemoteConfig* RemoteConfig() { return Current().remoteConfig; }
     static ISocialService* Social() { return Current().social; }
 
+    // Synchronous (headless runs): work that a device does in the background,
+    // such as a download, is awaited on the frame that asked for it, so runs
+    // repeat exactly.
+    static void SetSynchronous(bool on);
+    static bool Synchronous();
+
     // Identifiers and addresses the components are built with.
     static void UseSettings(const ServiceSettings& settings);
     static const ServiceSettings& Settings();

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -85,36 +86,106 @@ bool WriteFileAtomic(const std::filesystem::path& target, std::string_view conte
     return true;
 }
 
-std::optional<std::string> ReadTextFile(const std::filesystem::path& file) {
+FileRead ReadRegularFile(const std::filesystem::path& file, std::size_t maxBytes) {
     namespace fs = std::filesystem;
+    FileRead r;
+    auto fail = [&r](ReadStatus status, std::string why) {
+        r.status = status;
+        r.error = std::move(why);
+        return r;
+    };
+    // Checked by path first so a device is never even opened, then again on
+    // the open descriptor in case the file was swapped in between.
     std::error_code ec;
-    auto st = fs::status(file, ec);
-    if (st.type() == fs::file_type::not_found) {
-        Log::Info("no file " + file.string());
-        return std::nullopt;
-    }
-    if (fs::is_directory(st)) {
-        Log::Error("cannot read " + file.string() + ": it is a folder");
-        return std::nullopt;
-    }
+    const auto st = fs::status(file, ec);
+    if (st.type() == fs::file_type::not_found) return fail(ReadStatus::Missing, "no such file");
+    if (ec) return fail(ReadStatus::Error, ec.message());
+    if (st.type() == fs::file_type::directory) return fail(ReadStatus::NotRegular, "it is a folder");
+    if (st.type() != fs::file_type::regular) return fail(ReadStatus::NotRegular, "it is not a regular file");
 
-    std::FILE* f = std::fopen(file.c_str(), "rb");
-    if (!f) {
-        Log::Error("cannot read " + file.string() + ": " + ErrnoText(errno));
-        return std::nullopt;
+    // Non-blocking: a pipe put in place after the check must not hang the open.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return fail(ReadStatus::Error, ErrnoText(errno));
+    struct stat fst {};
+    if (::fstat(fd, &fst) != 0 || !S_ISREG(fst.st_mode)) {
+        ::close(fd);
+        return fail(ReadStatus::NotRegular, "it is not a regular file");
+    }
+    if (static_cast<std::uintmax_t>(fst.st_size) > maxBytes) {
+        ::close(fd);
+        return fail(ReadStatus::TooBig, std::to_string(fst.st_size) + " bytes, more than the limit of " +
+                                            std::to_string(maxBytes));
     }
     std::string out;
+    out.reserve(static_cast<size_t>(fst.st_size));
     char buf[64 * 1024];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
-    bool bad = std::ferror(f) != 0;
-    int err = errno;
-    std::fclose(f);
-    if (bad) {
-        Log::Error("cannot read " + file.string() + ": " + ErrnoText(err));
-        return std::nullopt;
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int err = errno;
+            ::close(fd);
+            return fail(ReadStatus::Error, ErrnoText(err));
+        }
+        if (n == 0) break;
+        out.append(buf, static_cast<size_t>(n));
+        if (out.size() > maxBytes) {  // grew while being read
+            ::close(fd);
+            return fail(ReadStatus::TooBig, "more than the limit of " + std::to_string(maxBytes) + " bytes");
+        }
     }
-    return out;
+    ::close(fd);
+    r.status = ReadStatus::Ok;
+    r.text = std::move(out);
+    return r;
+}
+
+std::optional<std::string> ReadTextFile(const std::filesystem::path& file, std::size_t maxBytes) {
+    FileRead r = ReadRegularFile(file, maxBytes);
+    switch (r.status) {
+        case ReadStatus::Ok: return std::move(r.text);
+        case ReadStatus::Missing: Log::Info("no file " + file.string()); break;
+        default: Log::Error("cannot read " + file.string() + ": " + r.error); break;
+    }
+    return std::nullopt;
+}
+
+bool AppendToFile(const std::filesystem::path& file, std::string_view text, std::size_t rotateAt,
+                  std::string& error) {
+    struct stat st {};
+    if (::stat(file.c_str(), &st) == 0) {
+        if (!S_ISREG(st.st_mode)) {
+            error = "it is not a regular file";
+            return false;
+        }
+        if (static_cast<std::uintmax_t>(st.st_size) >= rotateAt) {
+            std::filesystem::path previous = file;
+            previous += ".1";
+            if (::rename(file.c_str(), previous.c_str()) != 0) {
+                error = "cannot rotate: " + ErrnoText(errno);
+                return false;
+            }
+        }
+    } else if (errno != ENOENT) {
+        error = ErrnoText(errno);
+        return false;
+    }
+    const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644);
+    if (fd < 0) {
+        error = ErrnoText(errno);
+        return false;
+    }
+    struct stat fst {};
+    if (::fstat(fd, &fst) != 0 || !S_ISREG(fst.st_mode)) {
+        ::close(fd);
+        error = "it is not a regular file";
+        return false;
+    }
+    const bool ok = WriteAll(fd, text);
+    const int err = errno;
+    ::close(fd);
+    if (!ok) error = ErrnoText(err);
+    return ok;
 }
 
 }  // namespace eng

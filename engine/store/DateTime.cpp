@@ -127,7 +127,13 @@ DateTime DateTime::AddSeconds(double seconds) const {
     return AddTicks(static_cast<int64_t>(delta));
 }
 
-DateTime DateTime::AddDays(int days) const { return AddTicks(static_cast<int64_t>(days) * TicksPerDay); }
+DateTime DateTime::AddDays(int days) const {
+    // Beyond about 10.7 million days the product leaves int64_t: saturate like AddTicks.
+    int64_t delta;
+    if (__builtin_mul_overflow(static_cast<int64_t>(days), TicksPerDay, &delta))
+        return Clamp(days < 0 ? MinTicks : MaxTicks);
+    return AddTicks(delta);
+}
 
 std::string FormatDate(DateTime t) {
     Civil c = CivilFromDays(FloorDiv(t.ticks, DateTime::TicksPerDay));

@@ -3,9 +3,9 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <fstream>
 
 #include "engine/core/Log.h"
+#include "engine/store/AtomicFile.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/Json.h"
 
@@ -26,9 +26,11 @@ std::string Timestamp() {
 }
 }  // namespace
 
-OfflineAnalytics::OfflineAnalytics() : OfflineAnalytics(eng::DataFolder::PathOf(kFileName)) {}
+OfflineAnalytics::OfflineAnalytics(bool inlineWorker)
+    : OfflineAnalytics(eng::DataFolder::PathOf(kFileName), inlineWorker) {}
 
-OfflineAnalytics::OfflineAnalytics(std::filesystem::path file) : file_(std::move(file)) {}
+OfflineAnalytics::OfflineAnalytics(std::filesystem::path file, bool inlineWorker)
+    : file_(std::move(file)), worker_(inlineWorker) {}
 
 void OfflineAnalytics::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> then) {
     worker_.Post([then = std::move(then)] {
@@ -43,12 +45,10 @@ void OfflineAnalytics::LogEvent(const std::string& name) {
                                  -1, ' ', false, eng::Json::error_handler_t::replace) +
                              "\n";
     std::lock_guard lock(mu_);
-    std::ofstream out(file_, std::ios::app | std::ios::binary);
-    out << line;
-    out.flush();
-    if (!out && !failedOnce_) {
+    std::string error;
+    if (!eng::AppendToFile(file_, line, kRotateBytes, error) && !failedOnce_) {
         failedOnce_ = true;  // once: the game must not flood the log for a full disk
-        eng::Log::Warning("analytics: cannot append to " + file_.string());
+        eng::Log::Warning("analytics: cannot append to " + file_.string() + ": " + error);
     }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The desktop analytics service: its dependency check always succeeds (on a
-// worker thread), and every event is appended as one JSON line with a
-// timestamp to analytics.jsonl in the data folder. Safe from any thread.
+// worker thread, inline when headless), and every event is appended as one
+// JSON line with a timestamp to analytics.jsonl in the data folder, rotated
+// to analytics.jsonl.1 at kRotateBytes. Safe from any thread.
+#include <cstddef>
 #include <filesystem>
 #include <mutex>
 #include <string>
@@ -15,10 +17,11 @@ class OfflineAnalytics final : public IAnalyticsService {
 public:
     static constexpr const char* kFileName = "analytics.jsonl";
     static constexpr const char* kAppOpenEvent = "app_open";
+    static constexpr std::size_t kRotateBytes = 1u << 20;
 
     // The file is fixed now, from the current data folder.
-    OfflineAnalytics();
-    explicit OfflineAnalytics(std::filesystem::path file);
+    explicit OfflineAnalytics(bool inlineWorker = false);
+    explicit OfflineAnalytics(std::filesystem::path file, bool inlineWorker = false);
 
     void CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> then) override;
     void LogEvent(const std::string& name) override;

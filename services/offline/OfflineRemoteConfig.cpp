@@ -1,14 +1,13 @@
 #include "services/offline/OfflineRemoteConfig.h"
 
 #include "engine/core/Log.h"
-#include "engine/store/AtomicFile.h"
 #include "engine/store/DataFolder.h"
-#include "engine/store/Json.h"
+#include "services/offline/RemoteConfigFile.h"
 
 namespace services {
 
-OfflineRemoteConfig::OfflineRemoteConfig(std::filesystem::path file)
-    : file_(file.empty() ? eng::DataFolder::PathOf(kFileName) : std::move(file)) {}
+OfflineRemoteConfig::OfflineRemoteConfig(std::filesystem::path file, bool inlineWorker)
+    : file_(file.empty() ? eng::DataFolder::PathOf(kFileName) : std::move(file)), worker_(inlineWorker) {}
 
 void OfflineRemoteConfig::FetchAsync(double, std::function<void(const FetchTask&)> then) {
     {
@@ -16,28 +15,25 @@ void OfflineRemoteConfig::FetchAsync(double, std::function<void(const FetchTask&
         info_.lastFetchStatus = LastFetchStatus::Pending;
     }
     worker_.Post([this, then = std::move(then)] {
-        std::map<std::string, std::string> values;
-        bool ok = false;
-        if (auto text = eng::ReadTextFile(file_)) {
-            auto json = eng::ParseJson(*text, file_.string());
-            if (json && json->is_object()) {
-                ok = true;
-                for (auto& [k, v] : json->items()) values[k] = v.is_string() ? v.get<std::string>() : v.dump();
-            } else if (json) {
-                eng::Log::Warning("remote config: " + file_.string() + " is not a JSON object");
-            }
-        }
-        FetchTask task;
+        RemoteConfigRead read = ReadRemoteConfigFile(file_);
+        const bool ok = read.status == RemoteConfigRead::Status::Ok;
+        if (read.status == RemoteConfigRead::Status::Missing)
+            eng::Log::Info("remote config: no " + file_.string() + "; the defaults stay");
+        else if (!ok)
+            eng::Log::Warning("remote config: refused " + file_.string() + ": " + read.error);
         {
             std::lock_guard lock(mu_);
             if (ok) {
-                fetched_ = std::move(values);
+                fetched_ = std::move(read.values);
                 info_.lastFetchStatus = LastFetchStatus::Success;
             } else {
                 info_.lastFetchStatus = LastFetchStatus::Failure;
-                info_.lastFetchFailureReason = FetchFailureReason::Error;
+                info_.lastFetchFailureReason = read.status == RemoteConfigRead::Status::Missing
+                                                   ? FetchFailureReason::NoServer
+                                                   : FetchFailureReason::Error;
             }
         }
+        FetchTask task;
         task.completed = ok;
         task.faulted = !ok;
         if (then) then(task);

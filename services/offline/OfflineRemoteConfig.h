@@ -1,8 +1,9 @@
 #pragma once
 // The desktop remote-configuration service: the "server" is a JSON object in
 // a file (remote_config.json in the data folder unless another is given).
-// A fetch reads it on a worker thread; a missing, unreadable or malformed
-// file fails the fetch. Values are kept as text (numbers as written).
+// A fetch reads it on a worker thread (inline when headless); a missing file
+// is a failed fetch with nothing to fetch from, an unreadable, oversized or
+// malformed one a failed fetch. Values are kept as text (numbers as written).
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -18,7 +19,7 @@ public:
     static constexpr const char* kFileName = "remote_config.json";
 
     // Empty: the default file in the current data folder.
-    explicit OfflineRemoteConfig(std::filesystem::path file = {});
+    explicit OfflineRemoteConfig(std::filesystem::path file = {}, bool inlineWorker = false);
 
     void FetchAsync(double cacheExpirationSeconds, std::function<void(const FetchTask&)> then) override;
     FetchInfo Info() const override;

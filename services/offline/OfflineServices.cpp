@@ -7,10 +7,12 @@ namespace services {
 OfflineServices::OfflineServices(const ServiceSettings& settings, bool headless)
     : ads_(std::make_unique<OfflineAdService>(settings.AdsModeFor(headless), settings.adLoadDelay,
                                               settings.adCountdown)),
-      analytics_(std::make_unique<OfflineAnalytics>()),
-      remote_(std::make_unique<OfflineRemoteConfig>(settings.remoteConfigFile)),
+      // Headless, the answers come inline so a seed gives the same run every time.
+      analytics_(std::make_unique<OfflineAnalytics>(headless)),
+      remote_(std::make_unique<OfflineRemoteConfig>(settings.remoteConfigFile, headless)),
       social_(std::make_unique<OfflineSocial>()) {
     Services::UseSettings(settings);
+    Services::SetSynchronous(headless);
     Services::Use({ads_.get(), analytics_.get(), remote_.get(), social_.get()});
 }
 
@@ -18,6 +20,7 @@ OfflineServices::~OfflineServices() {
     // Detach first so nothing reaches a service being torn down. The analytics
     // check may still start a fetch, so it goes before the remote service.
     Services::Use({});
+    Services::SetSynchronous(false);
     analytics_.reset();
     remote_.reset();
     ads_.reset();

@@ -2,7 +2,9 @@
 
 namespace services {
 
-Worker::Worker() : thread_([this] { Loop(); }) {}
+Worker::Worker(bool inlineTasks) : inline_(inlineTasks) {
+    if (!inline_) thread_ = std::thread([this] { Loop(); });
+}
 
 Worker::~Worker() {
     {
@@ -10,10 +12,14 @@ Worker::~Worker() {
         stop_ = true;
     }
     cv_.notify_all();
-    thread_.join();
+    if (thread_.joinable()) thread_.join();
 }
 
 void Worker::Post(std::function<void()> task) {
+    if (inline_) {
+        task();
+        return;
+    }
     {
         std::lock_guard lock(mu_);
         tasks_.push_back(std::move(task));
@@ -22,7 +28,7 @@ void Worker::Post(std::function<void()> task) {
 }
 
 void Worker::Drain() {
-    if (OnWorkerThread()) return;  // a task waiting for itself would never end
+    if (inline_ || OnWorkerThread()) return;  // a task waiting for itself would never end
     std::unique_lock lock(mu_);
     cv_.wait(lock, [this] { return tasks_.empty() && !busy_; });
 }

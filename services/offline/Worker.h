@@ -11,7 +11,9 @@ namespace services {
 
 class Worker {
 public:
-    Worker();
+    // Inline: no thread; each task runs at once on the caller's thread, so a
+    // headless run gets every answer on the same frame each time.
+    explicit Worker(bool inlineTasks = false);
     // Runs what is queued, then stops.
     ~Worker();
     Worker(const Worker&) = delete;
@@ -20,7 +22,8 @@ public:
     void Post(std::function<void()> task);
     // Waits until every task posted so far has run (keeps frames deterministic).
     void Drain();
-    bool OnWorkerThread() const { return std::this_thread::get_id() == thread_.get_id(); }
+    bool OnWorkerThread() const { return !inline_ && std::this_thread::get_id() == thread_.get_id(); }
+    bool isInline() const { return inline_; }
 
 private:
     void Loop();
@@ -30,6 +33,7 @@ private:
     std::deque<std::function<void()>> tasks_;
     bool busy_ = false;
     bool stop_ = false;
+    bool inline_ = false;
     std::thread thread_;
 };
 

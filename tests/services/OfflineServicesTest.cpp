@@ -181,12 +181,18 @@ TEST(OfflineRemoteConfig, TheFileIsTheServer) {
         const char* content;  // nullptr: no file
         bool ok;
         int maxEnergy;
+        std::vector<const char*> lines, absent;
     };
     const Case cases[] = {
-        {"values as numbers and text", R"({"game_max_energy": 25, "game_allow_inter": "1"})", true, 25},
-        {"missing file", nullptr, false, 20},
-        {"not JSON", "{game_max_energy", false, 20},
-        {"not an object", "[1, 2]", false, 20},
+        {"values as numbers and text", R"({"game_max_energy": 25, "game_allow_inter": "1"})", true, 25,
+         {"Fetch completed successfully!", "Call fetch done"}, {"Fetch encountered an error."}},
+        // A first launch: normal, so no warnings.
+        {"missing file", nullptr, false, 20, {"No remote values to fetch"},
+         {"Fetch encountered an error.", "Fetch failed for unknown reason", "Fetch completed successfully!"}},
+        {"not JSON", "{game_max_energy", false, 20,
+         {"Fetch encountered an error.", "Fetch failed for unknown reason"}, {"Fetch completed successfully!"}},
+        {"not an object", "[1, 2]", false, 20,
+         {"not a JSON object", "Fetch encountered an error."}, {"Fetch completed successfully!"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -197,25 +203,12 @@ TEST(OfflineRemoteConfig, TheFileIsTheServer) {
         int done = 0;
         hw.BuildScene("boot", [] { services::BuildServiceBridge(); });
         KZBridge::instance->BridgeDoneFetchData.AddListener([&] { ++done; });
-        // The workers run on wall-clock time while headless frames don't: let
-        // them finish what each frame posted.
-        auto drain = [&] {
-            offline.analytics().Drain();
-            offline.remoteConfig().Drain();
-        };
-        hw.StepUntil([&] {
-            drain();
-            return done > 0 || log.Contains("Fetch failed for unknown reason");
-        }, 600);
-        // A few frames more would show any late or second application.
-        for (int i = 0; i < 5; ++i) {
-            drain();
-            hw.Step();
-        }
+        // Headless, the services answer inline: no waiting, the same frames every run.
+        hw.Step(10);
         EXPECT_EQ(done, c.ok ? 1 : 0);
         EXPECT_EQ(KZBridge::instance->GetMaxEnergy(), c.maxEnergy);
-        EXPECT_EQ(log.Contains("Fetch encountered an error."), !c.ok);
-        EXPECT_EQ(log.Contains("Fetch failed for unknown reason"), !c.ok);
+        for (const char* l : c.lines) EXPECT_TRUE(log.Contains(l)) << l;
+        for (const char* l : c.absent) EXPECT_FALSE(log.Contains(l)) << l;
         const auto events = Lines(hw.dataDir() / "analytics.jsonl");
         ASSERT_EQ(events.size(), 1u);
         EXPECT_NE(events[0].find("app_open"), std::string::npos);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <cstdint>
 
 namespace eng {
@@ -160,6 +162,11 @@ TEST(DateTime, Arithmetic) {
     EXPECT_EQ(Make(1, 1, 1).AddSeconds(-1).ticks, 0);
     EXPECT_EQ(t.AddSeconds(1e300).ticks, DateTime::MaxTicks);
     EXPECT_EQ(t.AddTicks(INT64_MIN).ticks, 0);
+    // Day counts whose ticks leave int64_t (past about 10,675,199 days) too.
+    EXPECT_EQ(t.AddDays(10'675'200).ticks, DateTime::MaxTicks);
+    EXPECT_EQ(t.AddDays(INT_MAX).ticks, DateTime::MaxTicks);
+    EXPECT_EQ(t.AddDays(-10'675'200).ticks, 0);
+    EXPECT_EQ(t.AddDays(INT_MIN).ticks, 0);
 }
 
 }  // namespace
