@@ -1,0 +1,297 @@
+#include "enemies/Bot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "combat/GameController.h"
+#include "enemies/EnemyController.h"
+#include "enemies/HalfScreen.h"
+#include "enemies/RunLinks.h"
+#include "enemies/WaveRules.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "foundation/core/RylObjectPool.h"
+#include "foundation/save/AchievementData.h"
+#include "foundation/save/DailyQuestData.h"
+#include "foundation/save/GameData.h"
+#include "foundation/save/Masteries.h"
+#include "foundation/save/PlayerData.h"
+#include "foundation/sound/Sound.h"
+
+namespace {
+
+eng::Vector2 Pos(const eng::Component& c) { return c.transform().position(); }
+
+// A unit's Bot from a collider hit (the collider may sit on a child).
+Bot* BotOf(eng::Collider2D* col) {
+    if (!col || !col->gameObject()) return nullptr;
+    return col->gameObject()->GetComponentInParent<Bot>();
+}
+
+// The Bots whose colliders meet the circle, each once however many colliders it has.
+std::vector<Bot*> BotsInCircle(eng::Vector2 at, float radius, uint32_t mask) {
+    std::vector<Bot*> out;
+    for (eng::Collider2D* col : eng::Physics2D::OverlapCircleAll(at, radius, mask)) {
+        Bot* b = BotOf(col);
+        if (b && std::find(out.begin(), out.end(), b) == out.end()) out.push_back(b);
+    }
+    return out;
+}
+
+void SpawnEffect(const eng::Handle<eng::GameObject>& tmpl, eng::Vector3 at, float rotation, float life) {
+    if (const eng::GameObject* t = tmpl.Get())
+        if (eng::GameObject* fx = eng::Instantiate(t, at, rotation)) eng::Destroy(fx, life);
+}
+
+}  // namespace
+
+void Bot::OnEnable() {
+    gameController = GameController::Instance.Get();
+    enemyController = EnemyController::Find();
+    if (eng::GameObject* p = eng::FindWithTag("Player")) player = p;
+}
+
+void Bot::Start() {
+    eng::Vector2 half = enemies::HalfScreen();
+    halfWidth = half.x;
+    halfHeight = half.y;
+    if (GameController* gc = gameController.Get())
+        if (eng::GameObject* p = gc->player.Get()) player = p;
+    slowSpeed = basicMoveSpeed * 0.5f;
+    if (moveSpeed == 0.0f) moveSpeed = basicMoveSpeed;
+    LoadStats();
+    if (!listening_) {
+        waveListener_ = GameData::OnGameWaveChanged.AddListener(this, [this] { LoadStats(); });
+        listening_ = true;
+    }
+}
+
+void Bot::OnDestroy() {
+    if (listening_) GameData::OnGameWaveChanged.RemoveListener(waveListener_);
+    listening_ = false;
+    if (EnemyController* reg = enemyController.Get()) reg->Remove(this);
+}
+
+void Bot::LoadStats() {
+    const int ch = waves::ClampChapter(GameData::Chapter);
+    const int w = waves::ClampWave(GameData::GameWave);
+    waveCurrent = w;
+    chapterCurrent = ch;
+    chapterPercent = waves::ChapterFactor(ch);
+    // In place: a unit alive at a wave change is scaled again and healed.
+    maxHp *= chapterPercent;
+    currentHp = maxHp;
+    exp *= chapterPercent;
+    wavePercent = waves::WaveFactor(w);
+    maxHp *= wavePercent;
+    currentHp = maxHp;
+    exp *= wavePercent;
+}
+
+void Bot::Update() {
+    const eng::Vector2 here = Pos(*this);
+    zoneOrigin = here;
+    zoneDirection = {};
+    if (eng::GameObject* p = player.Get())
+        distanceBetweenBotAndPlayer = eng::Vector2::Distance(here, p->transform().position());
+    isVisible = enemies::InMainCameraView(gameObject());
+    if (hitPlayerLaser) {
+        hitTime += eng::Time::deltaTime();
+        if (hitTime >= 0.3f) {
+            hitTime = 0.0f;
+            TakeDamageOnly(CallLink(RunLinks::Get().playerDamage) * PlayerData::ShipButtonSkillDamagePercent);
+        }
+    }
+}
+
+void Bot::OnTriggerEnter2D(eng::Collider2D* other) {
+    if (destroyed || !other || !other->gameObject()) return;
+    const eng::GameObject& o = *other->gameObject();
+    GameController* gc = gameController.Get();
+    RunLinks& run = RunLinks::Get();
+    if (o.CompareTag("SkillRelativityField")) {
+        if (gc && gc->relativityField && !special) moveSpeed = slowSpeed;
+    } else if (o.CompareTag("Player")) {
+        if (!CallLink(run.allowCollision)) return;
+        const float base = CallLink(run.baseDamage);
+        float d = base;
+        if (gc && gc->thrusterHead) d *= 2.0f;
+        const float front = CallLink(run.frontLineUpCrashDmgPercent);
+        if (front > 0) d += d * front;
+        TakeDamageOnly(d);
+        CallLink(run.takeCrashDamage, base);
+    } else if (o.CompareTag("PlayerLaser")) {
+        hitPlayerLaser = true;
+    }
+}
+
+void Bot::OnTriggerExit2D(eng::Collider2D* other) {
+    if (!other || !other->gameObject()) return;
+    const eng::GameObject& o = *other->gameObject();
+    if (o.CompareTag("SkillRelativityField")) {
+        if (!special) moveSpeed = basicMoveSpeed;
+    } else if (o.CompareTag("PlayerLaser")) {
+        hitPlayerLaser = false;
+    }
+}
+
+void Bot::TakeDamage(float dmg, bool isCritical) {
+    if (destroyed) return;
+    playerDamage = dmg;
+    isReceivedDamage = true;
+    // The elemental hook (BotOnMainShipDamage) runs here once it exists.
+    CallLink(RunLinks::Get().showDamage, dmg, transform().position(), isCritical);
+}
+
+void Bot::TakeDamageOnly(float dmg) {
+    if (destroyed) return;
+    CallLink(RunLinks::Get().showDamage, dmg, transform().position(), false);
+    LoseHp(dmg);
+}
+
+void Bot::LoseHp(float dmg) {
+    if (destroyed) return;
+    currentHp -= dmg;
+    CheckDie();
+}
+
+void Bot::CheckDie() {
+    if (destroyed) return;
+    if (currentHp <= 0.0f) {
+        if (boss)
+            BossDeath();
+        else
+            DestroyIt();
+    } else {
+        isReceivedDamage = false;
+    }
+}
+
+void Bot::DestroyIt() {
+    if (destroyed) return;
+    destroyed = true;
+    const eng::Vector3 at = transform().position();
+    const float rot = transform().rotation();
+    Sound::PlaySound(Sound::SoundData::Explode);
+    SpawnEffect(dieEffectPrefab, at, rot, 1.0f);
+    if (boss)
+        if (EnemyController* reg = enemyController.Get()) reg->DestroyBotChild();
+    if (!child) Drops();
+    CallLink(RunLinks::Get().flashScreen);
+    // Leaves the registry (and signals it) on its way out.
+    eng::Destroy(gameObject());
+}
+
+void Bot::Drops() {
+    RunLinks& run = RunLinks::Get();
+    EnemyController* reg = enemyController.Get();
+    const eng::Vector3 at = transform().position();
+    if (!tutorial) {
+        if (reg) reg->expCount += 1;
+        exp += Masteries::GetMasteriesCoin(exp);
+        CallLink(run.dropStar, at, transform().rotation(), exp);
+    }
+    if (tutorial || GameData::NodeFromBot <= 9) SpawnPulse();
+    GameController* gc = gameController.Get();
+    if (gc && gc->vamparism > 0) CallLink(run.vamparism, gc->vamparism);
+    if (gc && gc->warmonger) CallLink(run.warmonger);
+    if (gc && inSlow && gc->mainShipId == 4 && gc->mainShipRank >= 3) FrostBite();
+    DailyQuestData::DestroyBotInOneRun += 1;
+    DailyQuestData::TotalEnemyDestroyed += 1;
+    AchievementData::BotDestroyed += 1;
+}
+
+void Bot::SpawnPulse() {
+    GameController* gc = gameController.Get();
+    if (tutorial) {
+        if (!allowSpawnPulse) return;
+    } else {
+        const float chance = (gc ? gc->pulseSpawnPercent : 0.0f) * baseExp *
+                             static_cast<float>(waves::ClampWave(GameData::GameWave) / 8 + 1);
+        if (eng::Random::Value() > chance) return;
+    }
+    if (const eng::GameObject* t = pulsePrefab.Get())
+        RylObjectPool::Instance()->GetObjectPoolGo(t, transform().position(), 0.0f);
+    if (gc) gc->pulseSpawnPercent *= 0.5f;
+    GameData::NodeFromBot += 1;
+    DailyQuestData::ScanNodeCollected += 1;
+    DailyQuestData::CollectScanNodeInOneRun += 1;
+}
+
+void Bot::FrostBite() {
+    GameController* gc = gameController.Get();
+    const int rank = gc ? gc->mainShipRank : 0;
+    const float p = rank == 3 ? 0.5f : rank == 4 ? 1.0f : rank >= 5 ? 1.5f : 0.0f;
+    const eng::Vector3 at = transform().position();
+    SpawnEffect(frostBiteFxPrefab, at, 0.0f, 0.5f);
+    const float loss = CallLink(RunLinks::Get().baseDamage) * p;
+    for (Bot* b : BotsInCircle(at, 5.0f, botLayerMask)) {
+        if (b == this) continue;
+        CallLink(RunLinks::Get().showDamage, loss, at, false);
+        b->LoseHp(loss);
+    }
+}
+
+void Bot::OnFreezing() { StartCoroutine(FreezeRoutine()); }
+
+eng::Routine Bot::FreezeRoutine() {
+    moveSpeed = 0.0f;
+    co_await eng::WaitForSeconds(1.0f);
+    moveSpeed = basicMoveSpeed;
+    isFreezing = false;
+}
+
+void Bot::IceSlowCoroutine(float time) { StartCoroutine(SlowRoutine(time)); }
+
+eng::Routine Bot::SlowRoutine(float time) {
+    inSlow = true;
+    moveSpeed = basicMoveSpeed * 0.5f;
+    co_await eng::WaitForSeconds(time);
+    moveSpeed = basicMoveSpeed;
+    inSlow = false;
+}
+
+eng::Vector2 Bot::GetNewMovePosition() const {
+    if (halfWidth <= 0 || halfHeight <= 0)
+        return {eng::Random::Range(-18.0f, 18.0f), eng::Random::Range(-9.0f, 9.0f)};
+    return {eng::Random::Range(5 - halfWidth, halfWidth - 5), eng::Random::Range(3 - halfHeight, halfHeight - 3)};
+}
+
+bool Bot::IsObjVisibleByMainCam(const eng::GameObject* obj) { return enemies::InMainCameraView(obj); }
+
+eng::Rigidbody2D* Bot::botRb() const { return GetComponent<eng::Rigidbody2D>(); }
+
+bool Bot::Halted() const {
+    const GameController* gc = gameController.Get();
+    return isFreezing || (gc && gc->isPausing);
+}
+
+void Bot::ChaseShip() {
+    if (Halted() || moveSpeed <= 0.0f) return;
+    const eng::GameObject* p = player.Get();
+    if (!p) return;
+    const eng::Vector2 to = eng::Vector2(p->transform().position()) - Pos(*this);
+    const float want = eng::Mathf::HeadingOf(to);
+    const float dt = eng::Time::deltaTime();
+    float heading = transform().rotation();
+    heading = rotateSpeed > 0 ? eng::Mathf::MoveTowardsAngle(heading, want, rotateSpeed * dt) : want;
+    transform().SetRotation(heading);
+    // Moved by its transform; the body only carries the flocking pushes.
+    if (to.Magnitude() > stopDistance)
+        transform().SetPosition(transform().position() + eng::Vector3(transform().up() * (moveSpeed * dt)));
+}
+
+void Bot::CullIfLost() {
+    const eng::Vector2 here = Pos(*this);
+    if (std::fabs(here.x) <= halfWidth + cullMargin && std::fabs(here.y) <= halfHeight + cullMargin) return;
+    eng::Log::Debug(std::string("cull: ") + KindName());
+    // Leaves the registry through OnDestroy, with no death of its own.
+    destroyed = true;
+    eng::Destroy(gameObject());
+}

@@ -1,0 +1,44 @@
+#pragma once
+// "Draw again until far enough" with a fixed number of attempts. Every such
+// draw in the enemies goes through here, so none can spin for ever on a small
+// screen: when the cap is hit it logs once per call and hands back the
+// candidate that came closest to the goal.
+#include "engine/core/Math.h"
+
+namespace enemies {
+
+constexpr int kDrawAttemptCap = 64;
+
+struct DrawResult {
+    eng::Vector2 point;
+    int attempts = 0;
+    bool capped = false;
+};
+
+// Logged as "draw: WHAT gave up after N attempts".
+void LogDrawCapped(const char* what, int attempts);
+
+// draw() gives a candidate; a candidate is accepted when it lies strictly
+// more than minDistance from `from`.
+template <class Draw>
+DrawResult DrawFarFrom(Draw&& draw, eng::Vector2 from, float minDistance, const char* what,
+                       int cap = kDrawAttemptCap) {
+    DrawResult best;
+    float bestSq = -1.0f;
+    const float minSq = minDistance * minDistance;
+    for (int i = 1; i <= cap; ++i) {
+        eng::Vector2 p = draw();
+        float d = (p - from).SqrMagnitude();
+        if (d > minSq) return {p, i, false};
+        if (d > bestSq) {
+            bestSq = d;
+            best.point = p;
+        }
+    }
+    best.attempts = cap;
+    best.capped = true;
+    LogDrawCapped(what, cap);
+    return best;
+}
+
+}  // namespace enemies

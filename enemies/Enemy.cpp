@@ -1,0 +1,57 @@
+#include "enemies/Enemy.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "combat/GameController.h"
+#include "enemies/RunLinks.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+
+void Enemy::Start() {
+    Bot::Start();
+    // The emitters (EnemyBulletController) are looked up here once they exist.
+    if (!player)
+        if (eng::GameObject* p = eng::FindWithTag("Player")) player = p;
+}
+
+void Enemy::Update() {
+    Bot::Update();
+    if (destroyed) return;
+    ChaseShip();
+    CullIfLost();
+}
+
+void Enemy::TakeDamage(float dmg, bool isCritical) {
+    if (destroyed) return;
+    Bot::TakeDamage(dmg, isCritical);
+    LoseHp(dmg);
+}
+
+void Enemy::DestroyIt() {
+    const bool first = !destroyed;
+    Bot::DestroyIt();
+    if (!first) return;
+    if (GameController* gc = gameController.Get(); gc && gc->enemyExplodeAfterDie) ExplodeAfterDie();
+}
+
+void Enemy::ExplodeAfterDie() {
+    const eng::Vector3 at = transform().position();
+    if (const eng::GameObject* t = explodeFxPrefab.Get())
+        if (eng::GameObject* fx = eng::Instantiate(t, at, 0.0f)) eng::Destroy(fx, 1.0f);
+    const float loss = CallLink(RunLinks::Get().baseDamage) * 0.5f;
+    std::vector<Bot*> hit;
+    for (eng::Collider2D* col : eng::Physics2D::OverlapCircleAll(zoneOrigin, explodeRadius, botLayerMask)) {
+        if (!col->gameObject() || !col->gameObject()->CompareTag("Enemy")) continue;
+        Bot* b = col->gameObject()->GetComponentInParent<Bot>();
+        if (!b || b == this || std::find(hit.begin(), hit.end(), b) != hit.end()) continue;
+        hit.push_back(b);
+    }
+    // Each neighbour loses through the one loss step, so one the blast empties dies now.
+    for (Bot* b : hit) {
+        if (!b->IsAlive()) continue;
+        CallLink(RunLinks::Get().showDamage, loss, b->transform().position(), false);
+        b->LoseHp(loss);
+    }
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The base of the ordinary enemies: weapon hits lose hit points, the death adds
+// the explode-after-die blast, and until a kind has its own behaviour it
+// chases the ship and leaves play when lost far beyond the screen.
+#include "enemies/Bot.h"
+
+class Enemy : public Bot {
+public:
+    eng::Handle<eng::GameObject> enemyBulletController;  // the unit's emitters, found at start
+    eng::Vector3 startPos, endPos;
+    eng::Handle<eng::GameObject> explodeFxPrefab;  // scene
+
+    void Start() override;
+    void Update() override;
+    void TakeDamage(float dmg, bool isCritical) override;
+    void DestroyIt() override;
+
+private:
+    void ExplodeAfterDie();
+};
