@@ -30,6 +30,7 @@ void RegisterSprites() {
     RegisterItemSprites();
     RegisterUiSprites();
     RegisterSkillIconSprites();
+    RegisterRunScreenSprites();
 }
 
 void RegisterArtBook() {
@@ -48,7 +49,9 @@ const std::vector<std::string>& SpriteNames() {
         "bullet_player", "bullet_water", "bullet_fire", "bullet_thunder", "bullet_poison", "bullet_ice",
         "bullet_enemy_pink", "bullet_enemy_orange", "node", "star_exp", "icon_coin", "icon_gem", "icon_energy",
         "panel", "button", "button_green", "button_gold", "button_blue", "button_grey", "bar_back", "bar_fill",
-        "white", "circle", "fx_ring", "fx_spark", "fx_glow", "skill_card"};
+        "white", "circle", "fx_ring", "fx_spark", "fx_glow", "skill_card",
+        "icon_pause", "icon_play", "icon_home", "icon_pulse_table", "target_marker", "icon_rate_star",
+        "Ui_dailyreward_day2", "Ui_dailyreward_day5"};
         for (int id = 1; id <= 30; ++id) n.push_back(SkillIconSprite(id));
         return n;
     }();

@@ -11,4 +11,5 @@ void RegisterEnemySprites();
 void RegisterItemSprites();
 void RegisterUiSprites();
 void RegisterSkillIconSprites();
+void RegisterRunScreenSprites();
 }  // namespace art

@@ -30,6 +30,8 @@ struct GamePlayBuild {
     eng::GameObject* projectiles = nullptr;   // GameController::projectileParent
     eng::GameObject* ui = nullptr;            // the run's screen-space UI root
     eng::GameObject* overlayUi = nullptr;     // UI root of the pulse-table overlay, above the HUD
+    eng::GameObject* ship = nullptr;          // "Player": PlayerController, its body and effects
+    eng::GameObject* targetPoint = nullptr;   // the auto-aim marker (world space)
     // Templates by name, for sections that wire one into another's fields.
     std::map<std::string, eng::GameObject*> templates;
 };
@@ -41,6 +43,8 @@ void AddRunCore(GamePlayBuild& b);     // camera, backdrop, GameController, proj
 void AddPulseTable(GamePlayBuild& b);  // DotsController, the overlay editor with its pile, the in-game table
 void AddScanner(GamePlayBuild& b);     // DotScanRun and the scan bars
 void AddNodePickup(GamePlayBuild& b);  // the node pickup template
+void AddShip(GamePlayBuild& b);        // the main ship, its element visuals, the aim marker
+void AddRunScreen(GamePlayBuild& b);   // GameUIController, the HUD strip, pause, rating and result panels
 
 // Builds the scene (registered as "GamePlay" by RegisterAll).
 void BuildGamePlay();
