@@ -3,6 +3,7 @@
 
 #include <mutex>
 
+#include "art/BulletArt.h"
 #include "art/Sprites.h"
 
 namespace art {
@@ -26,6 +27,7 @@ void RegisterSprites() {
     eng::SpriteBook::Register("bullet_player", [] { return PaintPlayerBullet(Palette::kNode); });
     eng::SpriteBook::Register("bullet_enemy_pink", [] { return PaintEnemyBullet(Palette::kEnemyPink); });
     eng::SpriteBook::Register("bullet_enemy_orange", [] { return PaintEnemyBullet(Palette::kEnemyOrange); });
+    RegisterBulletSprites();
     RegisterEnemySprites();
     RegisterItemSprites();
     RegisterUiSprites();
@@ -53,6 +55,7 @@ const std::vector<std::string>& SpriteNames() {
         "icon_pause", "icon_play", "icon_home", "icon_pulse_table", "target_marker", "icon_rate_star",
         "Ui_dailyreward_day2", "Ui_dailyreward_day5"};
         for (int id = 1; id <= 30; ++id) n.push_back(SkillIconSprite(id));
+        for (const std::string& b : BulletSpriteNames()) n.push_back(b);
         return n;
     }();
     return names;
