@@ -33,6 +33,7 @@ void RegisterSprites() {
     RegisterUiSprites();
     RegisterSkillIconSprites();
     RegisterRunScreenSprites();
+    RegisterPulseTableSprites();
 }
 
 void RegisterArtBook() {
@@ -53,7 +54,8 @@ const std::vector<std::string>& SpriteNames() {
         "panel", "button", "button_green", "button_gold", "button_blue", "button_grey", "bar_back", "bar_fill",
         "white", "circle", "fx_ring", "fx_spark", "fx_glow", "skill_card",
         "icon_pause", "icon_play", "icon_home", "icon_pulse_table", "target_marker", "icon_rate_star",
-        "Ui_dailyreward_day2", "Ui_dailyreward_day5"};
+        "Ui_dailyreward_day2", "Ui_dailyreward_day5",
+        "dot_on", "dot_off", "dot_off_ingame", "dot_select", "scan_bar"};
         for (int id = 1; id <= 30; ++id) n.push_back(SkillIconSprite(id));
         for (const std::string& b : BulletSpriteNames()) n.push_back(b);
         return n;

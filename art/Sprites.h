@@ -12,4 +12,5 @@ void RegisterItemSprites();
 void RegisterUiSprites();
 void RegisterSkillIconSprites();
 void RegisterRunScreenSprites();
+void RegisterPulseTableSprites();
 }  // namespace art

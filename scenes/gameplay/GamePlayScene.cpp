@@ -18,6 +18,7 @@ constexpr GamePlaySection kSections[] = {
     // bullets: the bullet registry and the player shot patterns
     // life: the ship's life, movement and the joystick
     // enemies: the enemy registry, the spawner, the wave lists and templates
+    AddRunWiring,
 };
 
 std::vector<std::function<void(GamePlayBuild&)>>& Hooks() {

@@ -16,7 +16,9 @@
 #include <string>
 
 namespace eng {
+class Button;
 class GameObject;
+class TweenPosition;
 class World;
 }  // namespace eng
 class GameController;
@@ -32,9 +34,21 @@ struct GamePlayBuild {
     eng::GameObject* overlayUi = nullptr;     // UI root of the pulse-table overlay, above the HUD
     eng::GameObject* ship = nullptr;          // "Player": PlayerController, its body and effects
     eng::GameObject* targetPoint = nullptr;   // the auto-aim marker (world space)
-    // Templates by name, for sections that wire one into another's fields.
+    // Templates by name, for sections that wire one into another's fields
+    // (kNodePickupTemplate: the node pickup, for the enemies' pulsePrefab).
     std::map<std::string, eng::GameObject*> templates;
+
+    // The pulse table's pieces that the run screen drives (AddRunWiring hands
+    // them to GameUIController): the overlay, its slide-in tween, and the HUD
+    // table that opens it.
+    eng::GameObject* pulseTableBg = nullptr;
+    eng::TweenPosition* pulseTableTween = nullptr;
+    eng::Button* pulseTableButton = nullptr;
+    eng::GameObject* continueButton = nullptr;  // closes the overlay
+    eng::GameObject* inGameTable = nullptr;     // the HUD table, DotScanRun's object
 };
+
+constexpr const char* kNodePickupTemplate = "Pulse";
 
 using GamePlaySection = void (*)(GamePlayBuild&);
 
@@ -45,6 +59,7 @@ void AddScanner(GamePlayBuild& b);     // DotScanRun and the scan bars
 void AddNodePickup(GamePlayBuild& b);  // the node pickup template
 void AddShip(GamePlayBuild& b);        // the main ship, its element visuals, the aim marker
 void AddRunScreen(GamePlayBuild& b);   // GameUIController, the HUD strip, pause, rating and result panels
+void AddRunWiring(GamePlayBuild& b);   // last: hands each section's pieces to the run screen and the ship
 
 // Builds the scene (registered as "GamePlay" by RegisterAll).
 void BuildGamePlay();
