@@ -34,10 +34,10 @@ eng::Sprite DotOffInGame() {
     return p.Done(0, kNode);
 }
 
-// The flash of a slot whose column fires.
+// The flash of a slot whose column fires: a bright halo drawn under the node.
 eng::Sprite DotSelect() {
     Pen p(128, 44);
-    p.Stroke(Box(-1.0f, -1.0f, 1.0f, 1.0f, 0.34f), 5.0f, Color::white());
+    p.Fill(Box(-1.0f, -1.0f, 1.0f, 1.0f, 0.34f), p.Radial({0, 0}, 1.4f, Color::white(), Lighter(kNode, 0.3f)));
     return p.Done(10, kNode, 1.6f);
 }
 

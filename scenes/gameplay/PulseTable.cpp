@@ -63,10 +63,10 @@ PulseTableControlDot* BuildInGameTable(GamePlayBuild& b, DotsController* dots) {
         eng::GameObject* go = eng::NewObject("Dot" + std::to_string(s), table);
         go->transform().localPosition = {-250.0f + (static_cast<float>(col) + 0.5f) * kTableCell,
                                          1.5f * kTableRowStep - static_cast<float>(row) * kTableRowStep, 0};
-        AddSprite(go, "dot_off_ingame", {44, 44}, 1);
+        AddSprite(go, "dot_off_ingame", {44, 44}, 2);
         auto* dot = go->AddComponent<Dot>();
         eng::GameObject* flash = eng::NewObject("Select", go);
-        AddSprite(flash, "dot_select", {60, 60}, 2);
+        AddSprite(flash, "dot_select", {58, 58}, 1);
         flash->SetActive(false);
         dot->dotSelect = flash;
         dot->timeToHideDotSelect = 0.25f;
