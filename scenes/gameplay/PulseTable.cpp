@@ -81,7 +81,7 @@ void BuildOverlay(GamePlayBuild& b, DotsController* dots, PulseTableControlDot* 
     b.pulseTableBg = bg;
     eng::GameObject* shade = eng::NewObject("Shade", bg);
     auto* shadeSprite = AddSprite(shade, "white", {1920, 1080}, 0);
-    shadeSprite->color = eng::Color(0, 0, 0, 0.6f);
+    shadeSprite->color = eng::Color(0, 0, 0, 0.78f);
     shadeSprite->blocksPointer = true;
 
     eng::GameObject* panel = eng::NewObject("Panel", bg);
