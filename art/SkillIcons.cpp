@@ -295,6 +295,15 @@ eng::Sprite Card() {
     return s;
 }
 
+// The rewarded-video glyph for buttons: a screen with a play mark.
+eng::Sprite VideoIcon() {
+    Pen p(96, 44);
+    p.Fill(Box(-0.9f, -0.62f, 0.9f, 0.62f, 0.18f), Color::white());
+    p.Fill(Box(-0.76f, -0.48f, 0.76f, 0.48f, 0.1f), Color::Hex(0x1A4FA8));
+    p.Fill(Path{{-0.22f, 0.3f}, {0.36f, 0}, {-0.22f, -0.3f}}, Color::white());
+    return p.Done(3, Color::white(), 0.5f);
+}
+
 }  // namespace
 
 std::string SkillIconSprite(int id) {
@@ -310,6 +319,7 @@ void RegisterSkillIconSprites() {
         eng::SpriteBook::Register(SkillIconSprite(id), [icon] { return Badge(icon.kind, icon.glyph); });
     }
     eng::SpriteBook::Register("skill_card", Card);
+    if (!eng::SpriteBook::Has("icon_video")) eng::SpriteBook::Register("icon_video", VideoIcon);
 }
 
 }  // namespace art

@@ -11,6 +11,4 @@ void RegisterEnemySprites();
 void RegisterItemSprites();
 void RegisterUiSprites();
 void RegisterSkillIconSprites();
-void RegisterRunScreenSprites();
-void RegisterPulseTableSprites();
 }  // namespace art

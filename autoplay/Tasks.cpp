@@ -1,5 +1,6 @@
 // The built-in player's behaviours, one file each, in priority order.
 #include "autoplay/AutoPlayer.h"
+#include "autoplay/SkillTasks.h"
 
 namespace autoplay {
 
@@ -8,6 +9,8 @@ std::vector<std::shared_ptr<Task>> DefaultTasks() {
     // Panels that stop the run come first:
     // pulse table overlay: arrange the spare nodes and close it
     // ship: skill pick, continue offer, gift, package, result panel
+    t.push_back(MakeContinueOfferTask());
+    t.push_back(MakeSkillPickTask());
     // life: steering with the joystick (last)
     return t;
 }

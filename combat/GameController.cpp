@@ -68,4 +68,3 @@ eng::Routine GameController::SizeUpRoutine() {
     sizeUp = false;
 }
 
-void GameController::PowerUp(int /*id*/) {}

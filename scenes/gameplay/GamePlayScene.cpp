@@ -13,12 +13,11 @@ constexpr GamePlaySection kSections[] = {
     AddPulseTable,
     AddScanner,
     AddNodePickup,
-    AddShip,
-    AddRunScreen,
+    // ship: the main ship, its weapon, the run screen and its panels
     // bullets: the bullet registry and the player shot patterns
     // life: the ship's life, movement and the joystick
     // enemies: the enemy registry, the spawner, the wave lists and templates
-    AddRunWiring,
+    AddExperienceAndSkills,  // after the run screen and the ship: bar, stars, roulette, numbers, continue offer
 };
 
 std::vector<std::function<void(GamePlayBuild&)>>& Hooks() {

@@ -1,0 +1,54 @@
+#pragma once
+// Floating numbers over the run: damage, heals and special hits, styled by
+// kind (DamageNumberStyle), rising and fading over `duration`. The numbers
+// are pooled copies of `sampleLabel`: hits come by the hundred.
+#include <memory>
+#include <vector>
+
+#include "combat/hud/DamageNumberStyle.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+
+namespace eng {
+class Camera;
+class GameObject;
+class ObjectPool;
+}  // namespace eng
+
+class ShowDamage : public eng::Behaviour<ShowDamage> {
+public:
+    static inline eng::Handle<ShowDamage> Instance;
+
+    // A template with a Label, a TweenPosition and a TweenAlpha.
+    eng::Handle<eng::GameObject> sampleLabel;
+    eng::Vector2 moveAmount{60, 90};  // horizontal spread and rise, reference pixels
+    float duration = 1.0f;
+    eng::Handle<eng::Camera> gameMainCamera;
+    int manualWidth = 1920;
+    int manualHeight = 1080;
+
+    void Awake() override;
+    void OnDestroy() override;
+    void Update() override;
+
+    void OnTakeDamage(float damage, eng::Vector3 worldPosition, bool isReceiveDmg, bool isCritical,
+                      bool isThunderDmg, bool isThunderHeadShot, bool isPoisonDmg, bool isFireDmg);
+    void Show(int damage, eng::Vector2 position, const hud::HitKind& kind);
+
+    size_t liveNumbers() const { return live_.size(); }
+
+private:
+    struct Live {
+        eng::Handle<eng::GameObject> label;
+        double until;
+    };
+    // Pools are not copied with the component: a copy makes its own.
+    struct PoolRef {
+        std::shared_ptr<eng::ObjectPool> pool;
+        PoolRef() = default;
+        PoolRef(const PoolRef&) {}
+        PoolRef& operator=(const PoolRef&) { return *this; }
+    } pool_;
+    std::vector<Live> live_;
+};
