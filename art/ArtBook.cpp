@@ -3,6 +3,7 @@
 
 #include <mutex>
 
+#include "art/BulletArt.h"
 #include "art/Sprites.h"
 
 namespace art {
@@ -26,10 +27,13 @@ void RegisterSprites() {
     eng::SpriteBook::Register("bullet_player", [] { return PaintPlayerBullet(Palette::kNode); });
     eng::SpriteBook::Register("bullet_enemy_pink", [] { return PaintEnemyBullet(Palette::kEnemyPink); });
     eng::SpriteBook::Register("bullet_enemy_orange", [] { return PaintEnemyBullet(Palette::kEnemyOrange); });
+    RegisterBulletSprites();
     RegisterEnemySprites();
     RegisterItemSprites();
     RegisterUiSprites();
     RegisterSkillIconSprites();
+    RegisterRunScreenSprites();
+    RegisterPulseTableSprites();
 }
 
 void RegisterArtBook() {
@@ -48,8 +52,12 @@ const std::vector<std::string>& SpriteNames() {
         "bullet_player", "bullet_water", "bullet_fire", "bullet_thunder", "bullet_poison", "bullet_ice",
         "bullet_enemy_pink", "bullet_enemy_orange", "node", "star_exp", "icon_coin", "icon_gem", "icon_energy",
         "panel", "button", "button_green", "button_gold", "button_blue", "button_grey", "bar_back", "bar_fill",
-        "white", "circle", "fx_ring", "fx_spark", "fx_glow", "skill_card", "icon_video"};
+        "white", "circle", "fx_ring", "fx_spark", "fx_glow", "skill_card",
+        "icon_pause", "icon_play", "icon_home", "icon_pulse_table", "target_marker", "icon_rate_star",
+        "Ui_dailyreward_day2", "Ui_dailyreward_day5",
+        "dot_on", "dot_off", "dot_off_ingame", "dot_select", "scan_bar", "icon_video"};
         for (int id = 1; id <= 30; ++id) n.push_back(SkillIconSprite(id));
+        for (const std::string& b : BulletSpriteNames()) n.push_back(b);
         return n;
     }();
     return names;

@@ -10,7 +10,10 @@
 // by the widget), "button_green", "button_gold", "button_blue", "button_grey",
 // "bar_back", "bar_fill", "white", "circle"; effects: "fx_ring", "fx_spark",
 // "fx_glow"; run skills: "skill_01" ... "skill_30" (SkillIconSprite) and the
-// roulette card "skill_card". Every directional sprite points up at rotation 0.
+// roulette card "skill_card"; run screen: "icon_pause", "icon_play",
+// "icon_home", "icon_pulse_table", "target_marker", "icon_rate_star", and the
+// result panel's reward icons "Ui_dailyreward_day2" (coin) and
+// "Ui_dailyreward_day5" (gem). Every directional sprite points up at rotation 0.
 #include <string>
 #include <vector>
 

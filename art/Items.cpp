@@ -79,6 +79,9 @@ void RegisterItemSprites() {
     eng::SpriteBook::Register("star_exp", ExpStar);
     eng::SpriteBook::Register("icon_coin", Coin);
     eng::SpriteBook::Register("icon_gem", Gem);
+    // The reward lines of the result panel name their icons so.
+    eng::SpriteBook::Register("Ui_dailyreward_day2", Coin);
+    eng::SpriteBook::Register("Ui_dailyreward_day5", Gem);
     eng::SpriteBook::Register("icon_energy", Energy);
     eng::SpriteBook::Register("fx_ring", Ring);
     eng::SpriteBook::Register("fx_spark", Spark);

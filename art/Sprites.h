@@ -11,4 +11,6 @@ void RegisterEnemySprites();
 void RegisterItemSprites();
 void RegisterUiSprites();
 void RegisterSkillIconSprites();
+void RegisterRunScreenSprites();
+void RegisterPulseTableSprites();
 }  // namespace art

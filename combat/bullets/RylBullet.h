@@ -90,6 +90,19 @@ public:
         if (g && !b) ReturnObject(g, true);
         return b;
     }
+    // The object of a template from its pool, its bullets marked as pooled.
+    static eng::GameObject* SpawnObject(const eng::GameObject* tmpl, eng::Vector3 position, float rotation,
+                                        eng::GameObject* parent);
+    // A fresh copy of a template, not from the pool (split pieces).
+    template <class T>
+    static T* Create(const eng::GameObject* tmpl, eng::Vector3 position, float rotation,
+                     eng::GameObject* parent = nullptr) {
+        if (!tmpl) return nullptr;
+        eng::GameObject* g = eng::Instantiate(tmpl, position, rotation, parent);
+        T* b = g ? g->GetComponent<T>() : nullptr;
+        if (g && !b) eng::Destroy(g);
+        return b;
+    }
     // A copy of a live bullet (its current state), not from the pool.
     template <class T>
     T* CopyAs(eng::Vector3 position, float rotation, eng::GameObject* parent = nullptr) const {
@@ -106,8 +119,6 @@ protected:
 
 private:
     friend class RylBulletManager;
-    static eng::GameObject* SpawnObject(const eng::GameObject* tmpl, eng::Vector3 position, float rotation,
-                                        eng::GameObject* parent);
     static void ReturnObject(eng::GameObject* g, bool pooled);
     void LeaveRegistry();
 

@@ -28,6 +28,7 @@ constexpr int kRateRewardGems = 20;
 
 void Rewind(eng::Tweener* t, bool forward) {
     if (!t) return;
+    if (forward) t->gameObject()->SetActive(true);
     if (forward) t->ResetToBeginning();
     t->Play(forward);
 }
@@ -190,10 +191,13 @@ void GameUIController::OnTapToContinueButton() {
 
 void GameUIController::LevelComplete(RunResult result) {
     if (!runEnd_.Begin(result, runend::ShowsRating(GameData::PlayButtonClicked, GameData::Rated == 1))) {
-        eng::Log::Info(std::string("run: end already reached, ignored result=") + runend::ResultName(result));
+        eng::Log::Info(std::string("run: LevelComplete again, ignored result=") + runend::ResultName(result));
         return;
     }
     endWave_ = GameData::GameWave;
+    if (resultTitle) resultTitle->SetText(result == RunResult::Complete ? "Chapter Clear!" : "Run Over");
+    if (resultWave)
+        resultWave->SetText("Chapter " + std::to_string(GameData::Chapter + 1) + "  -  Wave " + std::to_string(endWave_));
     CenterOn(levelComplete);
     SetRunPause(true);
     allowMoveControl = false;
@@ -344,6 +348,8 @@ void GameUIController::RemapReferences(const eng::CloneMap& map) {
     rateReward.Remap(map);
     targetPoint.Remap(map);
     levelComplete.Remap(map);
+    resultTitle.Remap(map);
+    resultWave.Remap(map);
     rewardGrid.Remap(map);
     claimButtonTweenScale.Remap(map);
     claimX2ButtonTweenScale.Remap(map);

@@ -70,6 +70,7 @@ public:
     eng::Handle<eng::GameObject> rateNormal, rateReward;
     eng::Handle<eng::GameObject> targetPoint;    // the auto-aim marker (world object)
     eng::Handle<eng::GameObject> levelComplete;  // the result panel on the strip
+    eng::Handle<eng::Label> resultTitle, resultWave;  // its heading: how the run ended, and where
     eng::Handle<eng::Grid> rewardGrid;
     eng::Handle<eng::GameObject> rewardLevelCompletePrefab;
     eng::Handle<eng::TweenScale> claimButtonTweenScale, claimX2ButtonTweenScale;

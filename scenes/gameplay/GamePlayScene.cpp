@@ -13,11 +13,13 @@ constexpr GamePlaySection kSections[] = {
     AddPulseTable,
     AddScanner,
     AddNodePickup,
-    // ship: the main ship, its weapon, the run screen and its panels
+    AddShip,
+    AddRunScreen,
     // bullets: the bullet registry and the player shot patterns
     // life: the ship's life, movement and the joystick
     // enemies: the enemy registry, the spawner, the wave lists and templates
     AddExperienceAndSkills,  // after the run screen and the ship: bar, stars, roulette, numbers, continue offer
+    AddRunWiring,
 };
 
 std::vector<std::function<void(GamePlayBuild&)>>& Hooks() {

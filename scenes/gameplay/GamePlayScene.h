@@ -16,7 +16,9 @@
 #include <string>
 
 namespace eng {
+class Button;
 class GameObject;
+class TweenPosition;
 class World;
 }  // namespace eng
 class GameController;
@@ -30,9 +32,23 @@ struct GamePlayBuild {
     eng::GameObject* projectiles = nullptr;   // GameController::projectileParent
     eng::GameObject* ui = nullptr;            // the run's screen-space UI root
     eng::GameObject* overlayUi = nullptr;     // UI root of the pulse-table overlay, above the HUD
-    // Templates by name, for sections that wire one into another's fields.
+    eng::GameObject* ship = nullptr;          // "Player": PlayerController, its body and effects
+    eng::GameObject* targetPoint = nullptr;   // the auto-aim marker (world space)
+    // Templates by name, for sections that wire one into another's fields
+    // (kNodePickupTemplate: the node pickup, for the enemies' pulsePrefab).
     std::map<std::string, eng::GameObject*> templates;
+
+    // The pulse table's pieces that the run screen drives (AddRunWiring hands
+    // them to GameUIController): the overlay, its slide-in tween, and the HUD
+    // table that opens it.
+    eng::GameObject* pulseTableBg = nullptr;
+    eng::TweenPosition* pulseTableTween = nullptr;
+    eng::Button* pulseTableButton = nullptr;
+    eng::GameObject* continueButton = nullptr;  // closes the overlay
+    eng::GameObject* inGameTable = nullptr;     // the HUD table, DotScanRun's object
 };
+
+constexpr const char* kNodePickupTemplate = "Pulse";
 
 using GamePlaySection = void (*)(GamePlayBuild&);
 
@@ -41,7 +57,10 @@ void AddRunCore(GamePlayBuild& b);     // camera, backdrop, GameController, proj
 void AddPulseTable(GamePlayBuild& b);  // DotsController, the overlay editor with its pile, the in-game table
 void AddScanner(GamePlayBuild& b);     // DotScanRun and the scan bars
 void AddNodePickup(GamePlayBuild& b);  // the node pickup template
+void AddShip(GamePlayBuild& b);        // the main ship, its element visuals, the aim marker
+void AddRunScreen(GamePlayBuild& b);   // GameUIController, the HUD strip, pause, rating and result panels
 void AddExperienceAndSkills(GamePlayBuild& b);  // experience bar and stars, roulette, skill slots, damage numbers, continue offer
+void AddRunWiring(GamePlayBuild& b);   // last: hands each section's pieces to the run screen and the ship
 
 // Builds the scene (registered as "GamePlay" by RegisterAll).
 void BuildGamePlay();

@@ -48,7 +48,8 @@ TEST_F(ArtBook, EverySpritePaintsWithinItsImage) {
             EXPECT_LT(img.At(x, y).a, 0.05f) << name << " corner " << x << "," << y;
         }
         Color mid = img.At(img.width / 2, img.height / 2);
-        if (name != "fx_ring" && name != "enemy_ring") {
+        // Hollow in the middle by design: rings, the pause bars, the table cells.
+        if (name != "fx_ring" && name != "enemy_ring" && name != "icon_pause" && name != "icon_pulse_table") {
             EXPECT_GT(mid.a, 0.4f) << name << " centre";
         }
     }

@@ -1,0 +1,11 @@
+#pragma once
+// A player bullet that damages the area around it when it ends.
+#include "combat/bullets/PlayerBullet.h"
+
+class ExplodePlayerBullet : public PlayerBullet {
+public:
+    eng::Handle<eng::GameObject> explodeBulletEffect;
+
+    std::unique_ptr<eng::Component> Clone() const override { return std::make_unique<ExplodePlayerBullet>(*this); }
+    void DestroyIt() override;
+};
