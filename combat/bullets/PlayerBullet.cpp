@@ -57,6 +57,7 @@ void PlayerBullet::Spawn() {
     speed = templateSpeed_;
     explodeRadius = templateRadius_;
     transform().localScale = templateScale_;
+    bulletOrigin = transform().position();  // a hit before the first update blasts here
     gameController = GameController::Instance;
     timeCount = 0;
     ResetFx();
