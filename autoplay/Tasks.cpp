@@ -1,5 +1,6 @@
 // The built-in player's behaviours, one file each, in priority order.
 #include "autoplay/AutoPlayer.h"
+#include "autoplay/PulseTableTask.h"
 #include "autoplay/SkillTasks.h"
 
 namespace autoplay {
@@ -7,7 +8,7 @@ namespace autoplay {
 std::vector<std::shared_ptr<Task>> DefaultTasks() {
     std::vector<std::shared_ptr<Task>> t;
     // Panels that stop the run come first:
-    // pulse table overlay: arrange the spare nodes and close it
+    t.push_back(MakePulseTableTask());
     // ship: skill pick, continue offer, gift, package, result panel
     t.push_back(MakeContinueOfferTask());
     t.push_back(MakeSkillPickTask());
