@@ -3,6 +3,10 @@
 #include <cmath>
 
 #include "combat/GameController.h"
+#include "combat/controls/PlayerAbilities.h"
+#include "combat/controls/PlayerMovement.h"
+#include "combat/controls/TestJoy.h"
+#include "combat/life/Unit.h"
 #include "combat/ship/ScreenWrap.h"
 #include "combat/ship/VolleyTable.h"
 #include "combat/ui/GameUIController.h"
@@ -10,6 +14,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "enemies/Bot.h"
+#include "enemies/EnemyController.h"
 #include "foundation/core/RylUtil.h"
 #include "foundation/save/GameData.h"
 
@@ -18,6 +25,21 @@ constexpr float kWarmongerStep = 0.05f;
 constexpr float kWarmongerMax = 0.4f;
 constexpr float kPlacementHide = 0.2f;
 constexpr float kPlacementThrust = 1.0f;
+constexpr float kBurnTick = 0.25f;
+constexpr float kBurnShare = 0.35f;
+
+PlayerMovement* Movement() { return PlayerMovement::Instance.Get(); }
+
+// The ability holder's visuals that follow the ship.
+PlayerAbilities* Abilities() {
+    GameController* game = GameController::Instance.Get();
+    return game ? game->playerAbilities.Get() : nullptr;
+}
+
+bool RunPaused() {
+    GameController* game = GameController::Instance.Get();
+    return game && game->isPausing;
+}
 }  // namespace
 
 void PlayerController::Awake() {
@@ -39,6 +61,9 @@ void PlayerController::Start() {
     allowCollision = true;
     playerDamage = rageDamage = baseDamage;
     if (!playerCollider) playerCollider = GetComponent<eng::Collider2D>();
+    burnTime = 1;
+    if (gameController)
+        gameController->OnInvicibilityCoreChanged.AddListener(this, [this] { ExcuteInvicibilityCore(); });
 }
 
 void PlayerController::Update() {
@@ -46,6 +71,7 @@ void PlayerController::Update() {
     allowSetProjectile = false;
     currentPosition = transform().position();
     ThroughScreen();
+    if (gameController && gameController->burningCircuit) BurningCircuit();
     LookClosetTarget();
 }
 
@@ -107,13 +133,64 @@ eng::Routine PlayerController::DegreaseWarmonger() {
 
 void PlayerController::ExcuteInvicibilityCore() { StartCoroutine(InvicibilityCore()); }
 
-eng::Routine PlayerController::InvicibilityCore() { co_return; }
+eng::Routine PlayerController::InvicibilityCore() {
+    for (;;) {
+        co_await eng::WaitWhile(&RunPaused);
+        timeToExcute = eng::Random::Range(10.0f, 20.0f);
+        co_await eng::WaitForSeconds(timeToExcute);
+        // The ship's life keeps one protection window for every source, so
+        // the core never reopens damage another window still covers.
+        if (Unit* unit = Unit::Instance.Get()) unit->Protect(timeLife, true);
+        co_await eng::WaitForSeconds(timeLife);
+    }
+}
 
 void PlayerController::MineDeploy(int mineCount) { StartCoroutine(MineCycle(mineCount)); }
 
-eng::Routine PlayerController::MineCycle(int /*mineCount*/) { co_return; }
+eng::Routine PlayerController::MineCycle(int mineCount) {
+    for (;;) {
+        co_await eng::WaitWhile(&RunPaused);
+        for (int i = 0; i < mineCount; ++i) FireMine();
+        timeToSpawnMine = eng::Random::Range(2.0f, 3.0f);
+        co_await eng::WaitForSeconds(timeToSpawnMine);
+    }
+}
 
-void PlayerController::LevelUp() {}
+void PlayerController::FireMine() {
+    // The shot patterns' mine slot lays one mine.
+}
+
+void PlayerController::BurningCircuit() {
+    const eng::Vector2 at = transform().position();
+    for (eng::Collider2D* c : eng::Physics2D::OverlapCircleAll(at, burningCircuitRadius, botLayerMask)) {
+        if (!c || !(c->CompareTag(EnemyTag) || c->CompareTag(BossTag))) continue;
+        burnTime += eng::Time::deltaTime();
+        if (burnTime < kBurnTick) continue;
+        burnTime = 0;
+        if (Bot* bot = c->gameObject()->GetComponentInParent<Bot>()) bot->TakeDamageOnly(playerDamage * kBurnShare);
+    }
+}
+
+void PlayerController::LevelUp() {
+    PlayerAbilities* holder = Abilities();
+    if (!levelUpprefab || !holder) return;
+    eng::GameObject* fxObj = eng::Instantiate(levelUpprefab.Get(), holder->gameObject());
+    fxObj->SetActive(true);
+    eng::Destroy(fxObj, 1.0f);
+}
+
+void PlayerController::Vortex() {
+    GameController* game = gameController.Get();
+    if (!game || !game->vortexPrefab) return;
+    eng::Instantiate(game->vortexPrefab.Get(), transform().position(), 0)->SetActive(true);
+}
+
+void PlayerController::Reflector() {
+    GameController* game = gameController.Get();
+    PlayerAbilities* holder = Abilities();
+    if (!game || !game->reflectorPrefab || !holder) return;
+    eng::Instantiate(game->reflectorPrefab.Get(), holder->gameObject())->SetActive(true);
+}
 
 void PlayerController::ActiveDash() {
     if (dashFx) dashFx->SetActive(true);
@@ -128,7 +205,10 @@ void PlayerController::ActivePowerEffect(bool active) {
     if (powerEffect) powerEffect->SetActive(active);
 }
 
-void PlayerController::ResetAbility() {}
+void PlayerController::ResetAbility() {
+    if (PlayerAbilities* holder = Abilities())
+        if (holder->abilityList) holder->abilityList->SetActive(true);
+}
 
 void PlayerController::ChangeWaveCoroutine() { StartCoroutine(Placement()); }
 
@@ -136,10 +216,13 @@ eng::Routine PlayerController::Placement() {
     allowRotate = false;
     if (body) body->SetActive(false);
     transform().SetRotation(0);
+    if (PlayerMovement* m = Movement()) m->allowMove = false;
     transform().SetPosition(eng::Vector3{0, -halfHeight, transform().position().z});
     co_await eng::WaitForSeconds(kPlacementHide);
     if (body) body->SetActive(true);
+    if (PlayerMovement* m = Movement()) m->allowMove = true;  // thrust up into the wave
     co_await eng::WaitForSeconds(kPlacementThrust);
+    if (PlayerMovement* m = Movement()) m->allowMove = false;
     allowRotate = true;
 }
 
@@ -148,18 +231,53 @@ void PlayerController::TurnTowards(float angle) {
         eng::Mathf::LerpAngle(transform().rotation(), angle, rotateSpeed * eng::Time::deltaTime()));
 }
 
-void PlayerController::Rotate() {}
+void PlayerController::Rotate() {
+    if (!allowRotate) return;
+    PlayerMovement* movement = Movement();
+    TestJoy* joy = movement ? movement->ActiveJoystick() : nullptr;
+    if (!joy || !joy->isTouching) {
+        if (movement) movement->allowMove = false;
+        if (releaseJoystick) {
+            releaseJoystick = false;
+            target = ClosestEnemy();
+        }
+        ActivePowerEffect(false);
+        return;
+    }
+    joystickDir = joy->GetInputDirection();
+    movement->allowMove = true;
+    ActivePowerEffect(true);
+    if (joystickDir.SqrMagnitude() > 0) TurnTowards(eng::Mathf::HeadingOf(joystickDir));
+    releaseJoystick = true;
+    ShowTargetMarker(false);
+}
 
-eng::GameObject* PlayerController::ClosestEnemy() const { return nullptr; }
+eng::GameObject* PlayerController::ClosestEnemy() const {
+    EnemyController* registry = EnemyController::Find();
+    eng::Transform* t = registry ? registry->GetClosestEnemy() : nullptr;
+    return t ? t->gameObject() : nullptr;
+}
+
+void PlayerController::ShowTargetMarker(bool on) {
+    GameUIController* ui = gameUiController.Get();
+    eng::GameObject* marker = ui ? ui->targetPoint.Get() : nullptr;
+    if (!marker) return;
+    if (marker->activeSelf() != on) marker->SetActive(on);
+    if (on && target) marker->transform().SetPosition(target->transform().position());
+}
 
 void PlayerController::LookClosetTarget() {
-    if (!autoFindTarget) return;
-    if (!target) {
+    if (!autoFindTarget || !allowRotate) return;
+    // A dead target reads empty through its handle; a pooled one that went
+    // back to the pool is inactive.
+    if (!target || !target->activeInHierarchy()) {
         target = ClosestEnemy();
+        ShowTargetMarker(false);
         return;
     }
     const eng::Vector2 d = eng::Vector2(target->transform().position()) - eng::Vector2(transform().position());
     TurnTowards(eng::Mathf::HeadingOf(d));
+    ShowTargetMarker(true);
 }
 
 void PlayerController::ThroughScreen() {
@@ -168,11 +286,16 @@ void PlayerController::ThroughScreen() {
     const eng::Vector3 p = transform().position();
     const shipwrap::Wrap w = shipwrap::ThroughScreen(p, halfWidth, halfHeight);
     if (!w.moved) return;
+    const bool tutorialRun = GameData::TutorialPlay == 1;
     for (auto& s : smokeFx)
         if (s) s->SetActive(false);
+    if (!tutorialRun)
+        if (PlayerAbilities* holder = Abilities())
+            if (holder->abilityList) holder->abilityList->SetActive(false);
     transform().SetPosition(eng::Vector3{w.position.x, w.position.y, p.z});
     for (auto& s : smokeFx)
         if (s) s->SetActive(true);
+    if (!tutorialRun) Invoke("ResetAbility", 0.1f, &PlayerController::ResetAbility);
 }
 
 void PlayerController::RemapReferences(const eng::CloneMap& map) {

@@ -6,6 +6,7 @@
 // player bullets take and that the skills raise.
 //
 //   PlayerController::Instance->Shot("1100");   // shot 4, then the drones
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -61,8 +62,14 @@ public:
     eng::Handle<eng::GameObject> target;  // auto-aim target; empty once it dies
     bool autoFindTarget = false;
     bool releaseJoystick = false;
+    uint32_t botLayerMask = ~0u;  // layers the burning circuit reaches
+    float distance = 2;           // burning circuit: sweep distance
+    float burningCircuitRadius = 5;
+    float burnTime = 1;           // one timer for every enemy in reach
+    float timeToExcute = 0;       // last invincibility interval drawn
+    float timeLife = 2;           // invincibility core: seconds without damage
+    float timeToSpawnMine = 0;
     float warmongerPercent = 0;
-    float timeLife = 2;  // invincibility core: seconds without damage
 
     // The ceiling of the speed-damage bonus: twice the current base damage, so
     // it follows DamageUp.
@@ -84,6 +91,8 @@ public:
     void ExcuteInvicibilityCore();
     void MineDeploy(int mineCount);
     void LevelUp();
+    void Vortex();
+    void Reflector();
     void ActiveDash();
     void HideDashFx();
     void ActivePowerEffect(bool active);
@@ -102,6 +111,9 @@ private:
     void ThroughScreen();
     void FireShot(int shotId);
     eng::GameObject* ClosestEnemy() const;
+    void ShowTargetMarker(bool on);
+    void BurningCircuit();
+    void FireMine();
     void TurnTowards(float angle);
     eng::Routine DegreaseWarmonger();
     eng::Routine Placement();

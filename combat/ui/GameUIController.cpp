@@ -195,6 +195,7 @@ void GameUIController::LevelComplete(RunResult result) {
         return;
     }
     endWave_ = GameData::GameWave;
+    completeGame = true;  // the run is over: no wave may start behind the panel
     if (resultTitle) resultTitle->SetText(result == RunResult::Complete ? "Chapter Clear!" : "Run Over");
     if (resultWave)
         resultWave->SetText("Chapter " + std::to_string(GameData::Chapter + 1) + "  -  Wave " + std::to_string(endWave_));

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "combat/GameController.h"
+#include "combat/ship/PlayerController.h"
+#include "combat/ui/GameUIController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "foundation/save/GameData.h"
+#include "scenes/gameplay/GamePlayScene.h"
+#include "tests/support/HeadlessWorld.h"
+
+namespace {
+
+class PlayerControllerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        GameData::TutorialPlay = 0;
+        GameData::NewGame = 0;
+        hw.BuildScene("GamePlay", [] {
+            scenes::GamePlayBuild b;
+            scenes::AddRunCore(b);
+            scenes::AddShip(b);
+            scenes::AddRunScreen(b);
+        });
+        hw.Step();
+        ship = PlayerController::Instance.Get();
+        game = GameController::Instance.Get();
+    }
+    void TearDown() override {
+        GameController::Instance = nullptr;
+        GameUIController::Instance = nullptr;
+        PlayerController::Instance = nullptr;
+    }
+    void SetBase(float d) { ship->baseDamage = ship->playerDamage = ship->rageDamage = d; }
+
+    test::HeadlessWorld hw;
+    PlayerController* ship = nullptr;
+    GameController* game = nullptr;
+};
+
+TEST_F(PlayerControllerTest, EachColumnStartsFromTheRageDamageAndOverloadOnlyLastsItsColumn) {
+    ASSERT_NE(ship, nullptr);
+    SetBase(100);
+    game->pulseOverload = true;
+    game->baseCriticalChance = 0.1f;
+    game->baseCriticalDamage = 2.0f;
+    ship->Shot("1111");
+    EXPECT_EQ(ship->lastShotId(), 14);
+    EXPECT_FLOAT_EQ(ship->playerDamage, 130);
+    EXPECT_FLOAT_EQ(game->criticalChance, 0.11f);
+    EXPECT_FLOAT_EQ(game->criticalDamage, 2.8f);
+    ship->playerDamage = 500;  // a bonus between two columns
+    ship->Shot("1000");
+    EXPECT_EQ(ship->lastShotId(), 0);
+    EXPECT_FLOAT_EQ(ship->playerDamage, 100);
+    EXPECT_FLOAT_EQ(game->criticalChance, 0.1f);
+    ship->Shot("0000");
+    EXPECT_EQ(ship->lastShotId(), -1);
+    ship->Shot("junk");
+    EXPECT_EQ(ship->lastShotId(), -1);
+    EXPECT_FLOAT_EQ(ship->playerDamage, 100);
+}
+
+TEST_F(PlayerControllerTest, DamageUpRaisesTheSpeedBonusCeilingAndRageBuildsOnTheBase) {
+    SetBase(100);
+    EXPECT_FLOAT_EQ(ship->maxDamage(), 200);
+    for (int i = 0; i < 3; ++i) ship->DamageUp(0.3f);
+    EXPECT_NEAR(ship->baseDamage, 219.7f, 1e-3);
+    // Never below the damage a volley starts from.
+    EXPECT_NEAR(ship->maxDamage(), 439.4f, 1e-3);
+    EXPECT_GT(ship->maxDamage(), ship->rageDamage);
+    ship->Rage(0.5f);
+    EXPECT_NEAR(ship->rageDamage, 329.55f, 1e-2);
+    ship->ResetRageDamage();
+    EXPECT_FLOAT_EQ(ship->rageDamage, ship->baseDamage);
+}
+
+TEST_F(PlayerControllerTest, WarmongerRisesPerKillAndOneDecayRuns) {
+    SetBase(100);
+    for (int i = 0; i < 3; ++i) ship->Warmonger();
+    EXPECT_NEAR(ship->warmongerPercent, 0.15f, 1e-5);
+    EXPECT_NEAR(ship->playerDamage, 115, 1e-3);
+    hw.StepSeconds(1.02);
+    EXPECT_NEAR(ship->warmongerPercent, 0.10f, 1e-5);
+    hw.StepSeconds(1.0);
+    EXPECT_NEAR(ship->warmongerPercent, 0.05f, 1e-5);
+    hw.StepSeconds(1.0);
+    EXPECT_EQ(ship->warmongerPercent, 0.0f);
+    for (int i = 0; i < 20; ++i) ship->Warmonger();
+    EXPECT_NEAR(ship->warmongerPercent, 0.4f, 1e-5);
+}
+
+TEST_F(PlayerControllerTest, WaveChangePlacesTheShipAtTheBottomMiddleHiddenThenShown) {
+    ship->transform().SetPosition({5, 3, 0});
+    ship->transform().SetRotation(70);
+    ship->ChangeWaveCoroutine();
+    EXPECT_FALSE(ship->allowRotate);
+    EXPECT_FALSE(ship->body->activeSelf());
+    EXPECT_FLOAT_EQ(ship->transform().position().x, 0);
+    EXPECT_FLOAT_EQ(ship->transform().position().y, -ship->halfHeight);
+    EXPECT_FLOAT_EQ(ship->transform().rotation(), 0);
+    hw.StepSeconds(0.25);
+    EXPECT_TRUE(ship->body->activeSelf());
+    EXPECT_FALSE(ship->allowRotate);
+    hw.StepSeconds(1.0);
+    EXPECT_TRUE(ship->allowRotate);
+}
+
+}  // namespace
