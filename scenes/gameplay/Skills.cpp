@@ -46,6 +46,7 @@ constexpr Vector2 kCard{300, 400};
 constexpr float kCell = 430;
 constexpr Vector2 kWindow{340, 520};  // the visible part of a reel
 constexpr float kColumns[3] = {-520, 0, 520};
+constexpr int kRouletteDepth = 20;
 
 GameObject* Node(const std::string& name, GameObject* parent, Vector2 at = {}) {
     GameObject* g = eng::NewObject(name, parent);
@@ -153,7 +154,7 @@ SelectSkillController* BuildColumn(GameObject* panel, int index, const std::vect
     auto* clip = view->AddComponent<eng::Panel>();
     clip->clipping = true;
     clip->clipSize = kWindow;
-    clip->depth = 2;
+    clip->depth = kRouletteDepth + 1;
     auto* scroll = view->AddComponent<eng::ScrollView>();
     scroll->movement = eng::ScrollView::Movement::Vertical;
     scroll->restrictWithinPanel = false;
@@ -180,6 +181,7 @@ void BuildRoulette(GamePlayBuild& b, GameUIController* ui) {
     GameObject* strip = ui && ui->mainVertical ? ui->mainVertical->transform().parentObject() : nullptr;
     GameObject* panel = Node("SelectSkill", strip ? strip : b.ui, {strip ? kRouletteX : 0, 0});
     panel->AddComponent<eng::Widget>()->size = {1920, 1080};
+    panel->AddComponent<eng::Panel>()->depth = kRouletteDepth;  // above the HUD's own pieces
     auto* dim = Node("Dim", panel)->AddComponent<eng::UiFrame>(Vector2{1920, 1080}, eng::Color(0.01f, 0.02f, 0.06f, 0.72f));
     dim->radius = 0;
     dim->blocksPointer = true;
