@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/Options.h"
+#include "app/RunFlags.h"
+#include "combat/RunSettings.h"
+#include "engine/store/Prefs.h"
+#include "foundation/save/GameData.h"
+#include "foundation/save/PlayerData.h"
+#include "tests/support/HeadlessWorld.h"
+
+namespace {
+
+std::optional<app::Options> Parse(std::vector<std::string> args, std::string* error = nullptr) {
+    std::string e;
+    auto o = app::ParseOptions(args, e);
+    if (error) *error = e;
+    return o;
+}
+
+TEST(RunFlagsTest, GoodFlagsParse) {
+    auto o = Parse({"--chapter", "4", "--wave", "40", "--autoplay", "--invincible", "--set", "Fire_level=100",
+                    "--set", "Fire_rank=5", "--set", "Coin=123456", "--set", "PlayerHpData=12.5", "--set",
+                    "DotDataPosition=junk=1"});
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->run.chapter, 4);
+    EXPECT_EQ(o->run.wave, 40);
+    EXPECT_TRUE(o->run.autoplay);
+    EXPECT_TRUE(o->run.invincible);
+    ASSERT_EQ(o->run.sets.size(), 5u);
+    EXPECT_EQ(o->run.sets[0].key, "Fire_level");
+    EXPECT_EQ(o->run.sets[0].number, 100);
+    EXPECT_EQ(o->run.sets[2].type, app::KeyType::Amount);
+    EXPECT_FLOAT_EQ(o->run.sets[3].real, 12.5f);
+    EXPECT_EQ(o->run.sets[4].text, "junk=1");  // only the first '=' splits
+}
+
+TEST(RunFlagsTest, BadValuesAreRefused) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--chapter", "0"}, {"--chapter", "5"}, {"--chapter", "two"}, {"--chapter"},
+        {"--wave", "0"}, {"--wave", "41"}, {"--wave", "-3"}, {"--wave", "1.5"},
+        {"--set", "NoSuchKey=1"}, {"--set", "Fire_level=ten"}, {"--set", "Fire_level="},
+        {"--set", "=5"}, {"--set", "Fire_level"}, {"--set", "PlayerHpData=nan"},
+        {"--set", "Coin=1e3"}, {"--set", "Fire_level=99999999999"}, {"--set"},
+    };
+    for (const auto& args : bad) {
+        std::string error;
+        EXPECT_FALSE(Parse(args, &error)) << args[0] << " " << (args.size() > 1 ? args[1] : "");
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+class ApplyRunFlagsTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        RunSettings::autoplay = false;
+        RunSettings::invincible = false;
+    }
+    test::HeadlessWorld hw;
+};
+
+TEST_F(ApplyRunFlagsTest, ChapterWaveAndSetsAreSavedBeforeTheFirstScene) {
+    auto o = Parse({"--chapter", "3", "--wave", "12", "--invincible", "--set", "Fire_level=100", "--set",
+                    "Coin=5000"});
+    ASSERT_TRUE(o);
+    GameData::PlayerLevel = 4;  // the rest of the saved run stays
+    app::ApplyRunFlags(o->run, "GamePlay");
+    EXPECT_EQ(GameData::Chapter, 2);
+    EXPECT_EQ(GameData::GameWave, 12);
+    EXPECT_EQ(GameData::NewGame, 0);
+    EXPECT_EQ(GameData::PlayerLevel, 4);
+    EXPECT_GT(PlayerData::PlayerHpData, 0.0f);  // a dead saved run gets full health
+    EXPECT_EQ(eng::Prefs::GetInt("Fire_level", 0), 100);
+    EXPECT_EQ(PlayerData::Coin, 5000);
+    EXPECT_EQ(GameData::TutorialPlay, 0);
+    EXPECT_TRUE(RunSettings::invincible);
+    EXPECT_FALSE(RunSettings::autoplay);
+}
+
+TEST_F(ApplyRunFlagsTest, SavedHealthIsKeptAndBootLeavesTheTutorialFlag) {
+    PlayerData::PlayerHpData = 321.0f;
+    auto o = Parse({"--wave", "3"});
+    app::ApplyRunFlags(o->run, "");
+    EXPECT_FLOAT_EQ(PlayerData::PlayerHpData, 321.0f);
+    EXPECT_EQ(GameData::TutorialPlay, 1);
+    // Without --wave the run is left alone.
+    GameData::NewGame = 1;
+    app::ApplyRunFlags(Parse({})->run, "");
+    EXPECT_EQ(GameData::NewGame, 1);
+}
+
+}  // namespace
