@@ -9,6 +9,7 @@
 #include "combat/life/Unit.h"
 #include "combat/ship/ScreenWrap.h"
 #include "combat/ship/VolleyTable.h"
+#include "combat/shots/PlayerBulletController.h"
 #include "combat/ui/GameUIController.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -94,8 +95,8 @@ void PlayerController::GetProjectile(const std::string& key) {
     SpShipShot();
 }
 
-void PlayerController::FireShot(int /*shotId*/) {
-    // The shot patterns' controller plays slot shotId.
+void PlayerController::FireShot(int shotId) {
+    if (PlayerBulletController* c = bulletController.Get()) c->Fire(shotId);
 }
 
 void PlayerController::SpShipShot() {

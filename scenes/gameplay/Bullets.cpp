@@ -91,7 +91,7 @@ T* BulletTemplate(const std::string& name, const Look& look, BulletShape shape, 
     col->isTrigger = true;
     auto* trail = t->AddComponent<eng::TrailRenderer>();
     trail->time = 0.12f;
-    trail->startWidth = 0.16f * size;
+    trail->startWidth = 0.07f * size;
     trail->endWidth = 0;
     trail->startColor = look.glow.WithAlpha(0.65f);
     trail->endColor = look.glow.WithAlpha(0);
@@ -145,12 +145,12 @@ void AddBullets(GamePlayBuild& b) {
 
     // ---- bullet templates
     const BulletTemplates& tt = BulletKinds();
-    auto* simple = withImpacts(BulletTemplate<PlayerBullet>("PlayerBullet", look, BulletShape::Bolt, 1.0f, 0.16f, tt.simple));
-    auto* explode = withImpacts(BulletTemplate<ExplodePlayerBullet>("ExplodePlayerBullet", look, BulletShape::Orb, 0.9f, 0.2f, tt.explode));
+    auto* simple = withImpacts(BulletTemplate<PlayerBullet>("PlayerBullet", look, BulletShape::Bolt, 2.2f, 0.1f, tt.simple));
+    auto* explode = withImpacts(BulletTemplate<ExplodePlayerBullet>("ExplodePlayerBullet", look, BulletShape::Orb, 2.0f, 0.12f, tt.explode));
     explode->explodeRadius = tt.explodeRadius;
     explode->explodeBulletEffect = blast;
-    auto* piece = withImpacts(BulletTemplate<PlayerBullet>("SplitPiece", look, BulletShape::Spark, 0.9f, 0.14f, tt.piece));
-    auto* splitB = withImpacts(BulletTemplate<PlayerSplitBullet>("PlayerSplitBullet", look, BulletShape::Shard, 1.1f, 0.18f, tt.split));
+    auto* piece = withImpacts(BulletTemplate<PlayerBullet>("SplitPiece", look, BulletShape::Spark, 1.8f, 0.1f, tt.piece));
+    auto* splitB = withImpacts(BulletTemplate<PlayerSplitBullet>("PlayerSplitBullet", look, BulletShape::Shard, 2.4f, 0.1f, tt.split));
     splitB->splitFxPrefab = split;
     splitB->splitAngle = tt.splitAngle;
     splitB->newSpeed = tt.piece.speed;
@@ -158,7 +158,7 @@ void AddBullets(GamePlayBuild& b) {
     splitB->timeAdd = -0.3f;
     splitB->explodeBulletEffect = blast;
     splitB->explodeRadius = 2;
-    auto* seeker = withImpacts(BulletTemplate<AutoFindEnemyBullet>("AutoFindEnemyBullet", look, BulletShape::Seeker, 1.0f, 0.18f, tt.homing));
+    auto* seeker = withImpacts(BulletTemplate<AutoFindEnemyBullet>("AutoFindEnemyBullet", look, BulletShape::Seeker, 2.2f, 0.1f, tt.homing));
     seeker->bulletInfo = AutoFindEnemyBullet::BulletInfo::AUTO_FIND_AND_EXPLODE;
     seeker->allowFind = true;
     seeker->allowShoot = false;
@@ -199,7 +199,7 @@ void AddBullets(GamePlayBuild& b) {
     if (layer >= 0) mine->layer = layer;
     auto* mineSr = mine->AddComponent<eng::SpriteRenderer>(art::PlayerBulletSprite(BulletShape::Mine, element));
     mineSr->sortingLayerName = "Bullet";
-    mine->transform().localScale = {0.9f, 0.9f, 1};
+    mine->transform().localScale = {1.6f, 1.6f, 1};
     mine->AddComponent<eng::CircleCollider2D>(0.35f)->isTrigger = true;
     auto* bomb = mine->AddComponent<PlayerBomb>();
     bomb->explodeFxPrefab = blast;

@@ -15,7 +15,7 @@ constexpr GamePlaySection kSections[] = {
     AddNodePickup,
     AddShip,
     AddRunScreen,
-    // bullets: the bullet registry and the player shot patterns
+    AddBullets,  // after the ship: the bullet registry, the bullet templates, the weapon's shot slots
     // life: the ship's life, movement and the joystick
     // enemies: the enemy registry, the spawner, the wave lists and templates
     AddExperienceAndSkills,  // after the run screen and the ship: bar, stars, roulette, numbers, continue offer

@@ -59,6 +59,7 @@ void AddScanner(GamePlayBuild& b);     // DotScanRun and the scan bars
 void AddNodePickup(GamePlayBuild& b);  // the node pickup template
 void AddShip(GamePlayBuild& b);        // the main ship, its element visuals, the aim marker
 void AddRunScreen(GamePlayBuild& b);   // GameUIController, the HUD strip, pause, rating and result panels
+void AddBullets(GamePlayBuild& b);     // RylBulletManager, the player's bullet templates, the weapon and its 16 shot slots
 void AddExperienceAndSkills(GamePlayBuild& b);  // experience bar and stars, roulette, skill slots, damage numbers, continue offer
 void AddRunWiring(GamePlayBuild& b);   // last: hands each section's pieces to the run screen and the ship
 
