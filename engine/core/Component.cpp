@@ -5,6 +5,12 @@
 
 namespace eng {
 
+Component::~Component() {
+    // Freed with something still armed (only when its world goes first): unlist it.
+    if (routineHead_ != 0xFFFFFFFFu || invokeHead_ != 0xFFFFFFFFu)
+        if (auto* w = World::Current()) w->CancelTimed(this);
+}
+
 Transform& Component::transform() const { return owner_->transform(); }
 
 void Component::SetEnabled(bool on) {
@@ -22,10 +28,10 @@ void Component::StopCoroutine(RoutineHandle h) { World::Current()->StopRoutine(h
 void Component::StopAllCoroutines() { World::Current()->StopRoutines(this); }
 bool Component::IsRunning(RoutineHandle h) const { return World::Current()->IsRunning(h); }
 
-void Component::Invoke(const std::string& name, float delay, std::function<void()> fn) {
+void Component::Invoke(const std::string& name, float delay, SmallFunction fn) {
     World::Current()->Invoke(this, name, delay, -1.0f, std::move(fn));
 }
-void Component::InvokeRepeating(const std::string& name, float delay, float rate, std::function<void()> fn) {
+void Component::InvokeRepeating(const std::string& name, float delay, float rate, SmallFunction fn) {
     World::Current()->Invoke(this, name, delay, rate, std::move(fn));
 }
 void Component::CancelInvoke(const std::string& name) { World::Current()->CancelInvoke(this, &name); }

@@ -5,10 +5,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
+#include "engine/core/SmallFunction.h"
 
 namespace eng {
 
@@ -20,24 +23,30 @@ class Component : public Object {
 public:
     Component() = default;
     // A copy carries the fields, not the lifecycle state or the owner.
-    Component(const Component& o) : Object(o), enabled_(o.enabled_) {}
-    Component& operator=(const Component&) = delete;
-    ~Component() override = default;
+    Component(const Component& o) : Object(o), enabled_(o.enabled_), skips_(o.skips_) {}
+    ~Component() override;
 
-    // Lifecycle, in the order the world calls them.
+    // Lifecycle, in the order the world calls them. The per-frame phases and
+    // the trigger calls are empty here; the world stops calling a phase on a
+    // component once it reached the empty one, so an override should not call
+    // these (there is nothing in them to call).
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    virtual void FixedUpdate() { skips_ |= kSkipFixedUpdate; }
+    virtual void Update() { skips_ |= kSkipUpdate; }
+    virtual void LateUpdate() { skips_ |= kSkipLateUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationQuit() {}
-    virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
-    virtual void OnTriggerExit2D(Collider2D* /*other*/) {}
+    virtual void OnTriggerEnter2D(Collider2D* /*other*/) { skips_ |= kSkipTriggerEnter; }
+    virtual void OnTriggerExit2D(Collider2D* /*other*/) { skips_ |= kSkipTriggerExit; }
 
     virtual std::unique_ptr<Component> Clone() const = 0;
+    // Pool takes: gives this component the fields of `src`, a component of the
+    // same type, in place (no allocation for fields that fit their storage).
+    // False when the type can't, and the pool puts a fresh clone in its place.
+    virtual bool CopyFrom(const Component& /*src*/) { return false; }
     // Called on a copy after its whole tree was copied, to point internal handles
     // at the copies.
     virtual void RemapReferences(const CloneMap& /*map*/) {}
@@ -62,8 +71,8 @@ public:
 
     // Delayed calls by name, in scaled time; they go on while the component is
     // disabled and end with its destruction or its return to a pool.
-    void Invoke(const std::string& name, float delay, std::function<void()> fn);
-    void InvokeRepeating(const std::string& name, float delay, float rate, std::function<void()> fn);
+    void Invoke(const std::string& name, float delay, SmallFunction fn);
+    void InvokeRepeating(const std::string& name, float delay, float rate, SmallFunction fn);
     void CancelInvoke(const std::string& name);
     void CancelInvoke();
     bool IsInvoking(const std::string& name) const;
@@ -74,11 +83,31 @@ public:
     bool started() const { return started_; }
     bool destroyed() const { return destroyed_; }
 
+    // Which empty phases a component was found to have (read by the world and the physics).
+    static constexpr uint8_t kSkipFixedUpdate = 1, kSkipUpdate = 2, kSkipLateUpdate = 4,
+                             kSkipTriggerEnter = 8, kSkipTriggerExit = 16;
+    uint8_t skippedPhases() const { return skips_; }
+
+protected:
+    // Copies the fields, never the lifecycle state, the owner or the life.
+    Component& operator=(const Component& o) {
+        if (this != &o) {
+            Object::operator=(o);
+            enabled_ = o.enabled_;
+        }
+        return *this;
+    }
+
 private:
     friend class World;
     friend class GameObject;
+    friend class Timers;
     GameObject* owner_ = nullptr;
+    // Heads of this component's routines and delayed calls in the world's index.
+    uint32_t routineHead_ = 0xFFFFFFFFu;
+    uint32_t invokeHead_ = 0xFFFFFFFFu;
     bool enabled_ = true;
+    uint8_t skips_ = 0;
     bool awoken_ = false;
     bool enableCalled_ = false;
     bool started_ = false;
@@ -94,6 +123,22 @@ public:
     std::unique_ptr<Component> Clone() const override {
         return std::make_unique<T>(static_cast<const T&>(*this));
     }
+    // The source is a template that never ran, so its fields are those a copy
+    // would start with; assignment is used even where only the copy
+    // constructor is written out.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-copy"
+    bool CopyFrom(const Component& src) override {
+        if constexpr (std::is_copy_assignable_v<T>) {
+            // Only the most derived type copies whole; anything else is cloned.
+            if (typeid(*this) != typeid(T) || typeid(src) != typeid(T)) return false;
+            static_cast<T&>(*this) = static_cast<const T&>(src);
+            return true;
+        } else {
+            return false;
+        }
+    }
+#pragma GCC diagnostic pop
 
 protected:
     // Delayed calls of a member function.

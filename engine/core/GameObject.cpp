@@ -14,7 +14,7 @@ bool GameObject::isTemplate() const { return template_; }
 void GameObject::SetActive(bool on) {
     if (activeSelf_ == on || destroyed_) return;
     activeSelf_ = on;
-    if (auto* w = World::Current()) w->RefreshActive(this);
+    if (auto* w = World::Current()) w->ApplyActive(this);
 }
 
 void GameObject::Attach(std::unique_ptr<Component> c) {

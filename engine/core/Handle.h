@@ -1,6 +1,7 @@
 #pragma once
 // Weak references to objects and components. Anything that can die is held
 // through a Handle, which reads empty the moment its target is destroyed.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -9,8 +10,10 @@
 namespace eng {
 
 // Shared between an object and every handle to it; outlives the object.
+// A pooled object's return bumps `gen`, which ends the handles made before it.
 struct Life {
     bool alive = true;
+    uint32_t gen = 0;
 };
 
 // Base of GameObject and Component: a name and a life token.
@@ -31,7 +34,10 @@ public:
     std::string name;
 
 protected:
+    friend class World;
     void Kill() { life_->alive = false; }
+    // Ends every handle made so far without ending the object.
+    void Renew() { ++life_->gen; }
 
 private:
     std::shared_ptr<Life> life_;
@@ -47,11 +53,12 @@ public:
     Handle(std::nullptr_t) {}
     Handle(T* p) { Reset(p); }
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-    Handle(const Handle<U>& o) : ptr_(o.RawUnchecked()), life_(o.LifeRef()) {}
+    Handle(const Handle<U>& o) : ptr_(o.RawUnchecked()), life_(o.LifeRef()), gen_(o.Generation()) {}
 
     void Reset(T* p = nullptr) {
         ptr_ = p;
         life_ = p ? static_cast<const Object*>(p)->LifeToken() : nullptr;
+        gen_ = life_ ? life_->gen : 0;
     }
     Handle& operator=(T* p) {
         Reset(p);
@@ -62,7 +69,7 @@ public:
         return *this;
     }
 
-    T* Get() const { return (life_ && life_->alive) ? ptr_ : nullptr; }
+    T* Get() const { return (life_ && life_->alive && life_->gen == gen_) ? ptr_ : nullptr; }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }
@@ -79,10 +86,12 @@ public:
 
     T* RawUnchecked() const { return ptr_; }
     const std::shared_ptr<Life>& LifeRef() const { return life_; }
+    uint32_t Generation() const { return gen_; }
 
 private:
     T* ptr_ = nullptr;
     std::shared_ptr<Life> life_;
+    uint32_t gen_ = 0;
 };
 
 }  // namespace eng

@@ -10,6 +10,7 @@
 //       co_await OtherRoutine();        // runs it and waits for its end
 //   }
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <type_traits>
@@ -76,6 +77,12 @@ public:
     struct promise_type {
         WaitState wait;
         Component* owner = nullptr;  // set when started; valid while the routine runs
+        uint32_t entry = 0xFFFFFFFFu;  // the world's slot for it, once started
+
+        // Routine frames come from recycled blocks, so a routine per pooled
+        // object costs no allocation once the blocks exist.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* p, std::size_t size) noexcept;
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
@@ -96,6 +103,9 @@ public:
         Suspend await_transform(const WaitWhile& w);
         Suspend await_transform(Routine&& child);
         Suspend await_transform(RoutineHandle running);
+
+    private:
+        Suspend Timed(WaitKind kind, float seconds);
     };
 
     Routine() = default;

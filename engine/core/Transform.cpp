@@ -102,7 +102,7 @@ void Transform::SetParent(GameObject* parent, bool worldPositionStays) {
         auto div = [](float a, float b) { return b != 0.0f ? a / b : a; };
         localScale = {div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)};
     }
-    if (auto* w = World::Current()) w->RefreshActive(owner_);
+    if (auto* w = World::Current()) w->ApplyActive(owner_);
 }
 
 int Transform::GetSiblingIndex() const {

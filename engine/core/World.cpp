@@ -17,12 +17,11 @@ World::World() {
 }
 
 World::~World() {
-    for (auto& e : routines_)
-        if (!e->finished && e->h) e->h.destroy();
-    routines_.clear();
-    routineById_.clear();
-    invokes_.clear();
+    timers_.Clear();
     components_.clear();
+    fixedPhase_.list.clear();
+    updatePhase_.list.clear();
+    latePhase_.list.clear();
     // Children are freed with the flat list; unlink them first so no destructor
     // walks a freed parent.
     for (auto& o : objects_) {
@@ -44,33 +43,35 @@ void World::Step(double realDelta) {
     delta_ = std::min(static_cast<float>(realDelta), kMaxDelta) * timeScale_;
     time_ += delta_;
 
-    for (auto* s : std::vector<EngineSystem*>(systems_)) s->FrameStart();
+    // Systems are walked by index: one added during a phase joins it, none is copied.
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FrameStart();
     RunStarts();
     FixedSteps();
-    for (auto* s : std::vector<EngineSystem*>(systems_)) s->PreUpdate();
-    ForEachLive(&Component::Update);
-    RunDelayedCalls();
-    ResumeRoutines();
-    ForEachLive(&Component::LateUpdate);
-    for (auto* s : std::vector<EngineSystem*>(systems_)) s->Render();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->PreUpdate();
+    RunPhase(updatePhase_, &Component::Update);
+    timers_.RunDelayedCalls();
+    timers_.ResumeRoutines();
+    RunPhase(latePhase_, &Component::LateUpdate);
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Render();
     for (auto& h : frameEndHooks_) h();
     FreeDestroyed();
-    for (auto* s : std::vector<EngineSystem*>(systems_)) s->FrameEnd();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FrameEnd();
     ProcessSceneLoads();
 }
 
 void World::RunStarts() {
     if (pendingStarts_.empty()) return;
-    std::vector<Handle<Component>> due;
-    std::vector<Handle<Component>> keep;
-    for (auto& h : pendingStarts_) {
-        Component* c = h.Get();
+    startsDue_.clear();
+    size_t kept = 0;
+    for (size_t i = 0; i < pendingStarts_.size(); ++i) {
+        Component* c = pendingStarts_[i].Get();
         if (!c) continue;
-        if (c->startFrame_ < frame_) due.push_back(h);
-        else keep.push_back(h);
+        if (c->startFrame_ < frame_) startsDue_.push_back(std::move(pendingStarts_[i]));
+        else if (kept != i) pendingStarts_[kept++] = std::move(pendingStarts_[i]);
+        else ++kept;
     }
-    pendingStarts_ = std::move(keep);
-    for (auto& h : due) {
+    pendingStarts_.resize(kept);
+    for (auto& h : startsDue_) {
         Component* c = h.Get();
         if (!c || c->started_) continue;
         c->startQueued_ = false;
@@ -79,6 +80,7 @@ void World::RunStarts() {
         c->started_ = true;
         c->Start();
     }
+    startsDue_.clear();
 }
 
 void World::FixedSteps() {
@@ -88,8 +90,8 @@ void World::FixedSteps() {
     while (fixedAccumulator_ + kEps >= fixedDeltaTime_ && n < kMaxFixedSteps) {
         inFixed_ = true;
         fixedTime_ += fixedDeltaTime_;
-        ForEachLive(&Component::FixedUpdate);
-        for (auto* s : std::vector<EngineSystem*>(systems_)) s->FixedStep(fixedDeltaTime_);
+        RunPhase(fixedPhase_, &Component::FixedUpdate);
+        for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep(fixedDeltaTime_);
         inFixed_ = false;
         fixedAccumulator_ -= fixedDeltaTime_;
         ++n;
@@ -98,13 +100,27 @@ void World::FixedSteps() {
     fixedTime_ = std::max(fixedTime_, time_ - fixedDeltaTime_);
 }
 
-void World::ForEachLive(void (Component::*fn)()) {
-    const size_t n = components_.size();
+void World::RunPhase(PhaseList& phase, void (Component::*fn)()) {
+    const size_t n = phase.list.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
+        Component* c = phase.list[i];
         if (!c->started_ || !c->enableCalled_ || c->destroyed_) continue;
         (c->*fn)();
+        if (c->skips_ & phase.skipBit) phase.dirty = true;  // it reached the empty phase
     }
+    if (phase.dirty) {
+        phase.dirty = false;
+        const uint8_t bit = phase.skipBit;
+        std::erase_if(phase.list, [bit](Component* c) { return (c->skips_ & bit) != 0; });
+    }
+}
+
+// A new component joins the phases it has not been found to skip.
+void World::Listed(Component* c) {
+    components_.push_back(c);
+    if (!(c->skips_ & Component::kSkipFixedUpdate)) fixedPhase_.list.push_back(c);
+    if (!(c->skips_ & Component::kSkipUpdate)) updatePhase_.list.push_back(c);
+    if (!(c->skips_ & Component::kSkipLateUpdate)) latePhase_.list.push_back(c);
 }
 
 void World::Quit() {
@@ -126,7 +142,7 @@ GameObject* World::CreateObject(const std::string& name, GameObject* parent, boo
         g->transform_.parent_ = parent;
         parent->transform_.children_.push_back(g);
     }
-    RefreshActive(g);
+    ApplyActive(g);
     return g;
 }
 
@@ -144,7 +160,7 @@ GameObject* World::CloneTree(const GameObject* src, GameObject* parent, CloneMap
         copy->owner_ = g;
         Component* raw = copy.get();
         g->components_.push_back(std::move(copy));
-        components_.push_back(raw);
+        Listed(raw);
         map[c.get()] = raw;
         made.push_back(raw);
     }
@@ -165,12 +181,12 @@ GameObject* World::Clone(const GameObject* original, GameObject* parent, const V
         root->transform_.SetRotation(rotation);
     }
     --suppressWake_;
-    RefreshActive(root);
+    ApplyActive(root);
     return root;
 }
 
 void World::OnComponentAdded(Component* c) {
-    components_.push_back(c);
+    Listed(c);
     GameObject* g = c->owner_;
     if (!g->woken_ || !g->activeCached_) return;  // wakes with its object
     c->awoken_ = true;
@@ -207,8 +223,6 @@ void World::Wake(GameObject* obj) {
     }
 }
 
-void World::RefreshActive(GameObject* obj) { ApplyActive(obj); }
-
 void World::ApplyActive(GameObject* obj) {
     if (obj->destroyed_) return;
     GameObject* parent = obj->transform_.parent_;
@@ -233,10 +247,19 @@ void World::ApplyActive(GameObject* obj) {
             if (obj->destroyed_) return;
         }
         if (!now)
-            for (auto& c : obj->components_) StopRoutines(c.get());
+            for (auto& c : obj->components_) timers_.StopAll(c.get());
     }
-    for (GameObject* ch : std::vector<GameObject*>(obj->transform_.children_))
+    // The children as they are now, on a shared scratch stack rather than a copy.
+    const auto& children = obj->transform_.children_;
+    if (children.empty()) return;
+    const size_t first = walk_.size();
+    const size_t count = children.size();
+    walk_.insert(walk_.end(), children.begin(), children.end());
+    for (size_t i = 0; i < count; ++i) {
+        GameObject* ch = walk_[first + i];
         if (ch->transform_.parent_ == obj) ApplyActive(ch);
+    }
+    walk_.resize(first);
 }
 
 void World::MarkDestroyed(GameObject* obj) {
@@ -253,11 +276,16 @@ void World::MarkDestroyed(GameObject* obj) {
         if (c->destroyed_) continue;
         if (c->awoken_) c->OnDestroy();
         c->destroyed_ = true;
-        StopRoutines(c.get());
-        CancelInvoke(c.get(), nullptr);
+        timers_.CancelAll(c.get());
     }
-    for (GameObject* ch : std::vector<GameObject*>(obj->transform_.children_)) MarkDestroyed(ch);
-    for (auto* s : std::vector<EngineSystem*>(systems_)) s->ObjectDestroyed(obj);
+    if (!obj->transform_.children_.empty()) {
+        const size_t first = walk_.size();
+        walk_.insert(walk_.end(), obj->transform_.children_.begin(), obj->transform_.children_.end());
+        const size_t end = walk_.size();
+        for (size_t i = first; i < end; ++i) MarkDestroyed(walk_[i]);
+        walk_.resize(first);
+    }
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->ObjectDestroyed(obj);
     for (auto& c : obj->components_) c->Kill();
     obj->activeCached_ = false;
     obj->Kill();
@@ -286,8 +314,7 @@ void World::DestroyComponent(Component* c) {
     }
     if (c->awoken_) c->OnDestroy();
     c->destroyed_ = true;
-    StopRoutines(c);
-    CancelInvoke(c, nullptr);
+    timers_.CancelAll(c);
     c->Kill();
     needsCompaction_ = true;
 }
@@ -318,7 +345,11 @@ void World::FreeDestroyed() {
     }
     if (!needsCompaction_) return;
     needsCompaction_ = false;
-    std::erase_if(components_, [](Component* c) { return c->destroyed_; });
+    auto gone = [](Component* c) { return c->destroyed_; };
+    std::erase_if(components_, gone);
+    std::erase_if(fixedPhase_.list, gone);
+    std::erase_if(updatePhase_.list, gone);
+    std::erase_if(latePhase_.list, gone);
     for (auto& o : objects_)
         if (!o->destroyed_)
             std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return c->destroyed_; });
@@ -326,153 +357,30 @@ void World::FreeDestroyed() {
     replaced_.clear();
 }
 
-// ---------------------------------------------------------------- routines
-
-void World::SetWait(Routine::promise_type& p, WaitState w) {
-    w.frame = frame_;
-    p.wait = std::move(w);
-}
-
-RoutineHandle World::StartRoutine(Component* owner, Routine r) {
-    if (!r.valid()) return {};
-    if (!owner || owner->destroyed_ || !owner->owner_->activeCached_) {
-        Log::Warning("routine: not started, '" + (owner ? owner->owner_->name : std::string("?")) +
-                     "' is inactive");
-        return {};
-    }
-    auto e = std::make_unique<RoutineEntry>();
-    e->id = ++nextRoutineId_;
-    e->owner = owner;
-    e->ownerRaw = owner;
-    e->h = r.Release();
-    e->h.promise().owner = owner;
-    RoutineEntry* raw = e.get();
-    routines_.push_back(std::move(e));
-    routineById_[raw->id] = raw;
-    RoutineHandle handle{raw->id};
-    Resume(*raw);
-    return handle;
-}
-
-void World::Resume(RoutineEntry& e) {
-    e.running = true;
-    e.h.resume();
-    e.running = false;
-    if (!e.killed && !e.h.done()) return;
-    bool completed = !e.killed;
-    uint64_t id = e.id;
-    FinishEntry(e);
-    // A routine awaiting this one goes on in the same frame.
-    if (!completed) return;
-    for (size_t i = 0; i < routines_.size(); ++i) {
-        RoutineEntry& p = *routines_[i];
-        if (p.finished || p.running || !p.owner) continue;
-        const WaitState& w = p.h.promise().wait;
-        if (w.kind == WaitKind::Routine && w.child == id && w.frame < frame_) Resume(p);
-    }
-}
-
-void World::FinishEntry(RoutineEntry& e) {
-    if (e.finished) return;
-    if (e.running) {  // stopped from inside itself: ends at its next wait
-        e.killed = true;
-        return;
-    }
-    e.finished = true;
-    routineById_.erase(e.id);
-    auto h = std::exchange(e.h, {});
-    if (h) h.destroy();
-}
-
-void World::StopRoutine(RoutineHandle h) {
-    auto it = routineById_.find(h.id);
-    if (it != routineById_.end()) FinishEntry(*it->second);
-}
-
-void World::StopRoutines(const Component* owner) {
-    for (auto& e : routines_)
-        if (!e->finished && e->ownerRaw == owner) FinishEntry(*e);
-}
-
-bool World::IsRunning(RoutineHandle h) const {
-    auto it = routineById_.find(h.id);
-    return it != routineById_.end() && !it->second->killed;
-}
-
-size_t World::RoutineCount() const { return routineById_.size(); }
-
-bool World::WaitDone(const RoutineEntry& e) const {
-    const WaitState& w = e.h.promise().wait;
-    if (frame_ <= w.frame) return false;
-    switch (w.kind) {
-        case WaitKind::Scaled: return time_ + kEps >= w.until;
-        case WaitKind::Realtime: return realTime_ + kEps >= w.until;
-        case WaitKind::Frame: return true;
-        case WaitKind::Until: return !w.pred || w.pred();
-        case WaitKind::While: return !w.pred || !w.pred();
-        case WaitKind::Routine: return !IsRunning(RoutineHandle{w.child});
-        case WaitKind::None: return true;
-    }
-    return true;
-}
-
-void World::ResumeRoutines() {
-    const size_t n = routines_.size();
-    for (size_t i = 0; i < n; ++i) {
-        RoutineEntry& e = *routines_[i];
-        if (e.finished) continue;
-        if (!e.owner) {
-            FinishEntry(e);
-            continue;
-        }
-        if (WaitDone(e)) Resume(e);
-    }
-    std::erase_if(routines_, [](const std::unique_ptr<RoutineEntry>& e) { return e->finished; });
-}
-
-// ---------------------------------------------------------------- delayed calls
-
-void World::Invoke(Component* owner, const std::string& name, float delay, float rate,
-                   std::function<void()> fn) {
-    if (!owner || owner->destroyed_) return;
-    invokes_.push_back(InvokeEntry{Handle<Component>(owner), owner, name, time_ + delay, rate, frame_,
-                                   std::move(fn)});
-}
-
-void World::CancelInvoke(const Component* owner, const std::string* name) {
-    for (auto& e : invokes_)
-        if (e.ownerRaw == owner && (!name || e.name == *name)) e.cancelled = true;
-}
-
-bool World::IsInvoking(const Component* owner, const std::string* name) const {
-    for (auto& e : invokes_)
-        if (!e.cancelled && e.ownerRaw == owner && e.owner && (!name || e.name == *name)) return true;
-    return false;
-}
-
-void World::RunDelayedCalls() {
-    const size_t n = invokes_.size();
-    for (size_t i = 0; i < n; ++i) {
-        if (invokes_[i].cancelled) continue;
-        if (!invokes_[i].owner) {
-            invokes_[i].cancelled = true;
-            continue;
-        }
-        if (frame_ <= invokes_[i].frame || time_ + kEps < invokes_[i].due) continue;
-        std::function<void()> fn = invokes_[i].fn;  // the list may grow while it runs
-        if (invokes_[i].rate > 0.0f) invokes_[i].due += invokes_[i].rate;
-        else invokes_[i].cancelled = true;
-        fn();
-    }
-    std::erase_if(invokes_, [](const InvokeEntry& e) { return e.cancelled; });
-}
+// ---------------------------------------------------------------- pool support
 
 void World::CancelTimed(GameObject* root) {
-    for (auto& c : root->components_) {
-        StopRoutines(c.get());
-        CancelInvoke(c.get(), nullptr);
-    }
+    for (auto& c : root->components_) timers_.CancelAll(c.get());
     for (GameObject* ch : root->transform_.children_) CancelTimed(ch);
+}
+
+void World::RenewTree(GameObject* root) {
+    root->Renew();
+    for (auto& c : root->components_) c->Renew();
+    for (GameObject* ch : root->transform_.children_) RenewTree(ch);
+}
+
+bool World::ResetComponent(GameObject* obj, size_t index, const Component& src) {
+    if (!obj || obj->destroyed_ || obj->activeCached_ || index >= obj->components_.size()) return false;
+    Component* c = obj->components_[index].get();
+    if (c->destroyed_ || !c->CopyFrom(src)) return false;
+    timers_.CancelAll(c);
+    // A new life: it wakes, is enabled and starts again as a fresh copy would.
+    c->awoken_ = false;
+    c->enableCalled_ = false;
+    c->started_ = false;
+    c->startQueued_ = false;
+    return true;
 }
 
 Component* World::ReplaceComponent(GameObject* obj, size_t index, std::unique_ptr<Component> fresh) {
@@ -480,8 +388,7 @@ Component* World::ReplaceComponent(GameObject* obj, size_t index, std::unique_pt
         return nullptr;
     std::unique_ptr<Component>& slot = obj->components_[index];
     Component* old = slot.get();
-    StopRoutines(old);
-    CancelInvoke(old, nullptr);
+    timers_.CancelAll(old);
     // Still listed in components_ until the compaction drops it.
     old->destroyed_ = true;
     old->Kill();
@@ -489,7 +396,7 @@ Component* World::ReplaceComponent(GameObject* obj, size_t index, std::unique_pt
     fresh->owner_ = obj;
     Component* raw = fresh.get();
     slot = std::move(fresh);
-    components_.push_back(raw);
+    Listed(raw);
     needsCompaction_ = true;
     return raw;
 }
@@ -550,7 +457,7 @@ void World::ActivateScene(const std::string& name) {
     FreeDestroyed();
     activeScene_ = name;
     Log::Info("scene: " + name);
-    for (auto* s : std::vector<EngineSystem*>(systems_)) s->SceneActivated(name);
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->SceneActivated(name);
     building_ = true;
     built_.clear();
     scenes_[name]();

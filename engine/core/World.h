@@ -18,6 +18,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Timers.h"
 
 namespace eng {
 
@@ -90,14 +91,7 @@ public:
     void RemoveSystem(EngineSystem* s);
     void AddFrameEndHook(std::function<void()> fn) { frameEndHooks_.push_back(std::move(fn)); }
 
-    // ---- objects (used through the free functions of GameObject.h)
-    GameObject* CreateObject(const std::string& name, GameObject* parent, bool isTemplate);
-    GameObject* Clone(const GameObject* original, GameObject* parent, const Vector3* position,
-                      float rotation);
-    void DestroyObject(GameObject* obj);
-    void DestroyObjectLater(GameObject* obj, float delay);
-    void DestroyComponent(Component* c);
-    void MarkPersistent(GameObject* obj);
+    // ---- objects (made and ended through the free functions of GameObject.h)
     std::vector<GameObject*> Objects(bool includeInactive) const;
     // Visits the live objects in creation order without building a list; a
     // visitor returning bool stops the walk by returning true. Objects made
@@ -116,76 +110,89 @@ public:
         }
     }
     size_t ObjectCount() const { return objects_.size(); }
+    size_t RoutineCount() const { return timers_.RoutineCount(); }
+
+private:
+    // The engine's own callers: objects, components, routines and the pool.
+    friend class GameObject;
+    friend class Component;
+    friend class Transform;
+    friend class Timers;
+    friend class ObjectPool;
+    friend struct Routine::promise_type;
+    friend GameObject* NewObject(const std::string&, GameObject*);
+    friend GameObject* NewTemplate(const std::string&);
+    friend GameObject* Instantiate(const GameObject*, GameObject*);
+    friend GameObject* Instantiate(const GameObject*, Vector3, float, GameObject*);
+    friend void Destroy(GameObject*, float);
+    friend void Destroy(Component*);
+    friend void DontDestroyOnLoad(GameObject*);
+
+    GameObject* CreateObject(const std::string& name, GameObject* parent, bool isTemplate);
+    GameObject* Clone(const GameObject* original, GameObject* parent, const Vector3* position,
+                      float rotation);
+    void DestroyObject(GameObject* obj);
+    void DestroyObjectLater(GameObject* obj, float delay);
+    void DestroyComponent(Component* c);
+    void MarkPersistent(GameObject* obj);
 
     // Called by GameObject and Component when state changes.
     void OnComponentAdded(Component* c);
-    void RefreshActive(GameObject* root);
+    // Brings the cached active state of obj's tree up to date, with the calls that go with it.
+    void ApplyActive(GameObject* obj);
     void OnEnabledChanged(Component* c);
 
-    // ---- routines
-    RoutineHandle StartRoutine(Component* owner, Routine r);
-    void StopRoutine(RoutineHandle h);
-    void StopRoutines(const Component* owner);
-    bool IsRunning(RoutineHandle h) const;
-    size_t RoutineCount() const;
-
-    // ---- delayed calls
-    void Invoke(Component* owner, const std::string& name, float delay, float rate,
-                std::function<void()> fn);
-    void CancelInvoke(const Component* owner, const std::string* name);
-    bool IsInvoking(const Component* owner, const std::string* name) const;
-
+    // ---- routines and delayed calls, kept by the timer index
+    RoutineHandle StartRoutine(Component* owner, Routine r) { return timers_.Start(owner, std::move(r)); }
+    void StopRoutine(RoutineHandle h) { timers_.Stop(h); }
+    void StopRoutines(const Component* owner) { timers_.StopAll(owner); }
+    bool IsRunning(RoutineHandle h) const { return timers_.IsRunning(h); }
+    void SetWait(Routine::promise_type& p, WaitState w) { timers_.SetWait(p, std::move(w)); }
+    void Invoke(Component* owner, const std::string& name, float delay, float rate, SmallFunction fn) {
+        timers_.Invoke(owner, name, delay, rate, std::move(fn));
+    }
+    void CancelInvoke(const Component* owner, const std::string* name) { timers_.Cancel(owner, name); }
+    bool IsInvoking(const Component* owner, const std::string* name) const {
+        return timers_.IsInvoking(owner, name);
+    }
+    void CancelTimed(const Component* c) { timers_.CancelAll(c); }
     // Cancels everything time-driven on an object tree (pool returns).
     void CancelTimed(GameObject* root);
-    // Pool takes: puts a fresh component in place of the one at `index` of an
-    // inactive object. The old one is dropped without calls (handles to it read
-    // empty) and freed at the end of the frame; the new one wakes when the
-    // object is next activated. nullptr when the object is active or destroyed
-    // or the index is out of range.
+
+    // ---- pool support
+    // Puts a fresh component in place of the one at `index` of an inactive
+    // object. The old one is dropped without calls (handles to it read empty)
+    // and freed at the end of the frame; the new one wakes when the object is
+    // next activated. nullptr when the object is active or destroyed or the
+    // index is out of range.
     Component* ReplaceComponent(GameObject* obj, size_t index, std::unique_ptr<Component> fresh);
+    // Gives the component at `index` of an inactive object the template's
+    // fields in place, to wake, be enabled and start again when the object is
+    // next activated. False when the type can't be copied in place.
+    bool ResetComponent(GameObject* obj, size_t index, const Component& src);
+    // Ends every handle to the tree's objects and components (a pool return).
+    void RenewTree(GameObject* root);
 
-    // Used by routine promises.
-    void SetWait(Routine::promise_type& p, WaitState w);
-
-private:
-    struct RoutineEntry {
-        uint64_t id;
-        Handle<Component> owner;
-        const Component* ownerRaw;
-        Routine::Handle h;
-        bool running = false;
-        bool killed = false;
-        bool finished = false;
-    };
-    struct InvokeEntry {
-        Handle<Component> owner;
-        const Component* ownerRaw;
-        std::string name;
-        double due;
-        float rate;  // < 0: once
-        uint64_t frame;
-        std::function<void()> fn;
-        bool cancelled = false;
-    };
     struct DelayedDestroy {
         Handle<GameObject> obj;
         double due;
     };
+    // The components that run a per-frame phase; those found to have an empty
+    // one leave that list.
+    struct PhaseList {
+        std::vector<Component*> list;
+        uint8_t skipBit;
+        bool dirty = false;
+    };
 
     void RunStarts();
     void FixedSteps();
-    void ForEachLive(void (Component::*fn)());
-    void RunDelayedCalls();
-    void ResumeRoutines();
-    void Resume(RoutineEntry& e);
-    bool WaitDone(const RoutineEntry& e) const;
-    void FinishEntry(RoutineEntry& e);
+    void RunPhase(PhaseList& phase, void (Component::*fn)());
+    void Listed(Component* c);
     void FreeDestroyed();
     void ProcessSceneLoads();
     void ActivateScene(const std::string& name);
     void Wake(GameObject* obj);
-    void WakeTree(GameObject* root);
-    void ApplyActive(GameObject* obj);
     void MarkDestroyed(GameObject* obj);
     GameObject* CloneTree(const GameObject* src, GameObject* parent, CloneMap& map,
                           std::vector<Component*>& made);
@@ -193,15 +200,17 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
+    PhaseList fixedPhase_{{}, Component::kSkipFixedUpdate};
+    PhaseList updatePhase_{{}, Component::kSkipUpdate};
+    PhaseList latePhase_{{}, Component::kSkipLateUpdate};
     std::vector<Handle<Component>> pendingStarts_;
+    std::vector<Handle<Component>> startsDue_;  // scratch of RunStarts
+    std::vector<GameObject*> walk_;  // scratch stack of tree walks
     std::vector<std::unique_ptr<Component>> replaced_;  // freed after the next compaction
     bool needsCompaction_ = false;
     uint64_t nextSerial_ = 0;
 
-    std::vector<std::unique_ptr<RoutineEntry>> routines_;
-    std::unordered_map<uint64_t, RoutineEntry*> routineById_;
-    uint64_t nextRoutineId_ = 0;
-    std::vector<InvokeEntry> invokes_;
+    Timers timers_{*this};
     std::vector<DelayedDestroy> delayedDestroys_;
 
     std::map<std::string, SceneBuilder> scenes_;

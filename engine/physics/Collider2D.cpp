@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Physics2D.h"
@@ -33,6 +34,18 @@ Vector2 Collider2D::WorldCenter() const {
     Vector3 s = t.lossyScale();
     Vector2 p = t.position();
     return p + Mathf::Rotate({offset.x * s.x, offset.y * s.y}, t.rotation());
+}
+
+bool CircleCollider2D::CopyFrom(const Component& src) {
+    if (typeid(*this) != typeid(CircleCollider2D) || typeid(src) != typeid(CircleCollider2D)) return false;
+    *this = static_cast<const CircleCollider2D&>(src);
+    return true;
+}
+
+bool BoxCollider2D::CopyFrom(const Component& src) {
+    if (typeid(*this) != typeid(BoxCollider2D) || typeid(src) != typeid(BoxCollider2D)) return false;
+    *this = static_cast<const BoxCollider2D&>(src);
+    return true;
 }
 
 float CircleCollider2D::WorldRadius() const {

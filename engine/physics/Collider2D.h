@@ -32,7 +32,13 @@ struct ColliderLink {
     int layer = 0;
     ColliderLink() = default;
     ColliderLink(const ColliderLink&) {}
-    ColliderLink& operator=(const ColliderLink&) = default;
+    // An assigned collider keeps its own registration.
+    ColliderLink& operator=(const ColliderLink&) { return *this; }
+    void Clear() {
+        physics = nullptr;
+        slot = -1;
+        fixture = nullptr;
+    }
 };
 }  // namespace detail
 
@@ -79,6 +85,7 @@ public:
     // The radius in world units: scaled by the larger of the scale's x and y.
     float WorldRadius() const;
     std::unique_ptr<Component> Clone() const override { return std::make_unique<CircleCollider2D>(*this); }
+    bool CopyFrom(const Component& src) override;
 
 protected:
     Vector2 LocalSize() const override { return {radius, radius}; }
@@ -93,6 +100,7 @@ public:
     // The size in world units.
     Vector2 WorldSize() const;
     std::unique_ptr<Component> Clone() const override { return std::make_unique<BoxCollider2D>(*this); }
+    bool CopyFrom(const Component& src) override;
 
 protected:
     Vector2 LocalSize() const override { return size; }

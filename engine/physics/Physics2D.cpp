@@ -109,8 +109,8 @@ Physics2D::Physics2D(World& world) : world_(&world) {
 
 Physics2D::~Physics2D() {
     for (auto& s : slots_) {
-        for (Collider2D* c : s.colliders) c->link_ = {};
-        if (s.rb) s.rb->link_ = {};
+        for (Collider2D* c : s.colliders) c->link_.Clear();
+        if (s.rb) s.rb->link_.Clear();
     }
     removing_ = true;
     world2d_.reset();
@@ -336,7 +336,7 @@ void Physics2D::Unregister(Collider2D* x, bool notify) {
     removing_ = false;
     auto& list = slots_[si].colliders;
     list.erase(std::find(list.begin(), list.end(), x));
-    L = {};
+    L.Clear();
     if (slots_[si].colliders.empty() && !slots_[si].rb) FreeSlotIfEmpty(si);
     else ApplyMass(si);
 
@@ -376,7 +376,7 @@ void Physics2D::Unregister(Rigidbody2D* rb) {
         rb->angularVelocity_ = s.body->GetAngularVelocity() * kRad2Deg;
     }
     s.rb = nullptr;
-    rb->link_ = {};
+    rb->link_.Clear();
     if (s.colliders.empty()) FreeSlotIfEmpty(si);
     else ApplyMass(si);
 }

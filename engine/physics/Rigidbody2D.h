@@ -22,7 +22,12 @@ struct BodyLink {
     int slot = -1;
     BodyLink() = default;
     BodyLink(const BodyLink&) {}
-    BodyLink& operator=(const BodyLink&) = default;
+    // An assigned body keeps its own registration.
+    BodyLink& operator=(const BodyLink&) { return *this; }
+    void Clear() {
+        physics = nullptr;
+        slot = -1;
+    }
 };
 }  // namespace detail
 

@@ -83,10 +83,13 @@ void ObjectPool::Restore(Member& m, const GameObject* t, GameObject* g, bool roo
     size_t k = 0;
     for (auto& tc : t->components()) {
         if (tc->destroyed()) continue;
-        Component* fresh = w.ReplaceComponent(g, k++, tc->Clone());
-        if (!fresh) continue;  // Matches() rules this out
-        m.map[tc.get()] = fresh;
-        fresh_.push_back(fresh);
+        // In place where the type allows it; a fresh clone otherwise.
+        Component* c = g->components()[k].get();
+        if (!w.ResetComponent(g, k, *tc)) c = w.ReplaceComponent(g, k, tc->Clone());
+        ++k;
+        if (!c) continue;  // Matches() rules this out
+        m.map[tc.get()] = c;
+        fresh_.push_back(c);
     }
     size_t i = 0;
     const auto& gch = g->transform().children();
@@ -157,11 +160,16 @@ bool ObjectPool::Return(GameObject* obj) {
     m->out = false;
     obj->SetActive(false);
     // After the disable calls, so nothing they started outlives the return.
-    World::Current()->CancelTimed(obj);
+    World& w = *World::Current();
+    w.CancelTimed(obj);
     if (!m->obj) {  // destroyed by its own disable call
         Drop(m);
         return true;
     }
+    // Handles to the returned object and its components read empty from now
+    // on, and stay empty after its next take, which is a new life.
+    w.RenewTree(obj);
+    m->obj = obj;
     free_.push_back(m);
     return true;
 }
@@ -237,7 +245,8 @@ void Return(GameObject* obj) {
     auto it = owners.find(obj);
     if (it != owners.end() && it->second->Return(obj)) return;
     if (it != owners.end()) owners.erase(it);
-    Log::Warning("pool: '" + obj->name + "' was not taken from a pool; destroyed");
+    // Split children and beams end this way by design: quietly.
+    Log::Debug("pool: '" + obj->name + "' was not taken from a pool; destroyed");
     Destroy(obj);
 }
 

@@ -2,14 +2,21 @@
 // Pooled spawning. One ObjectPool per template keeps the copies it made; a take
 // hands out a free copy (or makes a new one) that starts from the template's
 // state: name, tag, layer, transform, active children and every component's
-// fields (each component is replaced by a fresh copy of the template's, so it
-// wakes, is enabled and starts again as a new instance would). A return cancels
-// the copy's routines and delayed calls and deactivates it.
+// fields (copied into the existing components, so a take allocates nothing
+// once the copies exist; a component type that can't be assigned is replaced
+// by a fresh clone). Either way it wakes, is enabled and starts again as a new
+// instance would. A return cancels the copy's routines and delayed calls and
+// deactivates it.
+//
+// Handles: a return ends every handle to the object and its components. They
+// read empty from the return on and stay empty after the next take, which is
+// a new life; hold a fresh handle from the take instead.
 //
 // Returning twice is harmless; returning an object no pool handed out destroys
-// it; a pooled object destroyed by mistake is dropped; a copy whose tree no
-// longer matches its template (children or components added or removed) is
-// destroyed at its next take and replaced by a new one.
+// it quietly (split children and beams end that way); a pooled object
+// destroyed by mistake is dropped; a copy whose tree no longer matches its
+// template (children or components added or removed) is destroyed at its next
+// take and replaced by a new one.
 #include <cstddef>
 #include <memory>
 #include <unordered_map>
@@ -63,7 +70,7 @@ private:
 namespace Pool {
 // nullptr (and a log line) for a missing template.
 GameObject* Spawn(const GameObject* tmpl, Vector3 position, float rotation, GameObject* parent = nullptr);
-// Back to its pool; an object no pool handed out is destroyed (and logged).
+// Back to its pool; an object no pool handed out is destroyed (a debug line).
 void Return(GameObject* obj);
 // The pool of a template (made when missing); nullptr for a missing template.
 ObjectPool* Of(const GameObject* tmpl);

@@ -1,0 +1,299 @@
+#include "engine/core/Timers.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+namespace eng {
+namespace {
+constexpr double kEps = 1e-6;
+}
+
+Timers::~Timers() { Clear(); }
+
+void Timers::Clear() {
+    for (auto& e : routines_)
+        if (e.live && e.h) e.h.destroy();
+    for (auto& e : routines_)
+        if (e.live && e.owner) e.owner->routineHead_ = kNone;
+    for (auto& e : invokes_)
+        if (e.live && e.owner) e.owner->invokeHead_ = kNone;
+    routines_.clear();
+    freeRoutines_.clear();
+    routineOrder_.clear();
+    liveRoutines_ = 0;
+    invokes_.clear();
+    freeInvokes_.clear();
+    invokeOrder_.clear();
+}
+
+// ---------------------------------------------------------------- routines
+
+int32_t Timers::Find(uint64_t id) const {
+    if (id == 0) return -1;
+    uint32_t slot = SlotOf(id);
+    if (slot >= routines_.size()) return -1;
+    const RoutineEntry& e = routines_[slot];
+    return e.live && e.gen == GenOf(id) ? static_cast<int32_t>(slot) : -1;
+}
+
+RoutineHandle Timers::Start(Component* owner, Routine r) {
+    if (!r.valid()) return {};
+    if (!owner || owner->destroyed_ || !owner->owner_->activeInHierarchy()) {
+        Log::Warning("routine: not started, '" + (owner ? owner->owner_->name : std::string("?")) +
+                     "' is inactive");
+        return {};
+    }
+    uint32_t slot;
+    if (!freeRoutines_.empty()) {
+        slot = freeRoutines_.back();
+        freeRoutines_.pop_back();
+    } else {
+        slot = static_cast<uint32_t>(routines_.size());
+        routines_.emplace_back();
+    }
+    RoutineEntry& e = routines_[slot];
+    e.live = true;
+    e.running = e.killed = false;
+    e.owner = owner;
+    e.h = r.Release();
+    e.h.promise().owner = owner;
+    e.h.promise().entry = slot;
+    e.waitingOn = e.waitPrev = e.waitNext = e.waiterHead = kNone;
+    // Front of the owner's list.
+    e.ownerPrev = kNone;
+    e.ownerNext = owner->routineHead_;
+    if (e.ownerNext != kNone) routines_[e.ownerNext].ownerPrev = slot;
+    owner->routineHead_ = slot;
+    ++liveRoutines_;
+    const uint64_t id = Id(slot, e.gen);
+    routineOrder_.push_back(id);
+    Resume(slot);
+    return RoutineHandle{id};
+}
+
+void Timers::SetWait(Routine::promise_type& p, WaitState w) {
+    w.frame = world_.frame_;
+    const uint32_t self = p.entry;
+    if (self != kNone && self < routines_.size()) UnlinkWaiter(self);
+    if (w.kind == WaitKind::Routine && self != kNone) {
+        int32_t child = Find(w.child);
+        if (child >= 0) {
+            RoutineEntry& c = routines_[static_cast<uint32_t>(child)];
+            RoutineEntry& e = routines_[self];
+            e.waitingOn = static_cast<uint32_t>(child);
+            e.waitPrev = kNone;
+            e.waitNext = c.waiterHead;
+            if (c.waiterHead != kNone) routines_[c.waiterHead].waitPrev = self;
+            c.waiterHead = self;
+        } else {
+            w.kind = WaitKind::None;  // already over: goes on at the next pass
+        }
+    }
+    p.wait = std::move(w);
+}
+
+void Timers::UnlinkWaiter(uint32_t slot) {
+    RoutineEntry& e = routines_[slot];
+    if (e.waitingOn == kNone) return;
+    if (e.waitPrev != kNone) routines_[e.waitPrev].waitNext = e.waitNext;
+    else routines_[e.waitingOn].waiterHead = e.waitNext;
+    if (e.waitNext != kNone) routines_[e.waitNext].waitPrev = e.waitPrev;
+    e.waitingOn = e.waitPrev = e.waitNext = kNone;
+}
+
+void Timers::UnlinkOwner(uint32_t slot) {
+    RoutineEntry& e = routines_[slot];
+    if (e.ownerPrev != kNone) routines_[e.ownerPrev].ownerNext = e.ownerNext;
+    else if (e.owner) e.owner->routineHead_ = e.ownerNext;
+    if (e.ownerNext != kNone) routines_[e.ownerNext].ownerPrev = e.ownerPrev;
+    e.ownerPrev = e.ownerNext = kNone;
+}
+
+void Timers::Resume(uint32_t slot) {
+    {
+        RoutineEntry& e = routines_[slot];
+        UnlinkWaiter(slot);
+        e.running = true;
+        e.h.resume();
+    }
+    RoutineEntry& e = routines_[slot];  // the deque keeps it in place
+    e.running = false;
+    if (!e.killed && !e.h.done()) return;
+    Finish(slot, !e.killed);
+}
+
+void Timers::Finish(uint32_t slot, bool completed) {
+    RoutineEntry& e = routines_[slot];
+    if (!e.live) return;
+    if (e.running) {  // stopped from inside itself: ends at its next wait
+        e.killed = true;
+        return;
+    }
+    UnlinkWaiter(slot);
+    UnlinkOwner(slot);
+    e.live = false;
+    ++e.gen;
+    --liveRoutines_;
+    auto h = std::exchange(e.h, {});
+    e.owner = nullptr;
+    // Its waiters go on: at once when it completed, else at the next pass.
+    const size_t first = wake_.size();
+    for (uint32_t w = e.waiterHead; w != kNone;) {
+        RoutineEntry& we = routines_[w];
+        const uint32_t next = we.waitNext;
+        we.waitingOn = we.waitPrev = we.waitNext = kNone;
+        we.h.promise().wait.kind = WaitKind::None;
+        wake_.push_back(Id(w, we.gen));
+        w = next;
+    }
+    e.waiterHead = kNone;
+    freeRoutines_.push_back(slot);
+    if (h) h.destroy();
+    if (completed) {
+        // Oldest waiter first, as they were started; the list holds them newest first.
+        for (size_t i = wake_.size(); i > first; --i) {
+            int32_t w = Find(wake_[i - 1]);
+            if (w < 0) continue;
+            RoutineEntry& we = routines_[static_cast<uint32_t>(w)];
+            if (we.running || we.killed) continue;
+            const WaitState& ws = we.h.promise().wait;
+            if (ws.kind == WaitKind::None && ws.frame < world_.frame_) Resume(static_cast<uint32_t>(w));
+        }
+    }
+    wake_.resize(first);
+}
+
+void Timers::Stop(RoutineHandle h) {
+    int32_t slot = Find(h.id);
+    if (slot >= 0) Finish(static_cast<uint32_t>(slot), false);
+}
+
+void Timers::StopAll(const Component* owner) {
+    if (!owner) return;
+    for (uint32_t s = owner->routineHead_; s != kNone;) {
+        const uint32_t next = routines_[s].ownerNext;
+        Finish(s, false);
+        s = next;
+    }
+}
+
+bool Timers::IsRunning(RoutineHandle h) const {
+    int32_t slot = Find(h.id);
+    return slot >= 0 && !routines_[static_cast<uint32_t>(slot)].killed;
+}
+
+bool Timers::WaitDone(const RoutineEntry& e) const {
+    const WaitState& w = e.h.promise().wait;
+    if (world_.frame_ <= w.frame) return false;
+    switch (w.kind) {
+        case WaitKind::Scaled: return world_.time_ + kEps >= w.until;
+        case WaitKind::Realtime: return world_.realTime_ + kEps >= w.until;
+        case WaitKind::Frame: return true;
+        case WaitKind::Until: return !w.pred || w.pred();
+        case WaitKind::While: return !w.pred || !w.pred();
+        case WaitKind::Routine: return false;  // woken from the child's waiter list
+        case WaitKind::None: return true;
+    }
+    return true;
+}
+
+void Timers::ResumeRoutines() {
+    const size_t n = routineOrder_.size();
+    for (size_t i = 0; i < n; ++i) {
+        int32_t slot = Find(routineOrder_[i]);
+        if (slot < 0) continue;
+        RoutineEntry& e = routines_[static_cast<uint32_t>(slot)];
+        if (e.running) continue;
+        if (e.killed) {
+            Finish(static_cast<uint32_t>(slot), false);
+            continue;
+        }
+        if (WaitDone(e)) Resume(static_cast<uint32_t>(slot));
+    }
+    std::erase_if(routineOrder_, [this](uint64_t id) { return Find(id) < 0; });
+}
+
+// ---------------------------------------------------------------- delayed calls
+
+void Timers::Invoke(Component* owner, const std::string& name, float delay, float rate, SmallFunction fn) {
+    if (!owner || owner->destroyed_) return;
+    uint32_t slot;
+    if (!freeInvokes_.empty()) {
+        slot = freeInvokes_.back();
+        freeInvokes_.pop_back();
+    } else {
+        slot = static_cast<uint32_t>(invokes_.size());
+        invokes_.emplace_back();
+    }
+    InvokeEntry& e = invokes_[slot];
+    e.live = true;
+    e.inOrder = true;
+    e.owner = owner;
+    e.name = name;
+    e.due = world_.time_ + delay;
+    e.rate = rate;
+    e.frame = world_.frame_;
+    e.fn = std::move(fn);
+    e.ownerPrev = kNone;
+    e.ownerNext = owner->invokeHead_;
+    if (e.ownerNext != kNone) invokes_[e.ownerNext].ownerPrev = slot;
+    owner->invokeHead_ = slot;
+    invokeOrder_.push_back(slot);
+}
+
+// Cancelled entries leave their owner's list at once; their slots are freed at
+// the end of the next pass, so a call that cancels itself is never overwritten
+// while it runs.
+void Timers::UnlinkInvoke(uint32_t slot) {
+    InvokeEntry& e = invokes_[slot];
+    if (!e.live) return;
+    e.live = false;
+    if (e.ownerPrev != kNone) invokes_[e.ownerPrev].ownerNext = e.ownerNext;
+    else if (e.owner) e.owner->invokeHead_ = e.ownerNext;
+    if (e.ownerNext != kNone) invokes_[e.ownerNext].ownerPrev = e.ownerPrev;
+    e.ownerPrev = e.ownerNext = kNone;
+}
+
+void Timers::Cancel(const Component* owner, const std::string* name) {
+    if (!owner) return;
+    for (uint32_t s = owner->invokeHead_; s != kNone;) {
+        const uint32_t next = invokes_[s].ownerNext;
+        if (!name || invokes_[s].name == *name) UnlinkInvoke(s);
+        s = next;
+    }
+}
+
+bool Timers::IsInvoking(const Component* owner, const std::string* name) const {
+    if (!owner) return false;
+    for (uint32_t s = owner->invokeHead_; s != kNone; s = invokes_[s].ownerNext)
+        if (!name || invokes_[s].name == *name) return true;
+    return false;
+}
+
+void Timers::RunDelayedCalls() {
+    const size_t n = invokeOrder_.size();
+    const double now = world_.time_;
+    const uint64_t frame = world_.frame_;
+    for (size_t i = 0; i < n; ++i) {
+        const uint32_t slot = invokeOrder_[i];
+        InvokeEntry& e = invokes_[slot];
+        if (!e.live || frame <= e.frame || now + kEps < e.due) continue;
+        if (e.rate > 0.0f) e.due += e.rate;
+        else UnlinkInvoke(slot);
+        e.fn();
+    }
+    std::erase_if(invokeOrder_, [this](uint32_t slot) {
+        InvokeEntry& e = invokes_[slot];
+        if (e.live) return false;
+        e.inOrder = false;
+        e.owner = nullptr;
+        e.fn.Reset();
+        ++e.gen;
+        freeInvokes_.push_back(slot);
+        return true;
+    });
+}
+
+}  // namespace eng
