@@ -364,18 +364,14 @@ void World::CancelTimed(GameObject* root) {
     for (GameObject* ch : root->transform_.children_) CancelTimed(ch);
 }
 
-void World::RenewTree(GameObject* root) {
-    root->Renew();
-    for (auto& c : root->components_) c->Renew();
-    for (GameObject* ch : root->transform_.children_) RenewTree(ch);
-}
-
 bool World::ResetComponent(GameObject* obj, size_t index, const Component& src) {
     if (!obj || obj->destroyed_ || obj->activeCached_ || index >= obj->components_.size()) return false;
     Component* c = obj->components_[index].get();
     if (c->destroyed_ || !c->CopyFrom(src)) return false;
     timers_.CancelAll(c);
-    // A new life: it wakes, is enabled and starts again as a fresh copy would.
+    // A new life: handles to the old one end, and it wakes, is enabled and
+    // starts again as a fresh copy would.
+    c->Renew();
     c->awoken_ = false;
     c->enableCalled_ = false;
     c->started_ = false;

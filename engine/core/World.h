@@ -170,8 +170,6 @@ private:
     // fields in place, to wake, be enabled and start again when the object is
     // next activated. False when the type can't be copied in place.
     bool ResetComponent(GameObject* obj, size_t index, const Component& src);
-    // Ends every handle to the tree's objects and components (a pool return).
-    void RenewTree(GameObject* root);
 
     struct DelayedDestroy {
         Handle<GameObject> obj;

@@ -166,10 +166,6 @@ bool ObjectPool::Return(GameObject* obj) {
         Drop(m);
         return true;
     }
-    // Handles to the returned object and its components read empty from now
-    // on, and stay empty after its next take, which is a new life.
-    w.RenewTree(obj);
-    m->obj = obj;
     free_.push_back(m);
     return true;
 }

@@ -8,9 +8,10 @@
 // instance would. A return cancels the copy's routines and delayed calls and
 // deactivates it.
 //
-// Handles: a return ends every handle to the object and its components. They
-// read empty from the return on and stay empty after the next take, which is
-// a new life; hold a fresh handle from the take instead.
+// Handles: a handle to a returned object does NOT read empty. The object waits
+// in the pool, inactive, and is the same object after its next take, so check
+// activeInHierarchy() where a flight may have ended. Handles to its components
+// read empty from its next take on (each take is a new life for them).
 //
 // Returning twice is harmless; returning an object no pool handed out destroys
 // it quietly (split children and beams end that way); a pooled object

@@ -30,25 +30,24 @@ protected:
     GameObject* tmpl = nullptr;
 };
 
-// The rule of the pool header: a return ends every handle to the object, its
-// children and its components, and the next take does not bring them back.
-TEST_F(PoolHandles, HandlesToAReturnedObjectReadEmptyAndStayEmptyAfterTheNextTake) {
+// The rule of the pool header: a handle to a returned object still reads it
+// (inactive, waiting); handles to its components end at its next take.
+TEST_F(PoolHandles, ObjectHandlesOutliveAReturnAndComponentHandlesEndAtTheNextTake) {
     GameObject* a = Pool::Spawn(tmpl, {}, 0);
     Handle<GameObject> obj(a);
-    Handle<GameObject> child(a->transform().Find("Child")->gameObject());
     Handle<Mark> mark(a->GetComponent<Mark>());
-    ASSERT_TRUE(obj && child && mark);
+    Handle<Mark> childMark(a->transform().Find("Child")->gameObject()->GetComponent<Mark>());
+    ASSERT_TRUE(obj && mark && childMark);
     Pool::Return(a);
-    EXPECT_FALSE(obj);
-    EXPECT_FALSE(child);
-    EXPECT_FALSE(mark);
-    EXPECT_FALSE(a->destroyed()) << "the object itself waits in the pool";
+    ASSERT_TRUE(obj);
+    EXPECT_FALSE(obj->activeSelf());
+    EXPECT_TRUE(mark) << "nothing is reset before the take";
     GameObject* b = Pool::Spawn(tmpl, {}, 0);
     ASSERT_EQ(b, a);
-    EXPECT_FALSE(obj) << "a take is a new life";
-    EXPECT_FALSE(mark);
-    Handle<GameObject> fresh(b);
-    EXPECT_TRUE(fresh);
+    EXPECT_EQ(obj.Get(), b);
+    EXPECT_FALSE(mark) << "the component's last flight is over";
+    EXPECT_FALSE(childMark);
+    EXPECT_TRUE(Handle<Mark>(b->GetComponent<Mark>()));
 }
 
 // Components are reset in place: the same component, the template's fields,
