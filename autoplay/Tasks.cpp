@@ -1,6 +1,7 @@
 // The built-in player's behaviours, one file each, in priority order.
 #include "autoplay/AutoPlayer.h"
 #include "autoplay/PulseTableTask.h"
+#include "autoplay/RunEndTask.h"
 #include "autoplay/SkillTasks.h"
 
 namespace autoplay {
@@ -8,6 +9,7 @@ namespace autoplay {
 std::vector<std::shared_ptr<Task>> DefaultTasks() {
     std::vector<std::shared_ptr<Task>> t;
     // Panels that stop the run come first:
+    t.push_back(MakeRunEndTask());
     t.push_back(MakePulseTableTask());
     // ship: skill pick, continue offer, gift, package, result panel
     t.push_back(MakeContinueOfferTask());

@@ -7,9 +7,10 @@
 #include "combat/controls/PlayerMovement.h"
 #include "combat/controls/TestJoy.h"
 #include "combat/life/Unit.h"
+#include "combat/shots/PlayerBaseShot.h"
+#include "combat/shots/PlayerBulletController.h"
 #include "combat/ship/ScreenWrap.h"
 #include "combat/ship/VolleyTable.h"
-#include "combat/shots/PlayerBulletController.h"
 #include "combat/ui/GameUIController.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -96,7 +97,7 @@ void PlayerController::GetProjectile(const std::string& key) {
 }
 
 void PlayerController::FireShot(int shotId) {
-    if (PlayerBulletController* c = bulletController.Get()) c->Fire(shotId);
+    if (PlayerBulletController* shots = bulletController.Get()) shots->Fire(shotId);
 }
 
 void PlayerController::SpShipShot() {
@@ -158,7 +159,8 @@ eng::Routine PlayerController::MineCycle(int mineCount) {
 }
 
 void PlayerController::FireMine() {
-    // The shot patterns' mine slot lays one mine.
+    if (PlayerBulletController* shots = bulletController.Get())
+        if (PlayerBaseShot* mine = shots->minDeploy.Get()) mine->Shot();
 }
 
 void PlayerController::BurningCircuit() {
@@ -307,4 +309,5 @@ void PlayerController::RemapReferences(const eng::CloneMap& map) {
     body.Remap(map);
     fx.Remap(map);
     dashFx.Remap(map);
+    bulletController.Remap(map);
 }

@@ -121,10 +121,9 @@ void BuildHud(GameUIController* ui, GameObject* strip) {
     coinText->color = art::Palette::kCoin;
     ui->coinText = coinText;
 
+    // The pulse table's own HUD display is the button that opens the overlay.
     RoundButton("PauseButton", hud, {960 - 90, 540 - 90}, "icon_pause",
                 [ui](eng::UiCallbacks& c) { c.Add(ui, &GameUIController::OnPauseButton); });
-    ui->pulseTableButton = RoundButton("PulseTableButton", hud, {960 - 240, 540 - 90}, "icon_pulse_table",
-                                       [ui](eng::UiCallbacks& c) { c.Add(ui, &GameUIController::PulseTable); });
 }
 
 void BuildPause(GameUIController* ui, GameObject* root) {

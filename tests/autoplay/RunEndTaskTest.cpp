@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include "autoplay/AutoPlayer.h"
+#include "autoplay/RunEndTask.h"
+#include "combat/GameController.h"
+#include "combat/ship/PlayerController.h"
+#include "combat/ui/GameUIController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Ui.h"
+#include "foundation/save/GameData.h"
+#include "foundation/save/PlayerData.h"
+#include "scenes/gameplay/GamePlayScene.h"
+#include "tests/support/HeadlessWorld.h"
+
+namespace {
+
+TEST(RunEndTask, ClosesTheRatingAndLeavesTheResultPanelByItsTaps) {
+    test::HeadlessWorld hw;
+    eng::Input input(hw.world());
+    eng::Ui ui(hw.world());
+    ui.AttachInput(input);
+    eng::LogCapture log;
+    GameData::TutorialPlay = 0;
+    GameData::NewGame = 0;
+    GameData::GameWave = 12;
+    GameData::PlayButtonClicked = 9;
+    GameData::Rated = 0;
+    PlayerData::CoinClear = 300;
+    hw.BuildScene("GamePlay", [] {
+        scenes::GamePlayBuild b;
+        scenes::AddRunCore(b);
+        scenes::AddShip(b);
+        scenes::AddRunScreen(b);
+        auto* player = eng::NewObject("AutoPlayer")->AddComponent<autoplay::AutoPlayer>();
+        player->tasks = {autoplay::MakeRunEndTask()};
+    });
+    hw.Step(10);
+    GameUIController* screen = GameUIController::Instance.Get();
+    ASSERT_NE(screen, nullptr);
+    screen->LevelComplete(RunResult::Dead);
+    EXPECT_EQ(screen->runEnd().stage(), runend::RunEnd::Stage::Rating);
+    ASSERT_TRUE(hw.StepUntil([&] { return screen->runEnd().stage() == runend::RunEnd::Stage::Left; }, 600));
+    EXPECT_TRUE(screen->runEnd().credited());
+    EXPECT_EQ(log.Count("run: end result=dead wave=12"), 1);
+    EXPECT_EQ(log.Count("run: end"), 1);
+    EXPECT_EQ(GameData::NewGame.Get(), 1);
+    GameController::Instance = nullptr;
+    GameUIController::Instance = nullptr;
+    PlayerController::Instance = nullptr;
+}
+
+}  // namespace
