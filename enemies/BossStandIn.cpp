@@ -15,11 +15,16 @@
 
 const char* BossStandIn::KindName() const { return name_; }
 
-void BossStandIn::Start() {
+void BossStandIn::OnEnable() {
+    Bot::OnEnable();
     boss = true;
     std::snprintf(name_, sizeof name_, "Boss%02d", bossNumber);
-    Bot::Start();
     eng::Log::Info(std::string("boss: ") + name_ + " enter");
+}
+
+void BossStandIn::Start() {
+    boss = true;
+    Bot::Start();
 }
 
 void BossStandIn::Update() {

@@ -12,6 +12,7 @@ public:
     std::unique_ptr<eng::Component> Clone() const override { return std::make_unique<BossStandIn>(*this); }
     const char* KindName() const override;
 
+    void OnEnable() override;
     void Start() override;
     void Update() override;
     void TakeDamage(float dmg, bool isCritical) override;

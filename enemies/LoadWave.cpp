@@ -79,6 +79,11 @@ eng::Routine LoadWave::FadeIn(float time, std::function<void()> done) {
     if (done) done();
 }
 
+void BlackHole::RemapReferences(const eng::CloneMap& map) {
+    col.Remap(map);
+    tweenScale.Remap(map);
+}
+
 void BlackHole::ChangeScale(bool show) {
     if (eng::TweenScale* tw = tweenScale.Get()) {
         if (show) {

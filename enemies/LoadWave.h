@@ -43,6 +43,8 @@ public:
 
     void OnTriggerEnter2D(eng::Collider2D* other) override;
     void ChangeScale(bool show);
+    // The collider and the tween are the portal's own: a copy points at its own.
+    void RemapReferences(const eng::CloneMap& map) override;
 };
 
 // The banner "Wave N" that opens every wave.

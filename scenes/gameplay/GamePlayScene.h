@@ -60,6 +60,7 @@ void AddNodePickup(GamePlayBuild& b);  // the node pickup template
 void AddShip(GamePlayBuild& b);        // the main ship, its element visuals, the aim marker
 void AddRunScreen(GamePlayBuild& b);   // GameUIController, the HUD strip, pause, rating and result panels
 void AddBullets(GamePlayBuild& b);     // RylBulletManager, the player's bullet templates, the weapon and its 16 shot slots
+void AddEnemies(GamePlayBuild& b);     // the enemy registry, the spawner, the wave lists and templates, the portal
 void AddExperienceAndSkills(GamePlayBuild& b);  // experience bar and stars, roulette, skill slots, damage numbers, continue offer
 void AddRunWiring(GamePlayBuild& b);   // last: hands each section's pieces to the run screen and the ship
 

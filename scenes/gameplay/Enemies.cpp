@@ -1,0 +1,109 @@
+// The enemies of the run: the registry, the wave spawner with its wave lists,
+// templates and spawn points, the wave banner, the wave-exit portal and the
+// fade, and the stand-ins for the parts of the wave road not built yet.
+#include "combat/GameController.h"
+#include "enemies/EnemyController.h"
+#include "enemies/EnemySpawner.h"
+#include "enemies/LoadWave.h"
+#include "enemies/RunLinks.h"
+#include "enemies/WaveStandIns.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Tween.h"
+#include "engine/ui/UiSprite.h"
+#include "scenes/gameplay/EnemyData.h"
+#include "scenes/gameplay/GamePlayScene.h"
+
+namespace scenes {
+namespace {
+
+eng::GameObject* PortalTemplate() {
+    eng::GameObject* t = eng::NewTemplate("BlackHole");
+    t->transform().localScale = {0, 0, 1};
+    auto* hole = t->AddComponent<BlackHole>();
+    auto* col = t->AddComponent<eng::CircleCollider2D>(1.2f);
+    col->isTrigger = true;
+    auto* grow = t->AddComponent<eng::TweenScale>();
+    grow->from = {0, 0, 1};
+    grow->to = {1.6f, 1.6f, 1};
+    grow->duration = 0.6f;
+    grow->SetEnabled(false);
+    hole->col = col;
+    hole->tweenScale = grow;
+    // The spiral spins on its own child, so the grow tween owns the scale.
+    eng::GameObject* spiral = eng::NewObject("Spiral", t);
+    auto* sr = spiral->AddComponent<eng::SpriteRenderer>("fx_portal");
+    sr->sortingLayerName = "Effect";
+    auto* spin = spiral->AddComponent<eng::TweenRotation>();
+    spin->from = 0;
+    spin->to = -360;
+    spin->duration = 2.0f;
+    spin->style = eng::TweenStyle::Loop;
+    return t;
+}
+
+eng::GameObject* BannerTemplate() {
+    eng::GameObject* t = eng::NewTemplate("WaveLabel");
+    auto* label = t->AddComponent<eng::Label>("Wave", 96);
+    label->bold = true;
+    label->color = eng::Color::Hex(0xF2F5FF);
+    auto* fade = t->AddComponent<eng::TweenAlpha>();
+    fade->from = 1;
+    fade->to = 0;
+    fade->duration = 0.6f;
+    fade->delay = 1.4f;
+    return t;
+}
+
+}  // namespace
+
+void AddEnemies(GamePlayBuild& b) {
+    RunLinks::Reset();
+    eng::GameObject* pulse = nullptr;
+    if (auto it = b.templates.find("Pulse"); it != b.templates.end()) pulse = it->second;
+
+    eng::GameObject* hub = eng::NewObject("EnemyController");
+    auto* registry = hub->AddComponent<EnemyController>();
+    auto* spawner = hub->AddComponent<EnemySpawner>();
+    registry->enemySpawner = spawner;
+    spawner->enemyController = registry;
+    spawner->spawnOffset = 8.0f;
+    spawner->campaign = CampaignLists();
+    for (eng::GameObject* t : BuildEnemyTemplates(pulse)) {
+        spawner->botPrefabs.emplace_back(t);
+        if (t) b.templates[t->name] = t;
+    }
+    eng::GameObject* points = eng::NewObject("SpawnPoints", hub);
+    for (auto& group : BuildSpawnPoints(points)) {
+        EnemySpawner::SpawnPointInfo info;
+        for (eng::GameObject* p : group) info.spawnPoints.emplace_back(p);
+        spawner->spawnPointList.push_back(std::move(info));
+    }
+
+    // The banner sits at the top middle of the run screen.
+    eng::GameObject* bannerAt = eng::NewObject("WaveController", b.ui);
+    bannerAt->transform().localPosition = {0, 300, 0};
+    auto* banner = bannerAt->AddComponent<WaveController>();
+    banner->waveLabelPrefab = BannerTemplate();
+    spawner->waveController = banner;
+
+    eng::GameObject* fadeGo = eng::NewObject("WaveFade", b.ui);
+    auto* fade = fadeGo->AddComponent<eng::UiSprite>("white", eng::Vector2{1920 * 1.2f, 1080 * 1.2f});
+    fade->color = eng::Color(0, 0, 0, 0);
+    fade->depth = 1000;
+    fadeGo->SetActive(false);
+    auto* loadWave = hub->AddComponent<LoadWave>();
+    loadWave->loadWavePrefab = PortalTemplate();
+    loadWave->bgSprite = fade;
+
+    // Until the gift and package panels and the experience bar are in the
+    // scene, their outcomes come at once.
+    RunLinks& links = RunLinks::Get();
+    links.specialGift = [] { standins::TakeSpecialGift(); };
+    links.packageWaveStarted = [] { standins::TakePackage(); };
+    if (!b.game || !b.game->levelUi) hub->AddComponent<WaveAdvanceStandIn>();
+}
+
+}  // namespace scenes

@@ -1,0 +1,24 @@
+#pragma once
+// The enemies' scene data: the four chapters' wave lists, the 34 enemy and boss
+// templates with their tunings, and the spawn-point groups.
+#include <vector>
+
+#include "enemies/CampaignData.h"
+
+namespace eng {
+class GameObject;
+}
+
+namespace scenes {
+
+// Chapters 1..4, 40 waves each.
+std::vector<CampaignData> CampaignLists();
+
+// botPrefabs: 0..25 the formation templates, 26..33 bosses 1..8. pulse is the
+// node pickup template (may be null).
+std::vector<eng::GameObject*> BuildEnemyTemplates(eng::GameObject* pulse);
+
+// The spawn-point groups, as children of `parent`, by group index (group 7 empty).
+std::vector<std::vector<eng::GameObject*>> BuildSpawnPoints(eng::GameObject* parent);
+
+}  // namespace scenes

@@ -1,0 +1,164 @@
+// The enemy and boss templates: one per kind, with its silhouette and its
+// tuning. Hit points and experience are chapter 1, wave 1 values; the unit
+// core scales them with the chapter and the wave.
+#include <string>
+
+#include "enemies/BossStandIn.h"
+#include "enemies/FlockingSystem.h"
+#include "enemies/kinds/EnemyKinds.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Layers.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "scenes/gameplay/EnemyData.h"
+
+namespace scenes {
+namespace {
+
+using AddKind = Enemy* (*)(eng::GameObject*);
+template <class K>
+Enemy* Add(eng::GameObject* g) {
+    return g->AddComponent<K>();
+}
+
+struct KindRow {
+    int index;         // botPrefabs index
+    const char* name;  // template name
+    AddKind add;
+    const char* sprite;
+    float hp, exp, baseExp;  // baseExp: node-drop weight
+    float speed, rotateSpeed, stopDistance;
+    float scale, radius;
+    bool flock;
+};
+
+// index  kind                     sprite            hp    exp  node  speed turn stop  scale radius flock
+const KindRow kKinds[] = {
+    {0, "Enemy000", Add<Enemy000>, "enemy_dart", 200, 6, 1.0f, 3.0f, 180, 5, 1.0f, 0.6f, true},
+    {1, "EnemyRotate", Add<EnemyRotate>, "enemy_orb", 260, 8, 1.0f, 2.2f, 120, 6, 1.0f, 0.6f, false},
+    {2, "Enemy002", Add<Enemy002>, "enemy_arrow", 160, 5, 0.8f, 3.6f, 200, 6, 0.9f, 0.55f, true},
+    {3, "Enemy003", Add<Enemy003>, "enemy_beetle", 320, 8, 1.0f, 2.4f, 150, 4, 1.0f, 0.65f, true},
+    {4, "Enemy004", Add<Enemy004>, "enemy_mine", 240, 7, 1.0f, 3.2f, 0, 0, 0.9f, 0.6f, true},
+    {5, "EnemyRandomHide", Add<EnemyRandomHide>, "enemy_ghost", 280, 9, 1.2f, 1.6f, 90, 8, 1.0f, 0.6f, false},
+    {6, "Enemy006", Add<Enemy006>, "enemy_ring", 300, 9, 1.2f, 2.0f, 120, 7, 1.0f, 0.65f, false},
+    {7, "Enemy007", Add<Enemy007>, "enemy_streak", 220, 7, 1.0f, 5.0f, 240, 0, 0.9f, 0.55f, false},
+    {8, "Enemy008", Add<Enemy008>, "enemy_saucer", 420, 10, 1.2f, 2.0f, 120, 3, 1.1f, 0.75f, true},
+    {9, "Enemy009", Add<Enemy009>, "enemy_walker", 180, 5, 0.8f, 2.8f, 160, 2, 0.8f, 0.5f, true},
+    {10, "Enemy010", Add<Enemy010>, "enemy_comet", 260, 8, 1.0f, 4.5f, 220, 6, 0.9f, 0.55f, false},
+    {11, "Enemy011", Add<Enemy011>, "enemy_spike", 240, 8, 1.0f, 4.0f, 200, 0, 0.9f, 0.55f, true},
+    {12, "Enemy012", Add<Enemy012>, "enemy_diver", 260, 8, 1.0f, 4.2f, 220, 0, 0.9f, 0.55f, true},
+    {13, "Enemy013", Add<Enemy013>, "enemy_wasp", 300, 9, 1.0f, 3.0f, 180, 6, 1.0f, 0.6f, true},
+    {14, "Enemy014", Add<Enemy014>, "enemy_manta", 380, 11, 1.2f, 2.6f, 140, 7, 1.1f, 0.7f, true},
+    {15, "Enemy015", Add<Enemy015>, "enemy_crab", 420, 12, 1.2f, 2.2f, 120, 6, 1.1f, 0.75f, true},
+    {16, "EnemyTransfigure", Add<EnemyTransfigure>, "enemy_cube", 340, 10, 1.2f, 1.8f, 90, 7, 1.0f, 0.6f, false},
+    {17, "Enemy017", Add<Enemy017>, "enemy_lancer", 360, 11, 1.2f, 2.4f, 150, 8, 1.0f, 0.65f, true},
+    {18, "Enemy018", Add<Enemy018>, "enemy_pod", 460, 13, 1.4f, 1.8f, 100, 5, 1.1f, 0.75f, true},
+    {19, "Enemy019", Add<Enemy019>, "enemy_hornet", 360, 11, 1.2f, 4.6f, 220, 6, 1.0f, 0.6f, false},
+    {20, "Enemy020", Add<Enemy020>, "enemy_spinner", 400, 12, 1.2f, 2.4f, 160, 6, 1.0f, 0.65f, true},
+    {21, "Enemy021", Add<Enemy021>, "enemy_block", 380, 11, 1.2f, 1.8f, 90, 7, 1.0f, 0.65f, false},
+    {22, "Enemy022", Add<Enemy022>, "enemy_jelly", 440, 12, 1.4f, 2.0f, 110, 6, 1.1f, 0.7f, true},
+    {23, "Enemy023", Add<Enemy023>, "enemy_bat", 420, 12, 1.4f, 3.4f, 200, 5, 1.0f, 0.65f, true},
+    {24, "Enemy024", Add<Enemy024>, "enemy_turret", 900, 20, 2.0f, 1.2f, 60, 9, 1.3f, 0.85f, false},
+    {25, "Enemy025", Add<Enemy025>, "enemy_shard", 320, 10, 1.2f, 3.6f, 220, 6, 0.9f, 0.55f, true},
+};
+
+struct BossRow {
+    int number;
+    float hp, exp;
+    float speed, sway, scale;
+};
+// Bosses 1..8: each one heavier than the one before.
+const BossRow kBosses[] = {
+    {1, 9000, 120, 3.0f, 0.60f, 2.2f}, {2, 11000, 140, 3.0f, 0.70f, 2.3f},
+    {3, 13000, 160, 3.0f, 0.55f, 2.4f}, {4, 15000, 180, 3.0f, 0.75f, 2.4f},
+    {5, 17000, 200, 3.0f, 0.65f, 2.5f}, {6, 19000, 220, 3.0f, 0.80f, 2.5f},
+    {7, 21000, 240, 3.0f, 0.50f, 2.7f}, {8, 24000, 280, 3.0f, 0.70f, 2.8f},
+};
+
+// The kinds that keep apart from their own, by flocking separation.
+EnemyInfo FlockInfo(const char* kind) {
+    for (int i = 0; i <= static_cast<int>(EnemyInfo::ENEMY025); ++i)
+        if (const char* k = KindOf(static_cast<EnemyInfo>(i)); k && std::string(k) == kind)
+            return static_cast<EnemyInfo>(i);
+    return EnemyInfo::ENEMY016;  // selects none
+}
+
+int EnemyLayer() {
+    int layer = eng::LayerMask::NameToLayer("Enemy");
+    if (layer < 0) {
+        eng::LayerMask::SetLayerName(8, "Enemy");
+        layer = 8;
+    }
+    return layer;
+}
+
+eng::GameObject* Body(const std::string& name, const char* sprite, float scale, float radius, int layer,
+                      const char* tag) {
+    eng::GameObject* t = eng::NewTemplate(name);
+    t->tag = tag;
+    t->layer = layer;
+    t->transform().localScale = {scale, scale, 1};
+    auto* sr = t->AddComponent<eng::SpriteRenderer>(sprite);
+    sr->sortingLayerName = "Enemy";
+    auto* col = t->AddComponent<eng::CircleCollider2D>(radius);
+    col->isTrigger = true;
+    auto* rb = t->AddComponent<eng::Rigidbody2D>();
+    rb->mass = 1.0f;
+    rb->linearDrag = 4.0f;  // the flocking pushes die out quickly
+    rb->freezeRotation = true;
+    return t;
+}
+
+}  // namespace
+
+std::vector<eng::GameObject*> BuildEnemyTemplates(eng::GameObject* pulse) {
+    const int layer = EnemyLayer();
+    const uint32_t enemyMask = eng::LayerMask::Of(layer);
+    const int playerLayer = eng::LayerMask::NameToLayer("Player");
+    const uint32_t playerMask = playerLayer >= 0 ? eng::LayerMask::Of(playerLayer) : 0u;
+    std::vector<eng::GameObject*> out(34, nullptr);
+    for (const KindRow& k : kKinds) {
+        eng::GameObject* t = Body(k.name, k.sprite, k.scale, k.radius, layer, "Enemy");
+        Enemy* e = k.add(t);
+        e->maxHp = k.hp;
+        e->exp = k.exp;
+        e->baseExp = k.baseExp;
+        e->moveSpeed = e->basicMoveSpeed = k.speed;
+        e->rotateSpeed = k.rotateSpeed;
+        e->stopDistance = k.stopDistance;
+        e->botLayerMask = enemyMask;
+        e->playerLayerMask = playerMask;
+        e->pulsePrefab = pulse;
+        e->minTime = 2.0f;
+        e->maxTime = 4.0f;
+        e->timeToShot = 2.5f;
+        e->timeToNextTurn = 3.0f;
+        if (k.flock) {
+            auto* f = t->AddComponent<FlockingSystem>();
+            f->enemyInfo = FlockInfo(k.name);
+            f->minDistanceAllowed = 1.6f * k.scale;
+            f->force = 12.0f;
+        }
+        out[static_cast<size_t>(k.index)] = t;
+    }
+    for (const BossRow& r : kBosses) {
+        const std::string name = "Boss0" + std::to_string(r.number);
+        const std::string sprite = "boss_0" + std::to_string(r.number);
+        eng::GameObject* t = Body(name, sprite.c_str(), r.scale, 1.1f, layer, "Boss");
+        auto* b = t->AddComponent<BossStandIn>();
+        b->bossNumber = r.number;
+        b->boss = true;
+        b->special = true;
+        b->maxHp = r.hp;
+        b->exp = r.exp;
+        b->moveSpeed = b->basicMoveSpeed = r.speed;
+        b->swaySpeed = r.sway;
+        b->botLayerMask = enemyMask;
+        b->playerLayerMask = playerMask;
+        out[static_cast<size_t>(25 + r.number)] = t;
+    }
+    return out;
+}
+
+}  // namespace scenes

@@ -1,0 +1,87 @@
+#pragma once
+// A small run scene for the enemy tests: the run camera, a GameController that
+// is not paused, a ship stand-in tagged "Player", and either the enemies'
+// section of the run scene or a bare registry with templates of our own.
+#include <string>
+#include <vector>
+
+#include "combat/GameController.h"
+#include "enemies/Bot.h"
+#include "enemies/EnemyController.h"
+#include "enemies/EnemySpawner.h"
+#include "enemies/RunLinks.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UiRoot.h"
+#include "foundation/save/GameData.h"
+#include "scenes/gameplay/GamePlayScene.h"
+#include "tests/support/HeadlessWorld.h"
+#include "tests/support/PhysicsInputHelpers.h"
+
+namespace enemytest {
+
+struct RunScene {
+    test::HeadlessWorld hw;
+    test::WithPhysics physics{hw};
+    GameController* game = nullptr;
+    EnemyController* registry = nullptr;
+    EnemySpawner* spawner = nullptr;
+    eng::GameObject* ship = nullptr;
+    scenes::GamePlayBuild build;
+
+    ~RunScene() {
+        RunLinks::Reset();
+        GameController::Instance = nullptr;
+    }
+
+    // withSection: the run scene's enemy section (spawner running); otherwise
+    // a bare registry and a spawner in test mode.
+    void Build(bool withSection, int chapter = 0, int wave = 1) {
+        GameData::TutorialPlay = 0;
+        GameData::NewGame = 0;
+        GameData::Chapter = chapter;
+        GameData::GameWave = wave;
+        hw.BuildScene("GamePlay", [&] {
+            eng::GameObject* cam = eng::NewObject("Main Camera");
+            cam->tag = "MainCamera";
+            cam->transform().localPosition = {0, 0, -10};
+            cam->AddComponent<eng::Camera>()->orthographicSize = 10.0f;
+            ship = eng::NewObject("Ship");
+            ship->tag = "Player";
+            ship->transform().localPosition = {0, -6, 0};
+            ship->AddComponent<eng::CircleCollider2D>(0.5f)->isTrigger = true;
+            eng::GameObject* hub = eng::NewObject("GameController");
+            game = hub->AddComponent<GameController>();
+            build.hub = hub;
+            build.game = game;
+            build.ui = eng::NewUiRoot("GamePlayUI", 0);
+            if (withSection) {
+                scenes::AddEnemies(build);
+            } else {
+                RunLinks::Reset();
+                eng::GameObject* reg = eng::NewObject("EnemyController");
+                registry = reg->AddComponent<EnemyController>();
+                spawner = reg->AddComponent<EnemySpawner>();
+                spawner->testMode = true;
+                registry->enemySpawner = spawner;
+                spawner->enemyController = registry;
+            }
+        });
+        game->isPausing = false;
+        game->player = ship;
+        if (withSection) {
+            registry = eng::FindObjectOfType<EnemyController>();
+            spawner = eng::FindObjectOfType<EnemySpawner>();
+        }
+    }
+
+    std::vector<Bot*> Live() const {
+        std::vector<Bot*> out;
+        for (auto& h : registry->listEnemies)
+            if (Bot* b = h.Get()) out.push_back(b);
+        return out;
+    }
+};
+
+}  // namespace enemytest
