@@ -79,7 +79,9 @@ void EnemyController::Check() {
         spawner->ReportWaveEnd();
     }
     endWave = true;
-    if (!CallLink(RunLinks::Get().shipReceivedDamage)) DailyQuestData::ClearWaveWithoutTakingDamage += 1;
+    // Counted only when the ship can tell whether it was hit.
+    const auto& hit = RunLinks::Get().shipReceivedDamage;
+    if (hit && !hit()) DailyQuestData::ClearWaveWithoutTakingDamage += 1;
 }
 
 eng::Transform* EnemyController::GetClosestEnemy() {

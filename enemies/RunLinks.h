@@ -1,7 +1,9 @@
 #pragma once
 // What the enemies need from run types that live with the ship, the run screen,
 // the experience bar and the panels. Each is one call site, set by the run
-// scene; unset ones do nothing (a bare test scene, or a part not built yet).
+// scene's sections; unset ones do nothing (a bare test scene, or a part not
+// built yet). The links outlive scenes: they reach the run's objects through
+// their Instance handles, never through pointers they captured.
 #include <functional>
 
 #include "engine/core/Math.h"

@@ -15,6 +15,8 @@ void WaveAdvanceStandIn::Update() {
     // The portal, the gift and the package carry those waves on.
     if (waves::IsPortalWave(w) || w % 5 == 0) return;
     const GameController* gc = GameController::Instance.Get();
+    // The experience bar does this once it is in the scene.
+    if (gc && gc->levelUi) return;
     if (gc && gc->isPausing) return;
     reg->expCount = 0;
     GameData::GameWave = w + 1;

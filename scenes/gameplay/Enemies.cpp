@@ -2,6 +2,14 @@
 // templates and spawn points, the wave banner, the wave-exit portal and the
 // fade, and the stand-ins for the parts of the wave road not built yet.
 #include "combat/GameController.h"
+#include "combat/controls/PlayerMovement.h"
+#include "combat/controls/TestJoy.h"
+#include "combat/hud/ShowDamage.h"
+#include "combat/life/Unit.h"
+#include "combat/pulse/DotScanRun.h"
+#include "combat/ship/PlayerController.h"
+#include "combat/ui/GameUIController.h"
+#include "combat/ui/RunEnd.h"
 #include "enemies/EnemyController.h"
 #include "enemies/EnemySpawner.h"
 #include "enemies/LoadWave.h"
@@ -57,10 +65,63 @@ eng::GameObject* BannerTemplate() {
     return t;
 }
 
+// The ship, the run screen and the scanner as the enemies reach them.
+void LinkRun(RunLinks& l) {
+    l.baseDamage = [] { return PlayerController::Instance ? PlayerController::Instance->baseDamage : 0.0f; };
+    l.playerDamage = [] { return PlayerController::Instance ? PlayerController::Instance->playerDamage : 0.0f; };
+    l.allowCollision = [] { return PlayerController::Instance && PlayerController::Instance->allowCollision; };
+    l.frontLineUpCrashDmgPercent = [] {
+        return PlayerController::Instance ? PlayerController::Instance->frontLineUpCrashDmgPercent : 0.0f;
+    };
+    l.takeCrashDamage = [](float d) {
+        if (Unit* u = Unit::Instance.Get()) u->TakeCrashDamage(d);
+    };
+    l.vamparism = [](float p) {
+        if (Unit* u = Unit::Instance.Get()) u->Vamparism(p);
+    };
+    l.warmonger = [] {
+        if (PlayerController* p = PlayerController::Instance.Get()) p->Warmonger();
+    };
+    l.changeWave = [] {
+        if (PlayerController* p = PlayerController::Instance.Get()) p->ChangeWaveCoroutine();
+    };
+    l.stopShipControls = [] {
+        if (PlayerMovement* m = PlayerMovement::Instance.Get()) {
+            m->moveSpeed = 0;
+            if (TestJoy* joy = m->ActiveJoystick()) joy->PointerUp();
+        }
+        if (GameUIController* ui = GameUIController::Instance.Get()) ui->allowMoveControl = false;
+    };
+    l.allowMoveControl = [] {
+        if (GameUIController* ui = GameUIController::Instance.Get()) ui->allowMoveControl = true;
+    };
+    l.showDamage = [](float dmg, eng::Vector3 at, bool crit) {
+        if (ShowDamage* show = ShowDamage::Instance.Get()) {
+            hud::HitKind kind;
+            kind.isCritical = crit;
+            show->Show(static_cast<int>(dmg), at, kind);
+        }
+    };
+    l.flashScreen = [] {
+        if (GameUIController* ui = GameUIController::Instance.Get()) ui->FlashScreen();
+    };
+    l.completeGame = [] { return GameUIController::Instance && GameUIController::Instance->completeGame; };
+    l.levelComplete = [] {
+        if (GameUIController* ui = GameUIController::Instance.Get()) ui->LevelComplete(RunResult::Complete);
+    };
+    l.stopScanner = [] {
+        if (GameController* gc = GameController::Instance.Get())
+            if (DotScanRun* scan = gc->dotScanRun.Get()) scan->Stop();
+    };
+    l.allowScanRun = [] {
+        if (GameController* gc = GameController::Instance.Get())
+            if (DotScanRun* scan = gc->dotScanRun.Get()) scan->allowRun = true;
+    };
+}
+
 }  // namespace
 
 void AddEnemies(GamePlayBuild& b) {
-    RunLinks::Reset();
     eng::GameObject* pulse = nullptr;
     if (auto it = b.templates.find("Pulse"); it != b.templates.end()) pulse = it->second;
 
@@ -103,7 +164,8 @@ void AddEnemies(GamePlayBuild& b) {
     RunLinks& links = RunLinks::Get();
     links.specialGift = [] { standins::TakeSpecialGift(); };
     links.packageWaveStarted = [] { standins::TakePackage(); };
-    if (!b.game || !b.game->levelUi) hub->AddComponent<WaveAdvanceStandIn>();
+    hub->AddComponent<WaveAdvanceStandIn>();
+    LinkRun(links);
 }
 
 }  // namespace scenes
