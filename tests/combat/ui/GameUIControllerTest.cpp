@@ -199,3 +199,58 @@ TEST_F(GameUIControllerTest, DISABLED_Screenshots) {
 }
 
 }  // namespace
+
+#include "tests/services/BridgeFixture.h"
+
+namespace {
+
+// The double reward by rewarded video: the same amounts once more, once, and
+// only when the video was watched to the end.
+TEST(GameUIControllerVideo, DoubleRewardCreditsTheSameAmountsOnceAfterAWatchedVideo) {
+    test::BridgeLaunch launch;
+    GameData::TutorialPlay = 0;
+    GameData::NewGame = 0;
+    GameData::GameWave = 7;
+    GameData::Chapter = 0;
+    GameData::BossKilled = 0;
+    PlayerData::CoinClear = 100;
+    PlayerData::GemClear = 0;
+    PlayerData::Coin = 0;
+    PlayerData::Gem = 0;
+    launch.hw.BuildScene("GamePlay", [] {
+        scenes::GamePlayBuild b;
+        scenes::AddRunCore(b);
+        scenes::AddShip(b);
+        scenes::AddRunScreen(b);
+    });
+    launch.hw.Step();
+    GameUIController* ui = GameUIController::Instance.Get();
+    ASSERT_NE(ui, nullptr);
+    ui->LevelComplete(RunResult::Dead);
+    EXPECT_EQ(PlayerData::Coin.Get(), 169);
+
+    // A video that is closed early grants nothing.
+    launch.fakes.ads.rewarded.loaded = true;
+    ui->DoubleReward();
+    launch.fakes.ads.rewarded.FinishOnWorker(false);
+    launch.hw.Step(5);
+    EXPECT_EQ(PlayerData::Coin.Get(), 169);
+    EXPECT_FALSE(ui->runEnd().doubled());
+
+    launch.fakes.ads.rewarded.loaded = true;
+    ui->DoubleReward();
+    launch.fakes.ads.rewarded.FinishOnWorker(true);
+    launch.hw.Step(5);
+    EXPECT_EQ(PlayerData::Coin.Get(), 338);
+    EXPECT_TRUE(ui->runEnd().doubled());
+    launch.fakes.ads.rewarded.loaded = true;
+    ui->DoubleReward();  // a second tap on the way out pays nothing
+    launch.fakes.ads.rewarded.FinishOnWorker(true);
+    launch.hw.Step(5);
+    EXPECT_EQ(PlayerData::Coin.Get(), 338);
+    GameController::Instance = nullptr;
+    GameUIController::Instance = nullptr;
+    PlayerController::Instance = nullptr;
+}
+
+}  // namespace
