@@ -247,7 +247,7 @@ void BuildInventory(GamePlayBuild& b, GameUIController* ui) {
     inv->yourSkillSlots = SlotRow(parent, {}, 56, 12);
     eng::Transform* frameT = ui && ui->pausePanel ? ui->pausePanel->transform().Find("Frame") : nullptr;
     GameObject* pauseFrame = frameT ? frameT->gameObject() : nullptr;
-    if (pauseFrame) inv->pauseSkillSlots = SlotRow(Node("PauseSkills", pauseFrame, {-330, 128}), {}, 48, 12);
+    if (pauseFrame) inv->pauseSkillSlots = SlotRow(Node("PauseSkills", pauseFrame, {-286, -246}), {}, 44, 12);
     auto* view = host->AddComponent<InventoryUI>();
     view->inventory = inv;
     view->skillParent = parent;

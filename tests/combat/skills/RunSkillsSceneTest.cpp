@@ -232,4 +232,31 @@ TEST_F(ContinueOfferScene, DISABLED_Shots) {
     EXPECT_TRUE(renderer.SaveScreenshot(out + "/continue.png"));
 }
 
+TEST_F(RunSkillsScene, DISABLED_Shots) {
+    const char* dir = std::getenv("PULSEWING_SHOTS");
+    const std::string out = dir ? dir : hw.dataDir().string();
+    art::RegisterArtBook();
+    eng::Renderer renderer(hw.world(), eng::RenderSettings{eng::RenderMode::Software, 1280, 720});
+    eng::Ui uiSystem(hw.world());
+    uiSystem.SetScreenSize({1280, 720});
+    GameData::NewGame = 0;
+    GameData::GameWave = 3;
+    WriteStory(R"({"Items":[5,1,1,19,12,27]})");
+    Build();
+    hw.Step(3);
+    ui->SelectSkillTable();
+    hw.StepSeconds(0.7);
+    EXPECT_TRUE(renderer.SaveScreenshot(out + "/roulette_spin.png"));
+    ASSERT_TRUE(WaitForLanding());
+    ui->ShowRerollButton(true);
+    hw.StepSeconds(1.5);
+    EXPECT_TRUE(renderer.SaveScreenshot(out + "/roulette.png"));
+    Tap(1);
+    hw.StepSeconds(1.0);
+    EXPECT_TRUE(renderer.SaveScreenshot(out + "/announce.png"));
+    ui->OnPauseButton();
+    hw.Step(30);
+    EXPECT_TRUE(renderer.SaveScreenshot(out + "/pause_skills.png"));
+}
+
 }  // namespace
