@@ -52,6 +52,8 @@ void GameUIController::Awake() {
 }
 
 void GameUIController::Start() {
+    // A resumed run shows the coins it has already collected.
+    if (coinText) coinText->SetText(eng::FormatNumber(static_cast<double>(PlayerData::CoinClear.Get()), "0"));
     if (GameData::TutorialPlay == 1) {
         allowMoveControl = true;
     } else if (GameData::NewGame == 1) {

@@ -107,3 +107,48 @@ TEST_F(PlayerControllerTest, WaveChangePlacesTheShipAtTheBottomMiddleHiddenThenS
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlayerControllerTest, LeavingTheScreenComesBackThroughTheOppositeEdge) {
+    const float W = ship->halfWidth, H = ship->halfHeight;
+    ASSERT_GT(W, H);
+    ship->transform().SetPosition({1, H + 2, 0});
+    hw.Step();
+    EXPECT_NEAR(ship->transform().position().x, 1, 1e-4);
+    EXPECT_NEAR(ship->transform().position().y, -H, 1e-4);
+    ship->transform().SetPosition({W + 2, H + 2, 0});
+    hw.Step();
+    EXPECT_NEAR(ship->transform().position().x, -W, 1e-4);
+    EXPECT_NEAR(ship->transform().position().y, -H, 1e-4);
+    // Still partly on the screen: it stays where it is.
+    ship->transform().SetPosition({W + 0.3f, 0, 0});
+    hw.Step();
+    EXPECT_NEAR(ship->transform().position().x, W + 0.3f, 1e-4);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlayerControllerTest, AutoAimTurnsToItsTargetAndLetsGoOnceTheTargetDies) {
+    ship->transform().SetPosition({0, 0, 0});
+    ship->transform().SetRotation(0);
+    eng::GameObject* enemy = eng::NewObject("Enemy");
+    enemy->tag = "Enemy";
+    enemy->transform().SetPosition({6, 0, 0});
+    ship->autoFindTarget = true;
+    ship->target = enemy;
+    hw.StepSeconds(1.5);
+    EXPECT_NEAR(eng::Mathf::DeltaAngle(ship->transform().rotation(), -90.0f), 0.0f, 1.0f);
+    GameUIController* ui = GameUIController::Instance.Get();
+    ASSERT_TRUE(ui->targetPoint);
+    EXPECT_TRUE(ui->targetPoint->activeSelf());
+    EXPECT_NEAR(ui->targetPoint->transform().position().x, 6, 1e-4);
+    eng::Destroy(enemy);
+    hw.Step(2);
+    EXPECT_FALSE(ship->target);  // the handle reads empty, never a dangling pointer
+    EXPECT_FALSE(ui->targetPoint->activeSelf());
+}
+
+}  // namespace
