@@ -4,7 +4,6 @@
 #include "combat/GameController.h"
 #include "combat/controls/PlayerMovement.h"
 #include "combat/controls/TestJoy.h"
-#include "combat/hud/ShowDamage.h"
 #include "combat/life/Unit.h"
 #include "combat/pulse/DotScanRun.h"
 #include "combat/ship/PlayerController.h"
@@ -94,13 +93,6 @@ void LinkRun(RunLinks& l) {
     };
     l.allowMoveControl = [] {
         if (GameUIController* ui = GameUIController::Instance.Get()) ui->allowMoveControl = true;
-    };
-    l.showDamage = [](float dmg, eng::Vector3 at, bool crit) {
-        if (ShowDamage* show = ShowDamage::Instance.Get()) {
-            hud::HitKind kind;
-            kind.isCritical = crit;
-            show->Show(static_cast<int>(dmg), at, kind);
-        }
     };
     l.flashScreen = [] {
         if (GameUIController* ui = GameUIController::Instance.Get()) ui->FlashScreen();
