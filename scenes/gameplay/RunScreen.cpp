@@ -16,8 +16,6 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Tween.h"
 #include "engine/ui/UiSprite.h"
-#include "combat/controls/PlayerMovement.h"
-#include "enemies/RunLinks.h"
 #include "scenes/gameplay/GamePlayScene.h"
 
 namespace scenes {
@@ -249,36 +247,9 @@ void BuildResult(GameUIController* ui, GameObject* strip, GamePlayBuild& b) {
     }
 }
 
-void LinkRunScreen() {
-    RunLinks& l = RunLinks::Get();
-    auto ui = [] { return GameUIController::Instance.Get(); };
-    l.flashScreen = [ui] {
-        if (ui()) ui()->FlashScreen();
-    };
-    l.completeGame = [ui] { return ui() && ui()->completeGame; };
-    // Only the last boss's death reaches the run end through the enemies.
-    l.levelComplete = [ui] {
-        if (ui()) ui()->LevelComplete(RunResult::Complete);
-    };
-    l.specialGift = [ui] {
-        if (ui()) ui()->SpecialGift();
-    };
-    l.stopShipControls = [ui] {
-        if (ui()) ui()->allowMoveControl = false;
-        if (PlayerMovement* m = PlayerMovement::Instance.Get()) {
-            m->ReleaseControls();
-            m->allowMove = false;
-        }
-    };
-    l.allowMoveControl = [ui] {
-        if (ui()) ui()->allowMoveControl = true;
-    };
-}
-
 }  // namespace
 
 void AddRunScreen(GamePlayBuild& b) {
-    LinkRunScreen();
     GameObject* host = eng::NewObject("GameUIController");
     auto* ui = host->AddComponent<GameUIController>();
     ui->camera = b.camera ? b.camera->GetComponent<eng::Camera>() : nullptr;

@@ -12,7 +12,6 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
-#include "enemies/RunLinks.h"
 #include "foundation/save/GameData.h"
 #include "foundation/save/MainShipData.h"
 #include "scenes/gameplay/GamePlayScene.h"
@@ -69,27 +68,9 @@ eng::GameObject* Trail(eng::GameObject* ship, eng::Vector2 at, eng::Color c) {
     return g;
 }
 
-// The enemies reach the ship's weapon through these; the ship is looked up at
-// each call, so a link never outlives the ship it reads.
-void LinkShip() {
-    RunLinks& l = RunLinks::Get();
-    auto ship = [] { return PlayerController::Instance.Get(); };
-    l.baseDamage = [ship] { return ship() ? ship()->baseDamage : 0.0f; };
-    l.playerDamage = [ship] { return ship() ? ship()->playerDamage : 0.0f; };
-    l.allowCollision = [ship] { return ship() && ship()->allowCollision; };
-    l.frontLineUpCrashDmgPercent = [ship] { return ship() ? ship()->frontLineUpCrashDmgPercent : 0.0f; };
-    l.warmonger = [ship] {
-        if (ship()) ship()->Warmonger();
-    };
-    l.changeWave = [ship] {
-        if (ship()) ship()->ChangeWaveCoroutine();
-    };
-}
-
 }  // namespace
 
 void AddShip(GamePlayBuild& b) {
-    LinkShip();
     eng::GameObject* visuals[MainShipData::kShipCount];
     for (int i = 0; i < MainShipData::kShipCount; ++i) {
         visuals[i] = ShipVisual(static_cast<art::Element>(i));
