@@ -29,6 +29,7 @@ void RegisterSprites() {
     eng::SpriteBook::Register("bullet_enemy_orange", [] { return PaintEnemyBullet(Palette::kEnemyOrange); });
     RegisterBulletSprites();
     RegisterEnemySprites();
+    RegisterEnemyKindSprites();
     RegisterItemSprites();
     RegisterUiSprites();
     RegisterSkillIconSprites();
@@ -58,6 +59,7 @@ const std::vector<std::string>& SpriteNames() {
         "dot_on", "dot_off", "dot_off_ingame", "dot_select", "scan_bar", "icon_video"};
         for (int id = 1; id <= 30; ++id) n.push_back(SkillIconSprite(id));
         for (const std::string& b : BulletSpriteNames()) n.push_back(b);
+        for (const std::string& e : EnemyKindSpriteNames()) n.push_back(e);
         return n;
     }();
     return names;

@@ -29,5 +29,7 @@ std::string BulletSprite(Element e);
 // The icon of run skill 1 to 30; empty for any other id.
 std::string SkillIconSprite(int id);
 const std::vector<std::string>& SpriteNames();
+// The enemy kinds beyond the first six ("enemy_arrow" ...), "boss_01" ... "boss_08", "fx_portal".
+const std::vector<std::string>& EnemyKindSpriteNames();
 
 }  // namespace art

@@ -1,5 +1,8 @@
 #pragma once
 // The painters behind the sprite book's names (internal to art/).
+#include <string>
+#include <vector>
+
 #include "art/Palette.h"
 #include "engine/render/SpriteBook.h"
 
@@ -8,6 +11,7 @@ eng::Sprite PaintShip(Element e);
 eng::Sprite PaintPlayerBullet(eng::Color glow);
 eng::Sprite PaintEnemyBullet(eng::Color c);
 void RegisterEnemySprites();
+void RegisterEnemyKindSprites();  // the further kinds, the bosses, the portal
 void RegisterItemSprites();
 void RegisterUiSprites();
 void RegisterSkillIconSprites();

@@ -13,6 +13,7 @@
 #include "enemies/EnemySpawner.h"
 #include "enemies/LoadWave.h"
 #include "enemies/RunLinks.h"
+#include "enemies/RunStats.h"
 #include "enemies/WaveStandIns.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
@@ -157,6 +158,7 @@ void AddEnemies(GamePlayBuild& b) {
     links.specialGift = [] { standins::TakeSpecialGift(); };
     links.packageWaveStarted = [] { standins::TakePackage(); };
     hub->AddComponent<WaveAdvanceStandIn>();
+    hub->AddComponent<RunStats>();
     LinkRun(links);
 }
 

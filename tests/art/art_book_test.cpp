@@ -110,3 +110,26 @@ TEST_F(ArtBook, PanelsAndButtonsAreNineSliced) {
     EXPECT_LT(inside.r + inside.g, inside.b * 2.5f);
 }
 
+
+// A player learns the kinds by their outline: no two enemy kinds (nor two
+// bosses) share most of their silhouette.
+TEST_F(ArtBook, EnemyKindsDifferInOutline) {
+    std::vector<std::string> kinds = {"enemy_dart", "enemy_saucer", "enemy_mine", "enemy_wasp", "enemy_ring",
+                                      "enemy_turret"};
+    std::vector<std::string> bosses;
+    for (const std::string& n : art::EnemyKindSpriteNames())
+        (n.rfind("boss_", 0) == 0 ? bosses : kinds).push_back(n);
+    for (const auto* group : {&kinds, &bosses}) {
+        std::vector<std::vector<bool>> masks;
+        for (const auto& n : *group) masks.push_back(Mask(Get(n)));
+        for (size_t a = 0; a < masks.size(); ++a)
+            for (size_t b = a + 1; b < masks.size(); ++b) {
+                int both = 0, either = 0;
+                for (size_t i = 0; i < masks[a].size(); ++i) {
+                    both += masks[a][i] && masks[b][i];
+                    either += masks[a][i] || masks[b][i];
+                }
+                EXPECT_LT(static_cast<float>(both) / either, 0.85f) << (*group)[a] << " and " << (*group)[b];
+            }
+    }
+}

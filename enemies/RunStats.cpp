@@ -1,0 +1,29 @@
+#include "enemies/RunStats.h"
+
+#include <cmath>
+#include <string>
+
+#include "combat/bullets/RylBulletManager.h"
+#include "combat/life/Unit.h"
+#include "enemies/EnemyController.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "foundation/save/GameData.h"
+
+void RunStats::Update() {
+    time_ += eng::Time::deltaTime();
+    if (time_ < next_) return;
+    next_ += period;
+    if (eng::Log::Level() > eng::LogLevel::Debug) return;
+    const EnemyController* reg = EnemyController::Find();
+    const RylBulletManager* bullets = RylBulletManager::StoredInstance();
+    const Unit* ship = Unit::Instance.Get();
+    eng::Log::Debug("stats: t=" + std::to_string(static_cast<int>(std::lround(time_))) +
+                    " wave=" + std::to_string(GameData::GameWave.Get()) +
+                    " enemies=" + std::to_string(reg ? reg->LiveCount() : 0) +
+                    " bullets=" + std::to_string(bullets ? bullets->LivePlayerCount() : 0) +
+                    " enemy_bullets=" + std::to_string(bullets ? bullets->LiveEnemyCount() : 0) +
+                    " level=" + std::to_string(ship ? ship->level : 0) + " hp=" +
+                    std::to_string(ship ? static_cast<int>(ship->currentHp) : 0) + "/" +
+                    std::to_string(ship ? static_cast<int>(ship->maxHp) : 0));
+}
