@@ -20,7 +20,8 @@ public:
     bool Act(Gestures& g) override {
         const GameUIController* ui = GameUIController::Instance.Get();
         const GameController* game = GameController::Instance.Get();
-        if (!ui || !game || !ui->isSelectKillPanel) return false;
+        // isLevelUp: the panel was opened (a new run's reels may spin before that).
+        if (!ui || !game || !ui->isSelectKillPanel || !ui->isLevelUp) return false;
         const SelectSkillController* column = game->selectSkillControllers[0].Get();
         if (!column) return false;
         // Wait for the strip to bring the roulette in and the reel to land.

@@ -40,12 +40,4 @@ eng::Vector2 ScreenToReference(eng::Vector2 screen, int w, int h, int manualWidt
             y * static_cast<float>(manualHeight) / static_cast<float>(h)};
 }
 
-std::string HpText(float hp, float maxHp) {
-    auto whole = [](float v) -> long long {
-        if (!std::isfinite(v)) return 0;
-        return static_cast<long long>(std::trunc(static_cast<double>(v)));
-    };
-    return std::to_string(whole(hp)) + "/" + std::to_string(whole(maxHp));
-}
-
 }  // namespace hud

@@ -1,6 +1,6 @@
 #pragma once
 // How a floating damage number reads: its text, size and colour by the kind
-// of hit, where it goes on the UI, and the health bar's text.
+// of hit, and where it goes on the UI.
 #include <string>
 
 #include "engine/core/Math.h"
@@ -32,7 +32,5 @@ int RoundDamage(float damage);
 // down) taken off, then scaled to the reference size.
 eng::Vector2 ScreenToReference(eng::Vector2 screen, int screenWidth, int screenHeight,
                                int manualWidth = 1920, int manualHeight = 1080);
-// "812/1250": both truncated to whole numbers.
-std::string HpText(float hp, float maxHp);
 
 }  // namespace hud

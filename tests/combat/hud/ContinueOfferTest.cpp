@@ -107,7 +107,7 @@ TEST(DamageNumbers, StyleByTheFirstRuleThatApplies) {
     EXPECT_EQ(hud::StyleDamage(5, {true, false, false, false, true, false}).color, eng::Color::Hex(0xCD00CD));
 }
 
-TEST(DamageNumbers, RoundingPlacementAndHealthText) {
+TEST(DamageNumbers, RoundingAndPlacement) {
     EXPECT_EQ(hud::RoundDamage(12.5f), 12);
     EXPECT_EQ(hud::RoundDamage(13.5f), 14);
     EXPECT_EQ(hud::RoundDamage(13.4f), 13);
@@ -118,9 +118,6 @@ TEST(DamageNumbers, RoundingPlacementAndHealthText) {
     EXPECT_EQ(hud::ScreenToReference({1280, 0}, 1280, 720), eng::Vector2(960, 540));
     // Odd sizes: the half is rounded down before it is taken off.
     EXPECT_EQ(hud::ScreenToReference({0, 101}, 101, 101, 101, 101), eng::Vector2(-50, -50));
-
-    EXPECT_EQ(hud::HpText(812.9f, 1250), "812/1250");
-    EXPECT_EQ(hud::HpText(0, 750), "0/750");
 }
 
 }  // namespace
