@@ -1,5 +1,6 @@
 #include "combat/GameController.h"
 
+#include "combat/ship/PlayerController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -27,10 +28,18 @@ void GameController::Awake() {
 
 void GameController::OnEnable() {
     if (eng::Transform* t = RylUtil::GetTransformFromTagName(PlayerTag)) player = t->gameObject();
-    // playerController is taken by the ship's own wake (it sets it here when
-    // this controller exists), since its type lives with the ship.
+    playerController = PlayerController::Instance;
     SetBgMusic();
     PlayerData::OnMusicChange.AddListener(this, [this] { SetBgMusic(); });
+}
+
+void GameController::Start() {
+    // The ship may wake after this hub in the scene's order; by the first
+    // start every object of the scene has woken.
+    if (!playerController) playerController = PlayerController::Instance;
+    if (!player) {
+        if (eng::Transform* t = RylUtil::GetTransformFromTagName(PlayerTag)) player = t->gameObject();
+    }
 }
 
 void GameController::OnDestroy() {

@@ -90,6 +90,7 @@ public:
 
     void Awake() override;
     void OnEnable() override;
+    void Start() override;
     void OnDestroy() override;
     void OnApplicationQuit() override;
 

@@ -2,6 +2,7 @@
 
 #include "combat/pulse/Dot.h"
 #include "combat/pulse/DotButton.h"
+#include "combat/ui/GameUIController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -60,10 +61,13 @@ void DotsController::OnDestroy() {
 std::optional<int> DotsController::AddDot() { return AddDotTut(0); }
 
 std::optional<int> DotsController::AddDotTut(int j) {
-    auto slot = model_.AddDot(!tutorialUi, j);
+    // The tutorial's run screen: nodes placed by code write no layout.
+    const GameUIController* ui = GameUIController::Instance.Get();
+    const bool tutorial = ui && ui->tutorial;
+    auto slot = model_.AddDot(!tutorial, j);
     if (!slot) return std::nullopt;
     Show(*slot);
-    if (!tutorialUi) SaveDot();
+    if (!tutorial) SaveDot();
     return slot;
 }
 

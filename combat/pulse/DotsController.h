@@ -37,8 +37,6 @@ public:
     eng::Handle<eng::Camera> gameMainCamera;         // taken at start
     std::string dotDataResult;                       // the layout as last read or saved
     eng::Vector2 nodePosition;                       // the last pickup target computed
-    // The run screen is the tutorial's: table changes by code write no layout.
-    bool tutorialUi = false;
 
     void OnEnable() override;
     void Start() override;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/GameController.h"
+#include "combat/ship/PlayerController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/store/Prefs.h"
@@ -84,6 +85,21 @@ TEST_F(GameControllerTest, QuittingPutsTheNodeCountBackToTheWaveStart) {
     hw.Step();
     hw.world().Quit();
     EXPECT_EQ(GameData::Node, 6);
+}
+
+TEST_F(GameControllerTest, TakesTheShipThatWakesAfterIt) {
+    PlayerController* ship = nullptr;
+    GameController* gc = nullptr;
+    hw.BuildScene("Run", [&] {
+        gc = eng::NewObject("GameController")->AddComponent<GameController>();
+        eng::GameObject* go = eng::NewObject("Player");
+        go->tag = "Player";
+        ship = go->AddComponent<PlayerController>();
+    });
+    hw.Step();
+    EXPECT_EQ(gc->playerController.Get(), ship);
+    EXPECT_EQ(gc->player.Get(), ship->gameObject());
+    PlayerController::Instance = nullptr;
 }
 
 TEST_F(GameControllerTest, UpCriticalRaisesBasesAndCurrentValues) {

@@ -12,6 +12,7 @@
 #include "combat/pulse/DotsController.h"
 #include "combat/pulse/Pulse.h"
 #include "combat/pulse/PulseTableControlDot.h"
+#include "combat/ui/GameUIController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -40,17 +41,19 @@ protected:
         GameController::Instance = nullptr;
         DotsController::Instance = nullptr;
         Masteries::Instance = nullptr;
+        GameUIController::Instance = nullptr;
     }
 
     // The run's hub, table, scanner and pickup template; `mastery` adds the
     // scene's Masteries component.
-    void Build(bool mastery = false) {
+    void Build(bool mastery = false, bool tutorialScreen = false) {
         hw.BuildScene("GamePlay", [&] {
             scenes::AddRunCore(b);
             scenes::AddPulseTable(b);
             scenes::AddScanner(b);
             scenes::AddNodePickup(b);
             if (mastery) eng::NewObject("Masteries")->AddComponent<Masteries>();
+            if (tutorialScreen) eng::NewObject("GameUIController")->AddComponent<GameUIController>()->tutorial = true;
         });
         hw.Step();
         table = DotsController::Instance.Get();
@@ -161,6 +164,21 @@ TEST_F(PulseTableScene, APickupFliesToTheLowestFreeSlotAndCountsANode) {
     EXPECT_EQ(Patterns()[2], "1100");
     EXPECT_EQ(GameData::Node, 11);
     EXPECT_EQ(GameData::DotDataType.Get()[10 * 2], '1');
+}
+
+TEST_F(PulseTableScene, TheTutorialStartsEmptyAndItsPickupsWriteNoLayout) {
+    GameData::TutorialPlay = 1;
+    GameData::DotDataType = LayoutOf({0, 1, 2});
+    Build(false, true);
+    EXPECT_EQ(table->model().LitCount(), 0);
+    Pulse* p = DropPickup({2, 2, 0});
+    p->tutorial = true;
+    p->j = 2;
+    eng::Handle<Pulse> h(p);
+    ASSERT_TRUE(hw.StepUntil([&] { return !h; }, 600));
+    EXPECT_TRUE(table->model().IsLit(2));
+    EXPECT_EQ(table->model().LitCount(), 1);
+    EXPECT_EQ(GameData::DotDataType.Get(), LayoutOf({0, 1, 2}));
 }
 
 TEST_F(PulseTableScene, APickupHoldsStillAtTimeScaleZero) {
