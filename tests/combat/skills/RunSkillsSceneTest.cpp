@@ -7,6 +7,7 @@
 #include "art/ArtBook.h"
 #include "combat/GameController.h"
 #include "combat/hud/DieCounter.h"
+#include "combat/hud/ShowDamage.h"
 #include "combat/level/LevelUI.h"
 #include "combat/ship/PlayerController.h"
 #include "combat/skills/Inventory.h"
@@ -163,6 +164,25 @@ TEST_F(RunSkillsScene, ADamagedSkillFileIsAnEmptyListWithALogLine) {
     hw.Step(3);
     EXPECT_TRUE(Inventory::instance->listSkill.empty());
     EXPECT_TRUE(log.Contains("StoryInfo.txt"));
+}
+
+TEST_F(RunSkillsScene, DamageNumbersRiseOverTheirPointAndGoBackToThePool) {
+    GameData::NewGame = 0;
+    Build();
+    ShowDamage* show = ShowDamage::Instance.Get();
+    ASSERT_NE(show, nullptr);
+    show->OnTakeDamage(13.5f, {0, 0, 0}, true, false, false, false, false, false);
+    show->OnTakeDamage(100, {0, 0, 0}, true, true, false, false, false, false);
+    show->OnTakeDamage(12.5f, {0, 0, 0}, false, false, false, false, false, false);
+    ASSERT_EQ(show->liveNumbers(), 3u);
+    std::vector<std::string> texts;
+    for (eng::Label* l : show->gameObject()->GetComponentsInChildren<eng::Label>()) texts.push_back(l->text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"-14", "-100", "+12"}));
+    hw.StepSeconds(show->duration + 0.1);
+    EXPECT_EQ(show->liveNumbers(), 0u);
+    EXPECT_TRUE(show->gameObject()->GetComponentsInChildren<eng::Label>().empty());
+    show->OnTakeDamage(7, {0, 0, 0}, true, false, false, false, false, false);
+    EXPECT_EQ(show->liveNumbers(), 1u);
 }
 
 class ContinueOfferScene : public RunSkillsScene {
