@@ -2,7 +2,9 @@
 
 #include <functional>
 
+#include "enemies/FlockingSystem.h"
 #include "enemies/LoadWave.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "enemies/kinds/EnemyKinds.h"
 #include "engine/core/Log.h"
 #include "foundation/save/DailyQuestData.h"
@@ -117,4 +119,37 @@ TEST(EnemyController, ClosestEnemyInsideTheScreenMargin) {
     Bot* near = spawn(0, 2);
     run.hw.Step(2);
     EXPECT_EQ(run.registry->GetClosestEnemy(), &near->transform());
+}
+
+// Flocking: each enemy knows the neighbours of its kind listed when it started.
+TEST(FlockingSystem, PushesAwayFromNeighboursKnownAtStart) {
+    RunScene run;
+    run.Build(false);
+    eng::GameObject* t = eng::NewTemplate("Flocker");
+    t->AddComponent<eng::CircleCollider2D>(0.3f)->isTrigger = true;
+    t->AddComponent<eng::Rigidbody2D>();
+    t->AddComponent<Enemy013>();
+    auto* f = t->AddComponent<FlockingSystem>();
+    f->enemyInfo = EnemyInfo::ENEMY013;
+    f->minDistanceAllowed = 2.0f;
+    f->force = 10.0f;
+    auto spawn = [&](float x) {
+        eng::GameObject* g = run.registry->GetEnemy(t, {x, 0, 0}, 0);
+        g->GetComponent<Bot>()->basicMoveSpeed = 0;
+        return g;
+    };
+    eng::GameObject* a = spawn(0);
+    eng::GameObject* b = spawn(1);
+    run.hw.Step(2);
+    eng::GameObject* c = spawn(-1);
+    run.hw.Step(2);
+    EXPECT_EQ(a->GetComponent<FlockingSystem>()->botList.size(), 1u);  // b only: c came later
+    EXPECT_EQ(c->GetComponent<FlockingSystem>()->botList.size(), 2u);
+    // A destroyed neighbour is passed over.
+    eng::Destroy(b);
+    run.hw.Step(2);
+    EXPECT_EQ(a->GetComponent<FlockingSystem>()->botList.size(), 1u);
+    a->GetComponent<FlockingSystem>()->Check();
+    c->GetComponent<FlockingSystem>()->Check();
+    EXPECT_LT(c->GetComponent<eng::Rigidbody2D>()->pendingForce().x, 0.0f);  // pushed left, away from a
 }

@@ -18,7 +18,15 @@ TEST(WaveScenario, WavesOneToElevenInOrder) {
     run.Build(true, 0, 1);
     std::vector<int> gameWaves{GameData::GameWave};
     bool sawPackageShip = false;
-    const bool reached = run.hw.StepUntil([&] {
+    // Frames before each wave's first formation is due in which an enemy was already listed.
+    int strayFrames = 0;
+    int bannerFrames[12] = {};
+    auto tick = [&] {
+        // From the wave's number changing to 1 s after its banner, nothing is listed.
+        if (const int w = GameData::GameWave; w >= 2 && w <= 11) {
+            if (log.Contains("wave: " + std::to_string(w) + " start")) ++bannerFrames[w];
+            if (bannerFrames[w] < 55 && run.registry->LiveCount() > 0) ++strayFrames;
+        }
         for (Bot* b : run.Live()) b->TakeDamageOnly(1e9f);
         // Into the portal once it has grown, out again once it is gone.
         if (LoadWave* lw = LoadWave::Instance.Get(); lw && lw->loadWave)
@@ -28,11 +36,23 @@ TEST(WaveScenario, WavesOneToElevenInOrder) {
         if (gameWaves.back() != GameData::GameWave) gameWaves.push_back(GameData::GameWave);
         sawPackageShip |= log.Contains("package: taken");
         return log.Contains("wave: 11 start");
-    }, 60 * 400);
+    };
+    const bool reached = run.hw.StepUntil(tick, 60 * 400);
     if (!reached)
         for (const auto& l : log.Lines()) std::printf("%s\n", l.c_str());
     ASSERT_TRUE(reached);
-    run.hw.StepSeconds(1.5);
+    // Wave 11's banner second, and its first formation after it.
+    int frames = 0;
+    const bool first = run.hw.StepUntil([&] {
+        ++frames;
+        const bool listed = run.registry->LiveCount() > 0;
+        tick();
+        return listed;
+    }, 200);
+    EXPECT_TRUE(first);
+    EXPECT_GE(frames, 55);
+    // No formation left over from a boss or package wave comes before the banner's second is out.
+    EXPECT_EQ(strayFrames, 0);
 
     // Starts and ends alternate, each wave once and in order.
     std::vector<std::string> waveLines;
@@ -56,6 +76,4 @@ TEST(WaveScenario, WavesOneToElevenInOrder) {
     for (int w = 1; w <= 11; ++w) order.push_back(w);
     EXPECT_EQ(gameWaves, order);
     EXPECT_EQ(GameData::GameWave, 11);
-    // Wave 11's own first formation came after its banner, none before.
-    EXPECT_GT(run.registry->LiveCount() + run.spawner->resourceConsumption, 0);
 }
