@@ -22,7 +22,8 @@ test: deps
 bench: deps
 	@cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
 	@cmake --build build/release -j $(JOBS)
-	@set -e; for b in build/release/bench/*_bench; do echo "== $$b"; $$b; done
+	@set -e; for b in build/release/bench/*_bench; do [ "$$b" = build/release/bench/combat_bench ] || { echo "== $$b"; $$b; }; done
+	@echo "== build/release/bench/combat_bench"; ./build/release/bench/combat_bench
 
 clean:
 	rm -rf build

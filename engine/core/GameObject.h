@@ -69,9 +69,12 @@ public:
                 if (auto* t = ch->GetComponentInChildren<T>(includeInactive)) return t;
         return nullptr;
     }
+    // As GetComponentInChildren: nothing under an inactive object, or an
+    // active one with an inactive ancestor, unless inactive ones are asked for.
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
+        if (!includeInactive && !activeInHierarchy() && !isTemplate()) return out;
         CollectInChildren<T>(out, includeInactive);
         return out;
     }
@@ -89,9 +92,11 @@ private:
     friend class Transform;
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
-        if (!includeInactive && !activeSelf()) return;
-        for (auto* t : GetComponents<T>()) out.push_back(t);
-        for (auto* ch : transform_.children()) ch->CollectInChildren<T>(out, includeInactive);
+        for (auto& c : components_)
+            if (!c->destroyed())
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        for (auto* ch : transform_.children())
+            if (includeInactive || ch->activeSelf()) ch->CollectInChildren<T>(out, includeInactive);
     }
     void Attach(std::unique_ptr<Component> c);
 

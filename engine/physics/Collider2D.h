@@ -23,7 +23,8 @@ namespace detail {
 struct ColliderLink {
     Physics2D* physics = nullptr;
     int slot = -1;
-    b2Fixture* fixture = nullptr;
+    int proxy = -1;
+    b2Fixture* fixture = nullptr;  // solid colliders only
     // The values the fixture was built from, to notice changes before a step.
     Vector2 offset;
     Vector2 size;
@@ -37,6 +38,7 @@ struct ColliderLink {
     void Clear() {
         physics = nullptr;
         slot = -1;
+        proxy = -1;
         fixture = nullptr;
     }
 };

@@ -13,17 +13,13 @@ namespace eng {
 namespace {
 Physics2D* g_current = nullptr;
 
-// Bodies placed by their transform weigh this much, so that a solid dynamic
-// body they run into gives way to them and not the other way round.
-constexpr float kDrivenMass = 1.0e4f;
 constexpr float kMinExtent = 0.005f;  // Box2D's linear slop: smaller shapes degenerate
-constexpr uintptr_t kDynamicFlag = 1;
+constexpr int kMaxCellsPerProxy = 64;  // larger colliders are checked against every other
+constexpr int64_t kCellBias = int64_t(1) << 27;
+constexpr int64_t kCellMax = (int64_t(1) << 28) - 1;
 
 inline b2Vec2 B2(Vector2 v) { return {v.x, v.y}; }
 inline Vector2 V2(b2Vec2 v) { return {v.x, v.y}; }
-inline Collider2D* ColliderOf(b2Fixture* f) {
-    return reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
-}
 inline Vector2 Scale2(Vector2 v, Vector3 s) { return {v.x * s.x, v.y * s.y}; }
 inline bool Near(float a, float b) { return std::fabs(a - b) <= 1e-5f * (1.0f + std::fabs(a)); }
 inline int ClampLayer(int l) { return l < 0 || l >= LayerMask::kLayerCount ? 0 : l; }
@@ -38,53 +34,63 @@ void FillBox(b2PolygonShape& s, Vector2 offset, Vector2 size, Vector3 scale) {
     s.SetAsBox(hx, hy, B2(Scale2(offset, scale)), 0.0f);
 }
 
-struct Collect final : b2QueryCallback {
-    std::vector<b2Fixture*>* out;
-    bool ReportFixture(b2Fixture* f) override {
-        out->push_back(f);
-        return true;
-    }
-};
+inline int64_t CellOf(float v) {
+    return std::clamp(static_cast<int64_t>(std::floor(v / Physics2D::kCellSize)) + kCellBias, int64_t(0), kCellMax);
+}
+inline uint64_t CellKey(int layer, int64_t cy, int64_t cx) {
+    return (static_cast<uint64_t>(layer) << 56) | (static_cast<uint64_t>(cy) << 28) | static_cast<uint64_t>(cx);
+}
+inline uint64_t PairKey(uint32_t a, uint32_t b) {
+    return a < b ? (static_cast<uint64_t>(a) << 32) | b : (static_cast<uint64_t>(b) << 32) | a;
+}
+inline bool Touch(const b2AABB& a, const b2AABB& b) {
+    return a.lowerBound.x <= b.upperBound.x && b.lowerBound.x <= a.upperBound.x &&
+           a.lowerBound.y <= b.upperBound.y && b.lowerBound.y <= a.upperBound.y;
+}
 }  // namespace
 
 struct Physics2D::Slot {
     GameObject* obj = nullptr;  // null: free
-    b2Body* body = nullptr;
+    b2Body* body = nullptr;     // a rigid body, or solid colliders to be run into
     Rigidbody2D* rb = nullptr;
     std::vector<Collider2D*> colliders;
-    Vector2 pos;      // the pose last exchanged with Box2D
+    Vector2 pos;  // the pose last exchanged with Box2D
     float rot = 0.0f;
     // The body values last applied.
     bool dynamic = false;
+    bool kinematic = false;
     float mass = 0, drag = 0, angularDrag = 0;
     bool freeze = false;
 };
 
-// Box2D's callbacks: they only record, never call game code.
-class Physics2D::Callbacks final : public b2ContactListener, public b2ContactFilter {
+// A collider as the broad phase and the queries see it.
+struct Physics2D::Proxy {
+    Collider2D* c = nullptr;  // null: free
+    int slot = -1;
+    int layer = 0;
+    bool trigger = false;
+    bool circle = true;
+    b2Transform xf;  // the object's pose
+    b2CircleShape circleShape;
+    b2PolygonShape boxShape;
+    b2AABB aabb;
+    const b2Shape& shape() const {
+        return circle ? static_cast<const b2Shape&>(circleShape) : static_cast<const b2Shape&>(boxShape);
+    }
+    b2Vec2 center() const { return b2Mul(xf, circle ? circleShape.m_p : boxShape.m_centroid); }
+};
+
+// Box2D only sees solid colliders; the matrix decides which of them meet.
+class Physics2D::Filter final : public b2ContactFilter {
 public:
-    explicit Callbacks(Physics2D& p) : p_(p) {}
-    void BeginContact(b2Contact* c) override { Record(c, true); }
-    void EndContact(b2Contact* c) override { Record(c, false); }
+    explicit Filter(Physics2D& p) : p_(p) {}
     bool ShouldCollide(b2Fixture* fa, b2Fixture* fb) override {
-        const Collider2D* a = ColliderOf(fa);
-        const Collider2D* b = ColliderOf(fb);
-        if (!(p_.matrix_[a->link_.layer] & (1u << b->link_.layer))) return false;
-        // Two bodies placed by their transforms never push each other.
-        if (!fa->IsSensor() && !fb->IsSensor() && fa->GetBody()->GetUserData().pointer != kDynamicFlag &&
-            fb->GetBody()->GetUserData().pointer != kDynamicFlag)
-            return false;
-        return true;
+        const auto* a = reinterpret_cast<const Collider2D*>(fa->GetUserData().pointer);
+        const auto* b = reinterpret_cast<const Collider2D*>(fb->GetUserData().pointer);
+        return (p_.matrix_[a->link_.layer] & (1u << b->link_.layer)) != 0;
     }
 
 private:
-    void Record(b2Contact* c, bool begin) {
-        if (p_.removing_) return;  // the remover sends its own exits
-        b2Fixture* fa = c->GetFixtureA();
-        b2Fixture* fb = c->GetFixtureB();
-        if (!fa->IsSensor() && !fb->IsSensor()) return;
-        p_.events_.push_back(TriggerEvent{ColliderOf(fa), ColliderOf(fb), begin});
-    }
     Physics2D& p_;
 };
 
@@ -92,9 +98,8 @@ private:
 
 Physics2D::Physics2D(World& world) : world_(&world) {
     world2d_ = std::make_unique<b2World>(b2Vec2(0.0f, 0.0f));
-    callbacks_ = std::make_unique<Callbacks>(*this);
-    world2d_->SetContactListener(callbacks_.get());
-    world2d_->SetContactFilter(callbacks_.get());
+    filter_ = std::make_unique<Filter>(*this);
+    world2d_->SetContactFilter(filter_.get());
     std::fill(std::begin(matrix_), std::end(matrix_), LayerMask::kAll);
     if (g_current) Log::Warning("physics: a second physics system replaces the current one");
     g_current = this;
@@ -112,7 +117,6 @@ Physics2D::~Physics2D() {
         for (Collider2D* c : s.colliders) c->link_.Clear();
         if (s.rb) s.rb->link_.Clear();
     }
-    removing_ = true;
     world2d_.reset();
     if (World::Current() == world_) world_->RemoveSystem(this);
     if (g_current == this) g_current = nullptr;
@@ -152,13 +156,21 @@ uint32_t Physics2D::GetLayerCollisionMask(int layer) const { return matrix_[Clam
 
 void Physics2D::RefilterAll() {
     for (auto& s : slots_)
-        for (Collider2D* c : s.colliders) c->link_.fixture->Refilter();
+        for (Collider2D* c : s.colliders)
+            if (c->link_.fixture) c->link_.fixture->Refilter();
 }
 
 // ---------------------------------------------------------------- registration
 
 bool Physics2D::IsDynamic(const Slot& s) const {
     return s.rb && s.rb->bodyType == RigidbodyType2D::Dynamic;
+}
+
+bool Physics2D::NeedsBody(const Slot& s) const {
+    if (s.rb) return true;
+    for (Collider2D* c : s.colliders)
+        if (c->link_.fixture || !c->isTrigger) return true;
+    return false;
 }
 
 int Physics2D::SlotFor(GameObject* obj) {
@@ -181,31 +193,37 @@ int Physics2D::SlotFor(GameObject* obj) {
     return si;
 }
 
-void Physics2D::EnsureBody(int si) {
+// Makes, keeps or drops the slot's Box2D body as its parts ask.
+void Physics2D::UpdateBody(int si) {
     Slot& s = slots_[si];
-    if (s.body) return;
-    const Transform& t = s.obj->transform();
-    Vector3 p = t.position();
-    s.pos = {p.x, p.y};
-    s.rot = t.rotation();
-    b2BodyDef def;
-    def.type = b2_dynamicBody;
-    def.position = B2(s.pos);
-    def.angle = s.rot * kDeg2Rad;
-    def.allowSleep = false;  // bodies placed by transforms may move at any time
-    def.fixedRotation = true;
-    s.body = world2d_->CreateBody(&def);
-    s.dynamic = false;
+    if (!NeedsBody(s)) {
+        if (s.body) {
+            world2d_->DestroyBody(s.body);
+            s.body = nullptr;
+        }
+        return;
+    }
+    if (!s.body) {
+        const Transform& t = s.obj->transform();
+        Vector3 p = t.position();
+        s.pos = {p.x, p.y};
+        s.rot = t.rotation();
+        b2BodyDef def;
+        def.type = b2_kinematicBody;
+        def.position = B2(s.pos);
+        def.angle = s.rot * kDeg2Rad;
+        def.fixedRotation = true;
+        s.body = world2d_->CreateBody(&def);
+        s.dynamic = false;
+        s.kinematic = true;
+    }
+    ApplyMass(si);
 }
 
 void Physics2D::FreeSlotIfEmpty(int si) {
     Slot& s = slots_[si];
     if (!s.colliders.empty() || s.rb) return;
-    if (s.body) {
-        removing_ = true;
-        world2d_->DestroyBody(s.body);
-        removing_ = false;
-    }
+    if (s.body) world2d_->DestroyBody(s.body);
     s.body = nullptr;
     s.obj = nullptr;
     s.dynamic = false;
@@ -215,10 +233,11 @@ void Physics2D::FreeSlotIfEmpty(int si) {
 void Physics2D::ApplyMass(int si) {
     Slot& s = slots_[si];
     b2Body* b = s.body;
-    bool dyn = IsDynamic(s);
-    b->GetUserData().pointer = dyn ? kDynamicFlag : 0;
+    if (!b) return;
+    const bool dyn = IsDynamic(s);
     if (dyn) {
         const Rigidbody2D& rb = *s.rb;
+        if (b->GetType() != b2_dynamicBody) b->SetType(b2_dynamicBody);
         b->SetFixedRotation(rb.freezeRotation);
         b->ResetMassData();
         b2MassData md;
@@ -234,29 +253,39 @@ void Physics2D::ApplyMass(int si) {
         s.angularDrag = rb.angularDrag;
         s.freeze = rb.freezeRotation;
     } else {
+        // Placed by its transform: pushes dynamic bodies, is never pushed.
+        if (b->GetType() != b2_kinematicBody) b->SetType(b2_kinematicBody);
         b->SetFixedRotation(true);
-        b2MassData md;
-        md.mass = kDrivenMass;
-        md.center.SetZero();
-        md.I = 0.0f;
-        b->SetMassData(&md);
-        b->SetLinearDamping(0.0f);
-        b->SetAngularDamping(0.0f);
         b->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
         b->SetAngularVelocity(0.0f);
     }
-    if (dyn != s.dynamic) {
-        s.dynamic = dyn;
-        for (Collider2D* c : s.colliders) c->link_.fixture->Refilter();
-    }
+    s.dynamic = dyn;
+    s.kinematic = !dyn;
+}
+
+void Physics2D::AddFixture(Collider2D* c) {
+    auto& L = c->link_;
+    Slot& s = slots_[L.slot];
+    const Proxy& p = proxies_[static_cast<size_t>(L.proxy)];
+    b2FixtureDef fd;
+    fd.shape = &p.shape();
+    fd.density = 1.0f;
+    fd.friction = 0.4f;
+    fd.userData.pointer = reinterpret_cast<uintptr_t>(c);
+    L.fixture = s.body->CreateFixture(&fd);
+}
+
+void Physics2D::RemoveFixture(Collider2D* c) {
+    auto& L = c->link_;
+    if (!L.fixture) return;
+    L.fixture->GetBody()->DestroyFixture(L.fixture);
+    L.fixture = nullptr;
 }
 
 void Physics2D::Register(Collider2D* c) {
     if (c->link_.physics) return;
     GameObject* g = c->gameObject();
     int si = SlotFor(g);
-    EnsureBody(si);
-    Slot& s = slots_[si];
     Vector3 scale = g->transform().lossyScale();
     auto& L = c->link_;
     L.physics = this;
@@ -266,31 +295,39 @@ void Physics2D::Register(Collider2D* c) {
     L.scale = scale;
     L.trigger = c->isTrigger;
     L.layer = ClampLayer(g->layer);
-    b2CircleShape circle;
-    b2PolygonShape box;
-    b2FixtureDef fd;
-    if (c->shape() == Collider2D::Shape::Circle) {
-        FillCircle(circle, L.offset, L.size.x, scale);
-        fd.shape = &circle;
+    uint32_t pi;
+    if (!freeProxies_.empty()) {
+        pi = freeProxies_.back();
+        freeProxies_.pop_back();
     } else {
-        FillBox(box, L.offset, L.size, scale);
-        fd.shape = &box;
+        pi = static_cast<uint32_t>(proxies_.size());
+        proxies_.emplace_back();
+        stamp_.push_back(0);
     }
-    fd.density = 1.0f;
-    fd.friction = 0.4f;
-    fd.isSensor = c->isTrigger;
-    fd.userData.pointer = reinterpret_cast<uintptr_t>(c);
-    L.fixture = s.body->CreateFixture(&fd);
-    s.colliders.push_back(c);
-    ApplyMass(si);
+    L.proxy = static_cast<int>(pi);
+    Proxy& p = proxies_[pi];
+    p.c = c;
+    p.slot = si;
+    p.layer = L.layer;
+    p.trigger = L.trigger;
+    p.circle = c->shape() == Collider2D::Shape::Circle;
+    if (p.circle) FillCircle(p.circleShape, L.offset, L.size.x, scale);
+    else FillBox(p.boxShape, L.offset, L.size, scale);
+    UpdateProxy(p);
+    fresh_.push_back(pi);
+    slots_[si].colliders.push_back(c);
+    UpdateBody(si);
+    if (!c->isTrigger) {
+        AddFixture(c);
+        ApplyMass(si);
+    }
 }
 
 void Physics2D::Unregister(Collider2D* x, bool notify) {
     auto& L = x->link_;
     if (L.physics != this) return;
     const int si = L.slot;
-    b2Fixture* fx = L.fixture;
-    b2Body* body = slots_[si].body;
+    const uint32_t pi = static_cast<uint32_t>(L.proxy);
 
     // Who is owed an exit: partners touching now, and pairs whose calls of the
     // last step are still going out.
@@ -299,18 +336,23 @@ void Physics2D::Unregister(Collider2D* x, bool notify) {
         bool toPartner;
         bool toSelf;
     };
-    std::vector<Exit> exits;
-    if (notify) {
-        for (b2ContactEdge* ce = body->GetContactList(); ce; ce = ce->next) {
-            b2Contact* ct = ce->contact;
-            if (!ct->IsTouching()) continue;
-            b2Fixture* fa = ct->GetFixtureA();
-            b2Fixture* fb = ct->GetFixtureB();
-            if (fa != fx && fb != fx) continue;
-            if (!fa->IsSensor() && !fb->IsSensor()) continue;
-            exits.push_back({ColliderOf(fa == fx ? fb : fa), true, true});
-        }
-    }
+    Exit exits[64];
+    size_t exitCount = 0;
+    std::vector<Exit> moreExits;  // only for a collider touching very many
+    auto addExit = [&](Exit e) {
+        if (exitCount < 64) exits[exitCount++] = e;
+        else moreExits.push_back(e);
+    };
+    auto forExits = [&](auto&& fn) {
+        for (size_t i = 0; i < exitCount; ++i) fn(exits[i]);
+        for (auto& e : moreExits) fn(e);
+    };
+    std::erase_if(pairs_, [&](uint64_t k) {
+        const uint32_t a = static_cast<uint32_t>(k >> 32), b = static_cast<uint32_t>(k & 0xFFFFFFFFu);
+        if (a != pi && b != pi) return false;
+        if (notify) addExit({proxies_[a == pi ? b : a].c, true, true});
+        return true;
+    });
     for (auto& e : events_) {
         if (e.voided || (e.a != x && e.b != x)) continue;
         e.voided = true;
@@ -321,29 +363,35 @@ void Physics2D::Unregister(Collider2D* x, bool notify) {
         const bool sentP = xIsA ? e.sentB : e.sentA;
         if (e.begin) {
             // Only the sides that already heard the enter hear the exit.
-            for (auto& ex : exits)
+            forExits([&](Exit& ex) {
                 if (ex.partner == p) {
                     ex.toPartner = sentP;
                     ex.toSelf = sentX;
                 }
+            });
         } else {
-            exits.push_back({p, !sentP, !sentX});
+            addExit({p, !sentP, !sentX});
         }
     }
 
-    removing_ = true;
-    body->DestroyFixture(fx);
-    removing_ = false;
+    RemoveFixture(x);
+    Proxy& p = proxies_[pi];
+    p.c = nullptr;
+    p.slot = -1;
+    freeProxies_.push_back(pi);
     auto& list = slots_[si].colliders;
     list.erase(std::find(list.begin(), list.end(), x));
     L.Clear();
-    if (slots_[si].colliders.empty() && !slots_[si].rb) FreeSlotIfEmpty(si);
-    else ApplyMass(si);
+    if (slots_[si].colliders.empty() && !slots_[si].rb) {
+        FreeSlotIfEmpty(si);
+    } else {
+        UpdateBody(si);
+    }
 
-    for (auto& ex : exits) {
+    forExits([&](Exit& ex) {
         if (ex.toPartner) Send(ex.partner, x, false, -1);
         if (ex.toSelf) Send(x, ex.partner, false, -1);
-    }
+    });
 }
 
 void Physics2D::Register(Rigidbody2D* rb) {
@@ -355,15 +403,15 @@ void Physics2D::Register(Rigidbody2D* rb) {
         FreeSlotIfEmpty(si);
         return;
     }
-    EnsureBody(si);
     Slot& s = slots_[si];
     s.rb = rb;
     rb->link_.physics = this;
     rb->link_.slot = si;
-    ApplyMass(si);
+    UpdateBody(si);
     if (IsDynamic(s)) {
         s.body->SetLinearVelocity(B2(rb->velocity_));
         s.body->SetAngularVelocity(rb->angularVelocity_ * kDeg2Rad);
+        s.body->SetAwake(true);
     }
 }
 
@@ -371,14 +419,14 @@ void Physics2D::Unregister(Rigidbody2D* rb) {
     if (rb->link_.physics != this) return;
     int si = rb->link_.slot;
     Slot& s = slots_[si];
-    if (IsDynamic(s)) {
+    if (IsDynamic(s) && s.body) {
         rb->velocity_ = V2(s.body->GetLinearVelocity());
         rb->angularVelocity_ = s.body->GetAngularVelocity() * kRad2Deg;
     }
     s.rb = nullptr;
     rb->link_.Clear();
     if (s.colliders.empty()) FreeSlotIfEmpty(si);
-    else ApplyMass(si);
+    else UpdateBody(si);
 }
 
 b2Body* Physics2D::BodyOf(const Rigidbody2D* rb) const {
@@ -390,32 +438,55 @@ b2Body* Physics2D::BodyOf(const Collider2D* c) const {
 
 // ---------------------------------------------------------------- stepping
 
-void Physics2D::UpdateFixture(Collider2D* c, Vector3 scale) {
+// Brings a proxy to its collider and transform as they are now.
+void Physics2D::UpdateProxy(Proxy& p) {
+    Collider2D* c = p.c;
     auto& L = c->link_;
-    Vector2 size = c->LocalSize();
-    const int layer = ClampLayer(c->gameObject()->layer);
-    bool shapeChanged = !(L.offset == c->offset) || !(L.size == size) || !(L.scale == scale);
-    if (shapeChanged) {
+    const Transform& t = c->gameObject()->transform();
+    Vector3 pos = t.position();
+    p.xf.Set(b2Vec2(pos.x, pos.y), t.rotation() * kDeg2Rad);
+    const Vector2 size = c->LocalSize();
+    const Vector3 scale = t.lossyScale();
+    if (!(L.offset == c->offset) || !(L.size == size) || !(L.scale == scale)) {
         L.offset = c->offset;
         L.size = size;
         L.scale = scale;
-        b2Shape* sh = L.fixture->GetShape();
-        if (c->shape() == Collider2D::Shape::Circle)
-            FillCircle(*static_cast<b2CircleShape*>(sh), L.offset, L.size.x, scale);
-        else
-            FillBox(*static_cast<b2PolygonShape*>(sh), L.offset, L.size, scale);
-        // Refreshes the broad-phase boxes now rather than after the step.
-        b2Body* b = L.fixture->GetBody();
-        b->SetTransform(b->GetPosition(), b->GetAngle());
-        ApplyMass(L.slot);
+        if (p.circle) FillCircle(p.circleShape, L.offset, L.size.x, scale);
+        else FillBox(p.boxShape, L.offset, L.size, scale);
+        if (L.fixture) {
+            // The fixture's shape is Box2D's copy: refresh it and the mass.
+            b2Shape* sh = L.fixture->GetShape();
+            if (p.circle) *static_cast<b2CircleShape*>(sh) = p.circleShape;
+            else *static_cast<b2PolygonShape*>(sh) = p.boxShape;
+            b2Body* b = L.fixture->GetBody();
+            b->SetTransform(b->GetPosition(), b->GetAngle());
+            ApplyMass(L.slot);
+        }
     }
-    if (L.trigger != c->isTrigger) {
-        L.trigger = c->isTrigger;
-        L.fixture->SetSensor(L.trigger);
-    }
+    const int layer = ClampLayer(c->gameObject()->layer);
     if (L.layer != layer) {
         L.layer = layer;
-        L.fixture->Refilter();
+        if (L.fixture) L.fixture->Refilter();
+    }
+    p.layer = layer;
+    if (L.trigger != c->isTrigger) {
+        L.trigger = c->isTrigger;
+        // A solid collider is run into through Box2D; a trigger is ours alone.
+        if (L.trigger) RemoveFixture(c);
+        UpdateBody(L.slot);
+        if (!L.trigger && !L.fixture) {
+            AddFixture(c);
+            ApplyMass(L.slot);
+        }
+    }
+    p.trigger = L.trigger;
+    if (p.circle) {
+        b2Vec2 ctr = b2Mul(p.xf, p.circleShape.m_p);
+        float r = p.circleShape.m_radius;
+        p.aabb.lowerBound = {ctr.x - r, ctr.y - r};
+        p.aabb.upperBound = {ctr.x + r, ctr.y + r};
+    } else {
+        p.boxShape.ComputeAABB(&p.aabb, p.xf, 0);
     }
 }
 
@@ -446,6 +517,7 @@ void Physics2D::PreStep(float dt) {
             s.pos = {p3.x, p3.y};
             s.rot = r;
             s.body->SetTransform(B2(s.pos), r * kDeg2Rad);
+            s.body->SetAwake(true);  // a teleported sleeper must meet what it lands on
         }
         if (dyn) {
             if (dt > 0.0f && (rb->force_.x != 0.0f || rb->force_.y != 0.0f)) {
@@ -455,15 +527,6 @@ void Physics2D::PreStep(float dt) {
         } else if (rb) {
             rb->force_ = {};
         }
-        if (!s.colliders.empty()) {
-            Vector3 scale = t.lossyScale();
-            for (Collider2D* c : s.colliders) {
-                const auto& L = c->link_;
-                if (!(L.scale == scale) || !(L.offset == c->offset) || !(L.size == c->LocalSize()) ||
-                    L.trigger != c->isTrigger || L.layer != c->gameObject()->layer)
-                    UpdateFixture(c, scale);
-            }
-        }
     }
 }
 
@@ -471,15 +534,7 @@ void Physics2D::PostStep() {
     const size_t n = slots_.size();
     for (size_t i = 0; i < n; ++i) {
         Slot& s = slots_[i];
-        if (!s.body) continue;
-        if (!s.dynamic) {
-            // A solid dynamic body may have nudged it: it stays where its transform is.
-            if (s.body->GetLinearVelocity().LengthSquared() > 0.0f) {
-                s.body->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
-                s.body->SetTransform(B2(s.pos), s.rot * kDeg2Rad);
-            }
-            continue;
-        }
+        if (!s.body || !s.dynamic || !s.body->IsAwake()) continue;
         Transform& t = s.obj->transform();
         Vector2 p = V2(s.body->GetPosition());
         float z = t.localPosition.z;
@@ -493,12 +548,118 @@ void Physics2D::PostStep() {
     }
 }
 
-void Physics2D::SyncTransforms() { PreStep(0.0f); }
+// Every live proxy brought up to date, then listed under each cell its box
+// covers, by layer, row and column.
+void Physics2D::RebuildGrid() {
+    grid_.clear();
+    big_.clear();
+    fresh_.clear();
+    for (uint32_t i = 0; i < proxies_.size(); ++i) {
+        Proxy& p = proxies_[i];
+        if (!p.c) continue;
+        UpdateProxy(p);
+        if (!p.c) continue;  // cannot happen: no game code runs in UpdateProxy
+        const int64_t x0 = CellOf(p.aabb.lowerBound.x), x1 = CellOf(p.aabb.upperBound.x);
+        const int64_t y0 = CellOf(p.aabb.lowerBound.y), y1 = CellOf(p.aabb.upperBound.y);
+        if ((x1 - x0 + 1) * (y1 - y0 + 1) > kMaxCellsPerProxy) {
+            big_.push_back(i);
+            continue;
+        }
+        for (int64_t y = y0; y <= y1; ++y)
+            for (int64_t x = x0; x <= x1; ++x) grid_.push_back({CellKey(p.layer, y, x), i});
+    }
+    std::sort(grid_.begin(), grid_.end());
+    size_t k = 0;
+    for (int l = 0; l <= LayerMask::kLayerCount; ++l) {
+        while (k < grid_.size() && static_cast<int>(grid_[k].key >> 56) < l) ++k;
+        layerBegin_[l] = k;
+    }
+}
+
+void Physics2D::TestPair(uint32_t a, uint32_t b) {
+    const Proxy& pa = proxies_[a];
+    const Proxy& pb = proxies_[b];
+    if (pa.slot == pb.slot || (!pa.trigger && !pb.trigger)) return;
+    if (!(matrix_[pa.layer] & (1u << pb.layer))) return;
+    if (!Touch(pa.aabb, pb.aabb)) return;
+    if (pa.circle && pb.circle) {
+        b2Vec2 d = pa.center() - pb.center();
+        float r = pa.circleShape.m_radius + pb.circleShape.m_radius;
+        if (d.LengthSquared() >= r * r) return;
+    } else if (!b2TestOverlap(&pa.shape(), 0, &pb.shape(), 0, pa.xf, pb.xf)) {
+        return;
+    }
+    newPairs_.push_back(PairKey(a, b));
+}
+
+// The touching pairs now, against the last step's: the new ones enter, the
+// gone ones exit.
+void Physics2D::FindPairs() {
+    newPairs_.clear();
+    for (int la = 0; la < LayerMask::kLayerCount; ++la) {
+        const size_t aBegin = layerBegin_[la], aEnd = layerBegin_[la + 1];
+        if (aBegin == aEnd) continue;
+        // Within the layer: every two in one cell.
+        if (matrix_[la] & (1u << la)) {
+            for (size_t i = aBegin; i < aEnd;) {
+                size_t j = i + 1;
+                while (j < aEnd && grid_[j].key == grid_[i].key) ++j;
+                for (size_t u = i; u < j; ++u)
+                    for (size_t v = u + 1; v < j; ++v) TestPair(grid_[u].proxy, grid_[v].proxy);
+                i = j;
+            }
+        }
+        // Against each later layer it meets: walk the smaller, look up in the larger.
+        for (int lb = la + 1; lb < LayerMask::kLayerCount; ++lb) {
+            const size_t bBegin = layerBegin_[lb], bEnd = layerBegin_[lb + 1];
+            if (bBegin == bEnd || !(matrix_[la] & (1u << lb))) continue;
+            const bool aSmaller = aEnd - aBegin <= bEnd - bBegin;
+            const size_t sBegin = aSmaller ? aBegin : bBegin, sEnd = aSmaller ? aEnd : bEnd;
+            const size_t lBegin = aSmaller ? bBegin : aBegin, lEnd = aSmaller ? bEnd : aEnd;
+            const uint64_t lLayer = static_cast<uint64_t>(aSmaller ? lb : la) << 56;
+            const uint64_t cellMask = (uint64_t(1) << 56) - 1;
+            for (size_t i = sBegin; i < sEnd; ++i) {
+                const uint64_t want = lLayer | (grid_[i].key & cellMask);
+                auto it = std::lower_bound(grid_.begin() + static_cast<std::ptrdiff_t>(lBegin),
+                                           grid_.begin() + static_cast<std::ptrdiff_t>(lEnd), GridEntry{want, 0});
+                for (; it != grid_.begin() + static_cast<std::ptrdiff_t>(lEnd) && it->key == want; ++it)
+                    TestPair(grid_[i].proxy, it->proxy);
+            }
+        }
+    }
+    // Colliders too large for the grid meet every other.
+    for (uint32_t b : big_)
+        for (uint32_t i = 0; i < proxies_.size(); ++i)
+            if (proxies_[i].c && i != b &&
+                !(std::find(big_.begin(), big_.end(), i) != big_.end() && i < b))
+                TestPair(b, i);
+    std::sort(newPairs_.begin(), newPairs_.end());
+    newPairs_.erase(std::unique(newPairs_.begin(), newPairs_.end()), newPairs_.end());
+
+    size_t i = 0, j = 0;
+    auto event = [&](uint64_t k, bool begin) {
+        events_.push_back(TriggerEvent{proxies_[static_cast<uint32_t>(k >> 32)].c,
+                                       proxies_[static_cast<uint32_t>(k & 0xFFFFFFFFu)].c, begin});
+    };
+    while (i < pairs_.size() || j < newPairs_.size()) {
+        if (j == newPairs_.size() || (i < pairs_.size() && pairs_[i] < newPairs_[j])) event(pairs_[i++], false);
+        else if (i == pairs_.size() || newPairs_[j] < pairs_[i]) event(newPairs_[j++], true);
+        else ++i, ++j;
+    }
+    pairs_.swap(newPairs_);
+}
+
+void Physics2D::SyncTransforms() {
+    PreStep(0.0f);
+    RebuildGrid();
+}
 
 void Physics2D::FixedStep(float dt) {
     PreStep(dt);
     world2d_->Step(dt, kVelocityIterations, kPositionIterations);
     PostStep();
+    RebuildGrid();
+    FindPairs();
     Dispatch();
 }
 
@@ -518,10 +679,11 @@ void Physics2D::Dispatch() {
 void Physics2D::Send(Collider2D* self, Collider2D* other, bool enter, int eventIndex) {
     GameObject* g = self->gameObject();
     if (!g || g->destroyed() || !g->activeInHierarchy()) return;
+    const uint8_t skip = enter ? Component::kSkipTriggerEnter : Component::kSkipTriggerExit;
     const auto& comps = g->components();
     for (size_t k = 0; k < comps.size(); ++k) {
         Component* c = comps[k].get();
-        if (c->destroyed()) continue;
+        if (c->destroyed() || (c->skippedPhases() & skip)) continue;
         if (enter) c->OnTriggerEnter2D(other);
         else c->OnTriggerExit2D(other);
         if (g->destroyed() || !g->activeInHierarchy()) return;
@@ -532,19 +694,51 @@ void Physics2D::Send(Collider2D* self, Collider2D* other, bool enter, int eventI
 
 // ---------------------------------------------------------------- queries
 
+void Physics2D::Candidates(const b2AABB& box, uint32_t mask) {
+    candidates_.clear();
+    if (++query_ == 0) {  // the stamps wrapped: start them over
+        std::fill(stamp_.begin(), stamp_.end(), 0u);
+        query_ = 1;
+    }
+    auto take = [&](uint32_t i) {
+        const Proxy& p = proxies_[i];
+        if (!p.c || stamp_[i] == query_ || !(mask & (1u << p.layer)) || !Touch(p.aabb, box)) return;
+        stamp_[i] = query_;
+        candidates_.push_back(i);
+    };
+    const int64_t x0 = CellOf(box.lowerBound.x), x1 = CellOf(box.upperBound.x);
+    const int64_t y0 = CellOf(box.lowerBound.y), y1 = CellOf(box.upperBound.y);
+    const double cells = static_cast<double>(x1 - x0 + 1) * static_cast<double>(y1 - y0 + 1);
+    if (cells > static_cast<double>(proxies_.size()) + 16.0) {
+        // A box larger than the crowd: looking at each collider is cheaper.
+        for (uint32_t i = 0; i < proxies_.size(); ++i) take(i);
+        return;
+    }
+    for (int l = 0; l < LayerMask::kLayerCount; ++l) {
+        if (!(mask & (1u << l)) || layerBegin_[l] == layerBegin_[l + 1]) continue;
+        const auto begin = grid_.begin() + static_cast<std::ptrdiff_t>(layerBegin_[l]);
+        const auto end = grid_.begin() + static_cast<std::ptrdiff_t>(layerBegin_[l + 1]);
+        for (int64_t y = y0; y <= y1; ++y) {
+            // A row's cells lie side by side in the sorted grid.
+            const uint64_t lo = CellKey(l, y, x0), hi = CellKey(l, y, x1);
+            for (auto it = std::lower_bound(begin, end, GridEntry{lo, 0}); it != end && it->key <= hi; ++it)
+                take(it->proxy);
+        }
+    }
+    // Proxies made or resized since the grid was built, and the large ones.
+    for (uint32_t i : fresh_) take(i);
+    for (uint32_t i : big_) take(i);
+}
+
 void Physics2D::Overlap(const b2Shape& shape, const b2Transform& xf, uint32_t mask,
                         std::vector<Collider2D*>& out) {
     out.clear();
     b2AABB box;
     shape.ComputeAABB(&box, xf, 0);
-    candidates_.clear();
-    Collect cb;
-    cb.out = &candidates_;
-    world2d_->QueryAABB(&cb, box);
-    for (b2Fixture* f : candidates_) {
-        Collider2D* c = ColliderOf(f);
-        if (!(mask & (1u << c->link_.layer))) continue;
-        if (b2TestOverlap(&shape, 0, f->GetShape(), 0, xf, f->GetBody()->GetTransform())) out.push_back(c);
+    Candidates(box, mask);
+    for (uint32_t i : candidates_) {
+        const Proxy& p = proxies_[i];
+        if (b2TestOverlap(&shape, 0, &p.shape(), 0, xf, p.xf)) out.push_back(p.c);
     }
 }
 
@@ -552,7 +746,8 @@ void Physics2D::Cast(const b2Shape& shape, Vector2 origin, float angle, Vector2 
                      uint32_t mask, std::vector<RaycastHit2D>& out) {
     out.clear();
     Vector2 dir = direction.Normalized();
-    if (dir.x == 0.0f && dir.y == 0.0f) distance = 0.0f;
+    const bool still = dir.x == 0.0f && dir.y == 0.0f;
+    if (still) distance = 0.0f;
     distance = std::clamp(distance, 0.0f, kMaxDistance);
     b2Transform xf(B2(origin), b2Rot(angle * kDeg2Rad));
     b2Vec2 move = B2(dir * distance);
@@ -561,41 +756,42 @@ void Physics2D::Cast(const b2Shape& shape, Vector2 origin, float angle, Vector2 
     b.lowerBound = a.lowerBound + move;
     b.upperBound = a.upperBound + move;
     a.Combine(b);
-    candidates_.clear();
-    Collect cb;
-    cb.out = &candidates_;
-    world2d_->QueryAABB(&cb, a);
+    Candidates(a, mask);
     b2DistanceProxy proxyB;
     proxyB.Set(&shape, 0);
-    for (b2Fixture* f : candidates_) {
-        Collider2D* c = ColliderOf(f);
-        if (!(mask & (1u << c->link_.layer))) continue;
-        const b2Transform& fxf = f->GetBody()->GetTransform();
+    for (uint32_t i : candidates_) {
+        const Proxy& p = proxies_[i];
         RaycastHit2D hit;
-        if (b2TestOverlap(&shape, 0, f->GetShape(), 0, xf, fxf)) {
+        if (b2TestOverlap(&shape, 0, &p.shape(), 0, xf, p.xf)) {
             b2DistanceInput in;
-            in.proxyA.Set(f->GetShape(), 0);
+            in.proxyA.Set(&p.shape(), 0);
             in.proxyB = proxyB;
-            in.transformA = fxf;
+            in.transformA = p.xf;
             in.transformB = xf;
             in.useRadii = true;
             b2SimplexCache cache;
             cache.count = 0;
             b2DistanceOutput o;
             b2Distance(&o, &cache, &in);
-            hit.collider = c;
+            hit.collider = p.c;
             hit.point = V2(o.pointA);
-            hit.normal = -dir;
+            if (still) {
+                // No direction to face: the normal points from the collider's centre to the cast's.
+                Vector2 away = origin - V2(p.center());
+                hit.normal = away.SqrMagnitude() > 1e-12f ? away.Normalized() : Vector2{0, 1};
+            } else {
+                hit.normal = -dir;
+            }
         } else if (distance > 0.0f) {
             b2ShapeCastInput in;
-            in.proxyA.Set(f->GetShape(), 0);
+            in.proxyA.Set(&p.shape(), 0);
             in.proxyB = proxyB;
-            in.transformA = fxf;
+            in.transformA = p.xf;
             in.transformB = xf;
             in.translationB = move;
             b2ShapeCastOutput o;
             if (!b2ShapeCast(&o, &in) || o.lambda > 1.0f) continue;
-            hit.collider = c;
+            hit.collider = p.c;
             hit.fraction = o.lambda;
             hit.distance = o.lambda * distance;
             hit.point = V2(o.point);
@@ -657,18 +853,14 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
     b2AABB box;
     box.lowerBound = b2Min(p1, p2);
     box.upperBound = b2Max(p1, p2);
-    p->candidates_.clear();
-    Collect cb;
-    cb.out = &p->candidates_;
-    p->world2d_->QueryAABB(&cb, box);
+    p->Candidates(box, layerMask);
     float bestFraction = 2.0f;
-    for (b2Fixture* f : p->candidates_) {
-        Collider2D* c = ColliderOf(f);
-        if (!(layerMask & (1u << c->link_.layer))) continue;
-        if (f->TestPoint(p1)) {
+    for (uint32_t i : p->candidates_) {
+        const Proxy& px = p->proxies_[i];
+        if (px.shape().TestPoint(px.xf, p1)) {
             if (bestFraction > 0.0f) {
                 bestFraction = 0.0f;
-                best = RaycastHit2D{c, origin, -dir, 0.0f, 0.0f};
+                best = RaycastHit2D{px.c, origin, -dir, 0.0f, 0.0f};
             }
             continue;
         }
@@ -678,9 +870,9 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
         in.p2 = p2;
         in.maxFraction = 1.0f;
         b2RayCastOutput o;
-        if (f->RayCast(&o, in, 0) && o.fraction < bestFraction) {
+        if (px.shape().RayCast(&o, in, px.xf, 0) && o.fraction < bestFraction) {
             bestFraction = o.fraction;
-            best = RaycastHit2D{c, origin + dir * (o.fraction * distance), V2(o.normal),
+            best = RaycastHit2D{px.c, origin + dir * (o.fraction * distance), V2(o.normal),
                                 o.fraction * distance, o.fraction};
         }
     }

@@ -1,15 +1,19 @@
 #pragma once
-// The 2D physics of a world: one Box2D world with zero gravity, the bodies of
-// every registered collider and rigid body, the layer collision matrix, the
-// trigger calls and the queries.
+// The 2D physics of a world: one Box2D world with zero gravity for what pushes
+// and is pushed, our own broad phase for every collider, the layer collision
+// matrix, the trigger calls and the queries.
 //
-// Every body is a Box2D dynamic body so that every pair of colliders can
-// touch: bodies without a dynamic Rigidbody2D are placed from their transform
-// before each step (with no velocity of their own), dynamic ones are written
-// back to their transform after it. Box2D's contact callbacks only record
-// pairs; the trigger calls go out after the step. A collider that is disabled
-// or whose object is deactivated or destroyed sends exit to its partners at
-// once, so the partner sees a live collider.
+// Only objects that need Box2D have a body there: a Rigidbody2D gives a
+// dynamic or kinematic body (dynamic ones are written back to their transform
+// after each step and may sleep at rest), and solid colliders on objects
+// without one get a kinematic body placed from their transform, so dynamic
+// bodies run into them. Trigger colliders never enter Box2D. Every collider,
+// with a body or without, sits in a uniform grid rebuilt after each step from
+// its transform; the overlapping pairs with a trigger among them, compared
+// with the last step's, give the enter and exit calls, which go out after the
+// step. A collider that is disabled or whose object is deactivated or
+// destroyed sends exit to its partners at once, so the partner sees a live
+// collider. Casts and overlap queries read the same grid.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -25,6 +29,7 @@ class b2Body;
 class b2Fixture;
 class b2Shape;
 struct b2Transform;
+struct b2AABB;
 
 namespace eng {
 
@@ -107,8 +112,17 @@ public:
     size_t BodyCount() const;
     size_t ColliderCount() const;
 
+    // Side of a grid cell, in world units.
+    static constexpr float kCellSize = 1.0f;
+
 private:
     struct Slot;
+    struct Proxy;
+    struct GridEntry {
+        uint64_t key;  // layer, cell row, cell column
+        uint32_t proxy;
+        bool operator<(const GridEntry& o) const { return key < o.key; }
+    };
     struct TriggerEvent {
         Collider2D* a;
         Collider2D* b;
@@ -117,19 +131,27 @@ private:
         bool sentB = false;
         bool voided = false;
     };
-    class Callbacks;
-    friend class Callbacks;
+    class Filter;
+    friend class Filter;
 
     int SlotFor(GameObject* obj);
-    void EnsureBody(int slot);
+    void UpdateBody(int slot);
     void FreeSlotIfEmpty(int slot);
     void ApplyMass(int slot);
     bool IsDynamic(const Slot& s) const;
-    void UpdateFixture(Collider2D* c, Vector3 scale);
+    bool NeedsBody(const Slot& s) const;
+    void AddFixture(Collider2D* c);
+    void RemoveFixture(Collider2D* c);
+    void UpdateProxy(Proxy& p);
     void PreStep(float dt);
     void PostStep();
+    void RebuildGrid();
+    void FindPairs();
+    void TestPair(uint32_t a, uint32_t b);
     void Dispatch();
     void Send(Collider2D* self, Collider2D* other, bool enter, int eventIndex);
+    // The live proxies whose boxes may meet `box` on the layers of `mask`, each once.
+    void Candidates(const b2AABB& box, uint32_t mask);
     void Cast(const b2Shape& shape, Vector2 origin, float angle, Vector2 direction, float distance,
               uint32_t mask, std::vector<RaycastHit2D>& out);
     void Overlap(const b2Shape& shape, const b2Transform& xf, uint32_t mask, std::vector<Collider2D*>& out);
@@ -137,13 +159,22 @@ private:
 
     World* world_;
     std::unique_ptr<b2World> world2d_;
-    std::unique_ptr<Callbacks> callbacks_;
+    std::unique_ptr<Filter> filter_;
     std::vector<Slot> slots_;
     std::vector<int> freeSlots_;
+    std::vector<Proxy> proxies_;
+    std::vector<uint32_t> freeProxies_;
+    std::vector<uint32_t> fresh_;  // proxies made since the last grid build
+    std::vector<uint32_t> big_;    // proxies too large for the grid
+    std::vector<GridEntry> grid_;
+    size_t layerBegin_[LayerMask::kLayerCount + 1] = {};
+    std::vector<uint64_t> pairs_;     // touching pairs (lower proxy first), sorted
+    std::vector<uint64_t> newPairs_;  // scratch of a pair pass
+    std::vector<uint32_t> stamp_;     // per proxy: the last query that listed it
+    uint32_t query_ = 0;
+    std::vector<uint32_t> candidates_;
     std::vector<TriggerEvent> events_;
-    std::vector<b2Fixture*> candidates_;
     uint32_t matrix_[LayerMask::kLayerCount];
-    bool removing_ = false;
 };
 
 }  // namespace eng

@@ -1,0 +1,330 @@
+// A synthetic combat frame: 200 enemies (an update, a force, a routine, a
+// child emitter each) and 2,000 pooled bullets (an update, a trigger circle, a
+// sprite each), with about 20 pool takes and returns per frame, stepped
+// headless at 60 frames a second. Plain Box2D steps the same 2,200 bodies in
+// the same run, frame for frame with ours, so drift hits both alike. Also: a
+// frame of 4,000 live nested waits, and a pool take and return with 4,000
+// routines and 4,000 delayed calls live. The combat lines are printed last.
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/pool/ObjectPool.h"
+#include "engine/render/SpriteRenderer.h"
+
+// Every allocation of the program is counted.
+namespace {
+std::atomic<long> g_allocs{0};
+}
+void* operator new(std::size_t n) {
+    g_allocs.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) { return operator new(n); }
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
+    g_allocs.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(n ? n : 1);
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+using namespace eng;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+constexpr int kEnemies = 200;
+constexpr int kBullets = 2000;
+constexpr int kWarmFrames = 240;
+constexpr int kFrames = 1200;
+constexpr double kFrame = 1.0 / 60.0;
+constexpr float kHalfW = 8.9f, kHalfH = 5.0f;
+constexpr float kEnemyRadius = 0.45f, kBulletRadius = 0.08f;
+constexpr int kEnemyLayer = 8, kBulletLayer = 9;
+constexpr float kBulletLife = 100 * kFrame;   // 2,000 live at 20 takes a frame
+constexpr float kFireEvery = 10 * kFrame;     // 200 emitters: 20 shots a frame
+
+double Us(Clock::time_point a, Clock::time_point b) {
+    return std::chrono::duration<double, std::micro>(b - a).count();
+}
+
+inline bool Wrap(float& x, float& y) {
+    bool moved = false;
+    if (x > kHalfW) x -= 2 * kHalfW, moved = true;
+    else if (x < -kHalfW) x += 2 * kHalfW, moved = true;
+    if (y > kHalfH) y -= 2 * kHalfH, moved = true;
+    else if (y < -kHalfH) y += 2 * kHalfH, moved = true;
+    return moved;
+}
+
+struct Bullet : Behaviour<Bullet> {
+    Vector2 velocity;
+    float life = kBulletLife;
+    float age = 0;
+    int hits = 0;
+    void Update() override {
+        age += Time::deltaTime();
+        if (age >= life) {
+            Pool::Return(gameObject());
+            return;
+        }
+        Vector3& p = transform().localPosition;
+        p.x += velocity.x * Time::deltaTime();
+        p.y += velocity.y * Time::deltaTime();
+        Wrap(p.x, p.y);
+    }
+    void OnTriggerEnter2D(Collider2D*) override { ++hits; }
+};
+
+struct Emitter : Behaviour<Emitter> {
+    const GameObject* bullet = nullptr;
+    float next = 0;
+    void Update() override {
+        next -= Time::deltaTime();
+        if (next > 0) return;
+        next += kFireEvery;
+        Vector3 at = transform().position();
+        GameObject* g = Pool::Spawn(bullet, at, Random::Range(0.0f, 360.0f));
+        if (!g) return;
+        auto* b = g->GetComponent<Bullet>();
+        b->velocity = Mathf::DirectionOf(g->transform().rotation()) * 9.0f;
+    }
+};
+
+struct Enemy : Behaviour<Enemy> {
+    Vector2 steer{1, 0};
+    int beats = 0;
+    void Start() override { StartCoroutine(Pulse()); }
+    void Update() override {
+        Vector3& p = transform().localPosition;
+        if (Wrap(p.x, p.y)) transform().localPosition = p;
+        GetComponent<Rigidbody2D>()->AddForce(steer * 0.5f);
+    }
+    Routine Pulse() {
+        for (;;) {
+            co_await WaitForSeconds(0.25f);
+            ++beats;
+            steer = Mathf::Rotate(steer, 37.0f);
+        }
+    }
+};
+
+struct Spec {
+    float x, y, vx, vy, angle;
+};
+
+std::vector<Spec> Scene() {
+    Random::InitState(11);
+    std::vector<Spec> out;
+    for (int i = 0; i < kEnemies + kBullets; ++i) {
+        float speed = i < kEnemies ? Random::Range(0.5f, 2.0f) : 9.0f;
+        float angle = Random::Range(0.0f, 360.0f);
+        Vector2 dir = Mathf::DirectionOf(angle);
+        out.push_back({Random::Range(-kHalfW, kHalfW), Random::Range(-kHalfH, kHalfH), dir.x * speed,
+                       dir.y * speed, angle});
+    }
+    return out;
+}
+
+// ---- ours
+struct Ours {
+    World world;
+    Physics2D physics{world};
+    GameObject* bulletTmpl = nullptr;
+    Ours() {
+        physics.IgnoreLayerCollision(kBulletLayer, kBulletLayer);
+        world.RegisterScene("combat", [this] {
+            auto specs = Scene();
+            bulletTmpl = NewTemplate("Bullet");
+            bulletTmpl->layer = kBulletLayer;
+            bulletTmpl->tag = "EnemyProjectile";
+            bulletTmpl->AddComponent<Bullet>();
+            bulletTmpl->AddComponent<CircleCollider2D>(kBulletRadius)->isTrigger = true;
+            bulletTmpl->AddComponent<SpriteRenderer>("bullet");
+            for (int i = 0; i < kEnemies; ++i) {
+                const Spec& s = specs[static_cast<size_t>(i)];
+                GameObject* e = NewObject("Enemy");
+                e->layer = kEnemyLayer;
+                e->transform().SetPosition({s.x, s.y});
+                e->AddComponent<CircleCollider2D>(kEnemyRadius)->isTrigger = true;
+                e->AddComponent<Rigidbody2D>()->SetVelocity({s.vx, s.vy});
+                e->AddComponent<Enemy>();
+                GameObject* gun = NewObject("Emitter", e);
+                auto* em = gun->AddComponent<Emitter>();
+                em->bullet = bulletTmpl;
+                em->next = kFireEvery * static_cast<float>(i % 10) / 10.0f;
+            }
+        });
+        world.ActivateSceneNow("combat");
+        // The bullets already in flight, each part-way through its life.
+        auto specs = Scene();
+        for (int i = 0; i < kBullets; ++i) {
+            const Spec& s = specs[static_cast<size_t>(kEnemies + i)];
+            GameObject* g = Pool::Spawn(bulletTmpl, {s.x, s.y, 0}, s.angle);
+            auto* b = g->GetComponent<Bullet>();
+            b->velocity = {s.vx, s.vy};
+            b->age = kBulletLife * static_cast<float>(i % 100) / 100.0f;
+        }
+    }
+};
+
+// ---- raw Box2D on the same bodies
+struct RawListener : b2ContactListener {
+    long hits = 0;
+    void BeginContact(b2Contact*) override { hits += 2; }
+    void EndContact(b2Contact*) override { hits += 2; }
+};
+struct Raw {
+    b2World world{b2Vec2(0, 0)};
+    RawListener listener;
+    std::vector<b2Body*> bodies;
+    double acc = 0;
+    Raw() {
+        world.SetContactListener(&listener);
+        int i = 0;
+        for (const Spec& s : Scene()) {
+            bool enemy = i++ < kEnemies;
+            b2BodyDef def;
+            def.type = b2_dynamicBody;
+            def.position = b2Vec2(s.x, s.y);
+            def.linearVelocity = b2Vec2(s.vx, s.vy);
+            def.allowSleep = false;
+            def.fixedRotation = true;
+            b2Body* b = world.CreateBody(&def);
+            b2CircleShape circle;
+            circle.m_radius = enemy ? kEnemyRadius : kBulletRadius;
+            b2FixtureDef fd;
+            fd.shape = &circle;
+            fd.density = 1.0f;
+            fd.isSensor = true;
+            fd.filter.categoryBits = enemy ? 0x1 : 0x2;
+            fd.filter.maskBits = enemy ? 0x3 : 0x1;
+            b->CreateFixture(&fd);
+            bodies.push_back(b);
+        }
+    }
+    // The fixed steps a frame of ours takes, on plain Box2D.
+    void Frame() {
+        acc += kFrame;
+        while (acc + 1e-6 >= 0.02) {
+            acc -= 0.02;
+            for (b2Body* b : bodies) {
+                b2Vec2 p = b->GetPosition();
+                if (Wrap(p.x, p.y)) b->SetTransform(p, b->GetAngle());
+            }
+            world.Step(0.02f, Physics2D::kVelocityIterations, Physics2D::kPositionIterations);
+        }
+    }
+};
+
+// ---- timers at scale
+struct Nest : Behaviour<Nest> {
+    Routine Inner() { co_await WaitForSeconds(1000.0f); }
+    Routine Outer() { co_await Inner(); }
+    Routine Idle() { co_await WaitForSeconds(1000.0f); }
+    void Noop() {}
+    void Arm() { Invoke("Noop", 1000.0f, &Nest::Noop); }
+};
+
+double NestedWaitFrame() {
+    World world;
+    Nest* n = nullptr;
+    world.RegisterScene("n", [&] { n = NewObject("n")->AddComponent<Nest>(); });
+    world.ActivateSceneNow("n");
+    world.Step(kFrame);
+    for (int i = 0; i < 4000; ++i) n->StartCoroutine(n->Outer());
+    for (int i = 0; i < 30; ++i) world.Step(kFrame);
+    auto t0 = Clock::now();
+    constexpr int kN = 300;
+    for (int i = 0; i < kN; ++i) world.Step(kFrame);
+    return Us(t0, Clock::now()) / kN;
+}
+
+double TakeReturnWithTimersLive() {
+    World world;
+    GameObject* tmpl = nullptr;
+    world.RegisterScene("p", [&] {
+        tmpl = NewTemplate("Bullet");
+        tmpl->AddComponent<Bullet>();
+        tmpl->AddComponent<SpriteRenderer>("bullet");
+        for (int i = 0; i < 100; ++i) {
+            auto* n = NewObject("timers")->AddComponent<Nest>();
+            (void)n;
+        }
+    });
+    world.ActivateSceneNow("p");
+    world.Step(kFrame);
+    for (Nest* n : FindObjectsOfType<Nest>())
+        for (int i = 0; i < 40; ++i) {
+            n->StartCoroutine(n->Idle());
+            n->Arm();
+        }
+    Pool::Return(Pool::Spawn(tmpl, {}, 0));
+    constexpr int kN = 20000;
+    auto t0 = Clock::now();
+    for (int i = 0; i < kN; ++i) {
+        GameObject* g = Pool::Spawn(tmpl, {0.1f, 0.2f, 0}, 30);
+        Pool::Return(g);
+        if ((i & 63) == 63) world.Step(kFrame);
+    }
+    double us = Us(t0, Clock::now()) / kN;
+    Pool::Clear();
+    return us;
+}
+}  // namespace
+
+int main() {
+    Log::SetLevel(LogLevel::Error);
+    Log::SetStderr(false);
+
+    const double nested = NestedWaitFrame();
+    const double takeReturn = TakeReturnWithTimersLive();
+
+    Pool::Clear();
+    Ours ours;
+    Raw raw;
+    for (int f = 0; f < kWarmFrames; ++f) {
+        ours.world.Step(kFrame);
+        raw.Frame();
+    }
+    double oursUs = 0, rawUs = 0;
+    long allocs = 0;
+    for (int f = 0; f < kFrames; ++f) {
+        long a0 = g_allocs.load(std::memory_order_relaxed);
+        auto t0 = Clock::now();
+        ours.world.Step(kFrame);
+        auto t1 = Clock::now();
+        allocs += g_allocs.load(std::memory_order_relaxed) - a0;
+        raw.Frame();
+        auto t2 = Clock::now();
+        oursUs += Us(t0, t1);
+        rawUs += Us(t1, t2);
+    }
+    size_t live = 0;
+    if (ObjectPool* p = Pool::Of(ours.bulletTmpl)) live = p->size() - p->available();
+    Pool::Clear();
+
+    std::printf("live bullets: %zu, bodies in Box2D: %zu of %zu raw\n", live, ours.physics.BodyCount(),
+                raw.bodies.size());
+    std::printf("nested waits 4000: %.1f us per frame\n", nested);
+    std::printf("take and return with 4000 routines + 4000 delayed calls live: %.2f us\n", takeReturn);
+    std::printf("combat frame raw: %.1f us\n", rawUs / kFrames);
+    std::printf("combat frame: %.1f us\n", oursUs / kFrames);
+    std::printf("combat frame allocations: %ld\n", (allocs + kFrames - 1) / kFrames);
+    std::printf("combat frame ours/raw: %.2f\n", oursUs / rawUs);
+    return 0;
+}
