@@ -11,6 +11,7 @@
 #include "foundation/loading/Loading.h"
 #include "foundation/loading/LoadingScreen.h"
 #include "foundation/save/GameData.h"
+#include "foundation/save/Masteries.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/sound/CameraShake.h"
 #include "scenes/Scenes.h"
@@ -39,6 +40,9 @@ void AddRunCore(GamePlayBuild& b) {
     stars->tint = art::Palette::kChapter[static_cast<size_t>(chapter >= 0 && chapter < 4 ? chapter : 0)];
 
     b.projectiles = eng::NewObject("Projectiles");
+    // The run applies the mastery bonuses that wait for the scene's component
+    // (extra starting nodes, the display scan bar).
+    eng::NewObject("Masteries")->AddComponent<Masteries>();
 
     b.hub = eng::NewObject("GameController");
     auto* music = b.hub->AddComponent<eng::AudioSource>();

@@ -44,15 +44,13 @@ protected:
         GameUIController::Instance = nullptr;
     }
 
-    // The run's hub, table, scanner and pickup template; `mastery` adds the
-    // scene's Masteries component.
-    void Build(bool mastery = false, bool tutorialScreen = false) {
+    // The run's hub (with its Masteries), table, scanner and pickup template.
+    void Build(bool tutorialScreen = false) {
         hw.BuildScene("GamePlay", [&] {
             scenes::AddRunCore(b);
             scenes::AddPulseTable(b);
             scenes::AddScanner(b);
             scenes::AddNodePickup(b);
-            if (mastery) eng::NewObject("Masteries")->AddComponent<Masteries>();
             if (tutorialScreen) eng::NewObject("GameUIController")->AddComponent<GameUIController>()->tutorial = true;
         });
         hw.Step();
@@ -130,19 +128,19 @@ TEST_F(PulseTableScene, EditorTapsMoveANodeThroughThePileAndSaveIt) {
 TEST_F(PulseTableScene, MasteryNodesComeOnEveryStartAndAFullTableTakesNoMore) {
     GameData::MasteriesId = 5;
     GameData::MasteriesLevel = 2;
-    Build(true);  // a resumed run from the default layout
+    Build();  // a resumed run from the default layout
     EXPECT_EQ(table->model().LitCount(), 7);
     EXPECT_EQ(Patterns()[5], "1000");
     EXPECT_EQ(Patterns()[6], "1000");
     TearDown();
-    Build(true);  // and again: the saved layout already holds the first two
+    Build();  // and again: the saved layout already holds the first two
     EXPECT_EQ(table->model().LitCount(), 9);
 
     TearDown();
     std::string all(Model::FormatLayout([] { Model::Layout l; l.fill(true); return l; }()));
     GameData::DotDataType = all;
     eng::LogCapture log;
-    Build(true);
+    Build();
     EXPECT_EQ(table->model().LitCount(), 32);
     EXPECT_TRUE(log.Contains("pulse table: full"));
     EXPECT_EQ(GameData::DotDataType.Get(), all);
@@ -169,7 +167,7 @@ TEST_F(PulseTableScene, APickupFliesToTheLowestFreeSlotAndCountsANode) {
 TEST_F(PulseTableScene, TheTutorialStartsEmptyAndItsPickupsWriteNoLayout) {
     GameData::TutorialPlay = 1;
     GameData::DotDataType = LayoutOf({0, 1, 2});
-    Build(false, true);
+    Build(true);
     EXPECT_EQ(table->model().LitCount(), 0);
     Pulse* p = DropPickup({2, 2, 0});
     p->tutorial = true;
