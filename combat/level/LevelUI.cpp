@@ -137,10 +137,12 @@ void LevelUI::Update() {
     if (ui->isLevelMax) {
         bar_.fill = 1;
         ShowFill();
-        if (lvText) lvText->SetText("Level Max");
+        if (lvText && lvText->text != "Level Max") lvText->SetText("Level Max");
     }
 
-    const bool ready = reg->endWave && ui->allowCheckWave && !ui->isLevelUp;
+    // A wave whose enemies all left without a kill has no star to switch
+    // allowCheckWave on; with nothing left to collect it goes on all the same.
+    const bool ready = reg->endWave && !ui->isLevelUp && (ui->allowCheckWave || reg->expCount <= 0);
     const bool edge = ready && !advanceReady_;
     advanceReady_ = ready;
     if (!ready || !RunGoesOn()) return;

@@ -76,6 +76,20 @@ TEST_F(LevelUITest, TheWaveAdvanceClearsThePauseOnceAndAdvancesWhenEveryStarIsIn
     EXPECT_EQ(GameData::GameWave, 4);
 }
 
+TEST_F(LevelUITest, AWaveThatLeftNoStarStillAdvances) {
+    Build(7);
+    ui->allowCheckWave = false;  // nothing was collected this wave
+    reg->expCount = 0;
+    reg->endWave = true;
+    hw.Step();
+    EXPECT_EQ(GameData::GameWave, 8);
+    // ... but not while a level-up waits for its pick.
+    reg->endWave = true;
+    ui->isLevelUp = true;
+    hw.Step(5);
+    EXPECT_EQ(GameData::GameWave, 8);
+}
+
 TEST_F(LevelUITest, NoAdvanceAndNoUnpauseOnceTheRunHasEnded) {
     Build(6);
     ui->LevelComplete(RunResult::Dead);
