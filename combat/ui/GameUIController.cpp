@@ -97,6 +97,12 @@ void GameUIController::MainVertical() { CenterOn(mainVertical); }
 
 void GameUIController::OnPauseButton() {
     if (runEnd_.ended()) return;  // the result panel is up: nothing to pause
+    if (pauseOpen_) return;       // a second tap while it opens
+    // Resume gives back what pausing took: a pause that a death, the continue
+    // offer or a pick had already set stays on, and so do closed controls.
+    pauseOpen_ = true;
+    pausedBefore_ = paused();
+    controlsBefore_ = allowMoveControl;
     SetRunPause(true);
     if (pausePanel) pausePanel->SetActive(true);
     PlayFromTo(pauseTweenScale, eng::Vector3{2, 2, 1}, eng::Vector3{1, 1, 1});
@@ -107,11 +113,13 @@ void GameUIController::OnPauseButton() {
 }
 
 void GameUIController::OnResumeButton() {
+    if (!pauseOpen_) return;
+    pauseOpen_ = false;
     eng::Time::SetTimeScale(1);
-    SetRunPause(false);
+    SetRunPause(pausedBefore_);
     PlayFromTo(pauseTweenScale, eng::Vector3{1, 1, 1}, eng::Vector3{2, 2, 1});
     PlayFromTo(pauseTweenAlpha, 1.0f, 0.0f);
-    allowMoveControl = true;
+    allowMoveControl = controlsBefore_;
     Sound::PlaySound(Sound::SoundData::Click);
 }
 

@@ -125,5 +125,8 @@ private:
     void CenterOn(const eng::Handle<eng::GameObject>& panel);
 
     runend::RunEnd runEnd_;
+    bool pauseOpen_ = false;
+    bool pausedBefore_ = false;
+    bool controlsBefore_ = false;
     int endWave_ = 0;
 };

@@ -107,6 +107,18 @@ TEST_F(GameUIControllerTest, PausePanelShowsAtTimeScaleZeroAndHomeCreditsNothing
     hw.StepSeconds(0.5);
     EXPECT_FLOAT_EQ(panel->alpha, 0.0f);
 
+    // Pausing over a pause that was already on (the continue offer of a dead
+    // ship) gives it back on resume, with the controls as they were.
+    GameController::Instance->isPausing = true;
+    ui->allowMoveControl = false;
+    Click("PauseButton");
+    Click("PauseButton");
+    Click("ResumeButton");
+    EXPECT_TRUE(GameController::Instance->isPausing);
+    EXPECT_FALSE(ui->allowMoveControl);
+    EXPECT_EQ(eng::Time::timeScale(), 1.0f);
+    GameController::Instance->isPausing = false;
+
     Click("PauseButton");
     Click("HomeButton");
     Click("HomeButton");
