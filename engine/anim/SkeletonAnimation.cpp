@@ -222,7 +222,7 @@ SkeletonAnimation::Pose SkeletonAnimation::CurrentPose() const {
 }
 
 void SkeletonAnimation::Draw(RenderContext& ctx) {
-    const Sprite* s = SpriteBook::Find(sprite);
+    const Sprite* s = lookup_.Get(sprite);
     if (!s || color.a <= 0) return;
     Pose p = CurrentPose();
     const Transform& t = transform();

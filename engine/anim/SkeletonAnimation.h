@@ -11,10 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/SpriteBook.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/render/Drawable.h"
-#include "engine/ui/Tween.h"
+#include "engine/core/TweenTarget.h"
 
 namespace eng {
 
@@ -95,6 +96,7 @@ public:
     void SetTweenColor(Color c) override { color = c; }
 
 private:
+    SpriteLookup lookup_;  // the drawn sprite, looked up once
     struct Queued {
         TrackEntry entry;
         float delay;

@@ -7,7 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/render/Camera.h"  // Bounds
+#include "engine/core/Bounds.h"
 
 class b2Fixture;
 

@@ -4,24 +4,10 @@
 // transform's world position (shaking a camera is moving it). Screen points are
 // pixels with the origin at the top-left and y down, as pointer events are.
 #include "engine/core/Component.h"
+#include "engine/core/Bounds.h"
 #include "engine/core/Math.h"
 
 namespace eng {
-
-// An axis-aligned box in world units.
-struct Bounds {
-    Vector2 center;
-    Vector2 extents;  // half size
-    Vector2 min() const { return center - extents; }
-    Vector2 max() const { return center + extents; }
-    bool Intersects(const Bounds& o) const {
-        return std::fabs(center.x - o.center.x) <= extents.x + o.extents.x &&
-               std::fabs(center.y - o.center.y) <= extents.y + o.extents.y;
-    }
-    bool Contains(Vector2 p) const {
-        return std::fabs(p.x - center.x) <= extents.x && std::fabs(p.y - center.y) <= extents.y;
-    }
-};
 
 class Camera : public Behaviour<Camera> {
 public:

@@ -111,7 +111,7 @@ void ParticleSystem::Simulate(float dt) {
 
 void ParticleSystem::Draw(RenderContext& ctx) {
     if (particles_.empty()) return;
-    const Sprite* s = sprite.empty() ? nullptr : SpriteBook::Find(sprite);
+    const Sprite* s = sprite.empty() ? nullptr : lookup_.Get(sprite);
     Vector2 offset = worldSpace ? Vector2{} : Vector2(transform().position());
     for (const auto& p : particles_) {
         float t = p.age / p.lifetime;

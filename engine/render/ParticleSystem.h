@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/SpriteBook.h"
 #include "engine/core/Component.h"
 #include "engine/render/Drawable.h"
 
@@ -63,6 +64,7 @@ public:
     void Draw(RenderContext& ctx) override;
 
 private:
+    SpriteLookup lookup_;  // the drawn sprite, looked up once
     struct Particle {
         Vector2 position;  // world, or local to the emitter when !worldSpace
         Vector2 velocity;

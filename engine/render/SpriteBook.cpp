@@ -1,6 +1,7 @@
 #include "engine/render/SpriteBook.h"
 
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <set>
@@ -45,6 +46,8 @@ void Trim(Sprite& s) {
     s.image = std::move(out);
 }
 
+std::atomic<uint64_t> g_generation{1};
+
 Book& TheBook() {
     static Book b;
     return b;
@@ -55,7 +58,10 @@ void SpriteBook::Register(const std::string& name, Painter painter) {
     Book& b = TheBook();
     std::lock_guard lock(b.mu);
     b.entries[name] = Entry{std::move(painter), nullptr};
+    g_generation.fetch_add(1, std::memory_order_release);
 }
+
+uint64_t SpriteBook::Generation() { return g_generation.load(std::memory_order_acquire); }
 
 bool SpriteBook::Has(const std::string& name) {
     Book& b = TheBook();

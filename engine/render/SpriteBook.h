@@ -2,6 +2,7 @@
 // Named sprites. The art layer registers a painter per name; the image is
 // painted on the CPU the first time it is asked for and kept. Renderers upload
 // it to a texture of their own.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -35,6 +36,32 @@ public:
     // The painted sprite, or nullptr (logged once per name) when none is registered.
     static const Sprite* Find(const std::string& name);
     static std::vector<std::string> Names();
+    // Bumped by every registration (a replaced sprite is freed), read without a lock.
+    static uint64_t Generation();
+};
+
+// A component's remembered lookup, so drawing every frame neither locks the
+// book nor searches it: it asks again only when the name or the book changed.
+// A copy starts empty.
+class SpriteLookup {
+public:
+    SpriteLookup() = default;
+    SpriteLookup(const SpriteLookup&) {}
+    SpriteLookup& operator=(const SpriteLookup&) { return *this; }
+    const Sprite* Get(const std::string& name) const {
+        const uint64_t gen = SpriteBook::Generation();
+        if (!sprite_ || gen != gen_ || name != name_) {
+            sprite_ = SpriteBook::Find(name);
+            name_ = name;
+            gen_ = gen;
+        }
+        return sprite_;
+    }
+
+private:
+    mutable const Sprite* sprite_ = nullptr;
+    mutable std::string name_;
+    mutable uint64_t gen_ = 0;
 };
 
 }  // namespace eng

@@ -6,13 +6,13 @@
 namespace eng {
 
 Vector2 SpriteRenderer::size() const {
-    const Sprite* s = SpriteBook::Find(sprite);
+    const Sprite* s = lookup_.Get(sprite);
     return s ? s->worldSize() : Vector2{};
 }
 
 Bounds SpriteRenderer::bounds() const {
     const Transform& t = transform();
-    const Sprite* sp = SpriteBook::Find(sprite);
+    const Sprite* sp = lookup_.Get(sprite);
     if (!sp) return {t.position(), {}};
     Vector3 sc = t.lossyScale();
     Vector2 sz = sp->worldSize();
@@ -33,7 +33,7 @@ bool SpriteRenderer::isVisible() const {
 
 void SpriteRenderer::Draw(RenderContext& ctx) {
     if (color.a <= 0.0f) return;
-    const Sprite* s = SpriteBook::Find(sprite);
+    const Sprite* s = lookup_.Get(sprite);
     if (!s) return;
     const Transform& t = transform();
     Vector3 sc = t.lossyScale();

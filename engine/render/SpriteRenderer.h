@@ -5,7 +5,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/render/Drawable.h"
-#include "engine/ui/Tween.h"
+#include "engine/render/SpriteBook.h"
+#include "engine/core/TweenTarget.h"
 
 namespace eng {
 
@@ -31,6 +32,9 @@ public:
     void Draw(RenderContext& ctx) override;
     Color GetTweenColor() const override { return color; }
     void SetTweenColor(Color c) override { color = c; }
+
+private:
+    SpriteLookup lookup_;
 };
 
 }  // namespace eng

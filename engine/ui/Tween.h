@@ -22,6 +22,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/TweenTarget.h"
 #include "engine/ui/UiCallbacks.h"
 
 namespace eng {
@@ -30,12 +31,6 @@ enum class TweenStyle { Once, Loop, PingPong };
 enum class TweenEase { Linear, EaseIn, EaseOut, EaseInOut };
 
 // A non-UI component whose colour tweens may drive (a sprite renderer).
-class TweenColorTarget {
-public:
-    virtual ~TweenColorTarget() = default;
-    virtual Color GetTweenColor() const = 0;
-    virtual void SetTweenColor(Color c) = 0;
-};
 
 class Tweener : public Component {
 public:
