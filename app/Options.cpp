@@ -52,6 +52,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             }
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) return std::nullopt;
+            if (o.dataDir.empty()) {  // would quietly mean the real user folder
+                error = "--data-dir needs a folder name";
+                return std::nullopt;
+            }
         } else if (a == "--seed") {
             uint64_t s = 0;
             if (!value(v)) return std::nullopt;
@@ -62,6 +66,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.seed = s;
         } else if (a == "--scene") {
             if (!value(o.scene)) return std::nullopt;
+            if (o.scene.empty()) {  // would quietly mean the boot scene
+                error = "--scene needs a scene name";
+                return std::nullopt;
+            }
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return std::nullopt;
             if (o.screenshot.empty()) {

@@ -76,7 +76,8 @@ int main(int argc, char** argv) {
         eng::Log::Error("cannot use the data folder; saved data stays in memory this run");
     }
     eng::KeyValueStore store;
-    if (!store.Open(eng::DataFolder::PathOf("prefs.db"))) store.OpenInMemory();
+    // On failure it keeps working in memory and logs why; the exit status tells.
+    store.Open(eng::DataFolder::PathOf("prefs.db"));
     eng::Prefs::Use(&store);
     app::ApplyRunFlags(opts->run, opts->scene);
     store.Commit();
@@ -142,7 +143,8 @@ int main(int argc, char** argv) {
         world.Quit();
         eng::Audio::Close();
     }
-    store.Close();
+    // Progress that never reached the disk is a failed run.
+    if (!store.Close() && status == 0) status = 1;
     eng::Prefs::Use(nullptr);
     SDL_Quit();
     return status;

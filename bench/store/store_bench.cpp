@@ -4,6 +4,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -89,6 +92,38 @@ void BM_CommitNothingDirty(benchmark::State& state) {
 }
 BENCHMARK(BM_CommitNothingDirty);
 
+// The frame's worst case: 20,000 frames that each change one counter, each
+// commit timed alone. The WAL's checkpoints run on the store's worker, so the
+// tail stays far under a frame.
+void CommitTail() {
+    TempFolder dir;
+    eng::KeyValueStore store;
+    if (dir.Path().empty() || !store.Open(dir.Path() / "prefs.db")) {
+        std::printf("commit p99.9: cannot open a store in the temp folder\n");
+        return;
+    }
+    constexpr int kFrames = 20'000;
+    std::vector<double> us;
+    us.reserve(kFrames);
+    for (int frame = 0; frame < kFrames; ++frame) {
+        store.SetInt("counter", frame);
+        const auto t0 = std::chrono::steady_clock::now();
+        store.Commit();
+        us.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+    }
+    std::sort(us.begin(), us.end());
+    std::printf("commit p50: %.1f us\n", us[us.size() / 2]);
+    std::printf("commit max: %.1f us\n", us.back());
+    std::printf("commit p99.9: %.1f us\n", us[us.size() * 999 / 1000]);
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    CommitTail();
+    return 0;
+}

@@ -1,10 +1,13 @@
 #include "engine/store/KeyValueStore.h"
 
 #include "engine/core/Log.h"
+#include "engine/store/WalCheckpointer.h"
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <cmath>
 #include <limits>
 #include <system_error>
@@ -79,6 +82,7 @@ int ClampToInt(sqlite3_int64 v) {
 
 }  // namespace
 
+KeyValueStore::KeyValueStore() = default;
 KeyValueStore::~KeyValueStore() { Close(); }
 
 struct KeyValueStore::OpenFailure {
@@ -86,18 +90,25 @@ struct KeyValueStore::OpenFailure {
     std::string error;
 };
 
-KeyValueStore::OpenFailure KeyValueStore::TryOpen(const fs::path& file) {
-    auto fail = [this](int rc, std::string what) {
+struct KeyValueStore::Row {
+    std::string key;
+    Entry entry;
+};
+
+KeyValueStore::OpenFailure KeyValueStore::TryOpen(const fs::path& file, bool load) {
+    auto fail = [this, load](int rc, std::string what) {
         std::string msg = std::move(what);
         if (db_) msg += ": " + std::string(sqlite3_errmsg(db_));
         else msg += ": " + std::string(sqlite3_errstr(rc));
         CloseDb();
-        values_.clear();
+        if (load) values_.clear();  // a retry keeps memory: it is newer than the file
         return OpenFailure{IsEnvironmentError(rc) ? OpenResult::Failed : OpenResult::Damaged, msg};
     };
 
     int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) return fail(rc, "open");
+    // SQLite quietly falls back to reading a file it may not write.
+    if (sqlite3_db_readonly(db_, "main") == 1) return fail(SQLITE_READONLY, "open for writing");
     sqlite3_busy_timeout(db_, 250);
 
     // Everything up to the load only reads, so a file found damaged is moved
@@ -132,7 +143,7 @@ KeyValueStore::OpenFailure KeyValueStore::TryOpen(const fs::path& file) {
     }
     sqlite3_finalize(st);
     if (rc != SQLITE_OK) return fail(rc, "schema");
-    if (hasTable && (rc = LoadAll()) != SQLITE_OK) return fail(rc, "load");
+    if (load && hasTable && (rc = LoadAll()) != SQLITE_OK) return fail(rc, "load");
 
     st = nullptr;
     rc = sqlite3_prepare_v2(db_, "PRAGMA journal_mode=WAL", -1, &st, nullptr);
@@ -152,7 +163,104 @@ KeyValueStore::OpenFailure KeyValueStore::TryOpen(const fs::path& file) {
     rc = sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return fail(rc, "create table");
     if (!Prepare()) return fail(sqlite3_errcode(db_), "prepare");
+
+    // The hook replaces SQLite's own checkpoint at commit, which could stall a frame.
+    checkpointer_ = std::make_unique<WalCheckpointer>(file);
+    sqlite3_wal_hook(
+        db_,
+        [](void* self, sqlite3* db, const char*, int pages) {
+            if (pages >= WalCheckpointer::kPages) static_cast<WalCheckpointer*>(self)->Request();
+            // Commits faster than the worker's syncs keep it from ever catching
+            // up: past this the frame copies back itself so the log stays bounded.
+            if (pages >= WalCheckpointer::kHardPages)
+                sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            return SQLITE_OK;
+        },
+        checkpointer_.get());
     return {OpenResult::Ok, {}};
+}
+
+namespace {
+// For a file: URI; SQLite wants %, ? and # escaped in the path.
+std::string FileUri(const fs::path& file, const char* query) {
+    std::string out = "file:";
+    for (char c : fs::absolute(file).string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            char buf[4];
+            std::snprintf(buf, sizeof buf, "%%%02X", static_cast<unsigned char>(c));
+            out += buf;
+        } else {
+            out += c;
+        }
+    }
+    return out + "?" + query;
+}
+}  // namespace
+
+bool KeyValueStore::LoadReadOnly(const fs::path& file, std::string& error) {
+    // Plain read-only first: it still sees the WAL. Where the WAL's index
+    // can't be made (a read-only folder), the file alone is read as it stands.
+    for (const char* query : {"mode=ro", "immutable=1"}) {
+        sqlite3* db = nullptr;
+        int rc = sqlite3_open_v2(FileUri(file, query).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                                 nullptr);
+        if (rc == SQLITE_OK) {
+            db_ = db;
+            values_.clear();
+            rc = LoadAll();
+            db_ = nullptr;
+            if (rc == SQLITE_ERROR && std::string(sqlite3_errmsg(db)).find("no such table") != std::string::npos)
+                rc = SQLITE_OK;  // a file that never got its table holds nothing
+        }
+        if (rc != SQLITE_OK) error = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        sqlite3_close(db);
+        if (rc == SQLITE_OK) {
+            if (std::string(query) == "immutable=1" && Exists(WithSuffix(file, "-wal")))
+                Log::Warning("store " + file.string() + ": changes still in its WAL can't be read here");
+            return true;
+        }
+    }
+    values_.clear();
+    return false;
+}
+
+std::vector<KeyValueStore::Row> KeyValueStore::Salvage(const fs::path& file, long long& total) {
+    std::vector<Row> rows;
+    total = -1;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(FileUri(file, "mode=ro").c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) !=
+        SQLITE_OK) {
+        sqlite3_close(db);
+        return rows;
+    }
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT count(*) FROM kv", -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW)
+        total = sqlite3_column_int64(st, 0);
+    sqlite3_finalize(st);
+    // One damaged page stops a scan: read up to it from the front, then from
+    // the back, so only the rows on damaged pages are lost.
+    std::unordered_map<std::string, bool> seen;
+    for (const char* sql : {"SELECT key, type, ival, fval, sval FROM kv ORDER BY key",
+                            "SELECT key, type, ival, fval, sval FROM kv ORDER BY key DESC"}) {
+        st = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(st);
+            continue;
+        }
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            const char* k = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+            std::string key(k ? k : "", static_cast<size_t>(sqlite3_column_bytes(st, 0)));
+            if (seen.count(key)) break;  // met the front scan
+            Entry e;
+            if (!ReadRow(st, e)) continue;
+            seen.emplace(key, true);
+            rows.push_back({std::move(key), std::move(e)});
+        }
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return rows;
 }
 
 bool KeyValueStore::Prepare() {
@@ -182,27 +290,9 @@ int KeyValueStore::LoadAll() {
         const char* k = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
         std::string key(k ? k : "", static_cast<size_t>(sqlite3_column_bytes(st, 0)));
         Entry e;
-        switch (sqlite3_column_int(st, 1)) {
-            case static_cast<int>(Type::Int):
-                e.type = Type::Int;
-                e.i = ClampToInt(sqlite3_column_int64(st, 2));
-                break;
-            case static_cast<int>(Type::Float):
-                e.type = Type::Float;
-                // SQLite keeps NaN as NULL.
-                e.f = sqlite3_column_type(st, 3) == SQLITE_NULL
-                          ? std::numeric_limits<float>::quiet_NaN()
-                          : static_cast<float>(sqlite3_column_double(st, 3));
-                break;
-            case static_cast<int>(Type::String): {
-                e.type = Type::String;
-                const char* s = reinterpret_cast<const char*>(sqlite3_column_text(st, 4));
-                e.s.assign(s ? s : "", static_cast<size_t>(sqlite3_column_bytes(st, 4)));
-                break;
-            }
-            default:
-                ++skipped;
-                continue;
+        if (!ReadRow(st, e)) {
+            ++skipped;
+            continue;
         }
         values_.insert_or_assign(std::move(key), std::move(e));
     }
@@ -217,9 +307,33 @@ int KeyValueStore::LoadAll() {
     return SQLITE_OK;
 }
 
+bool KeyValueStore::ReadRow(sqlite3_stmt* st, Entry& e) {
+    switch (sqlite3_column_int(st, 1)) {
+        case static_cast<int>(Type::Int):
+            e.type = Type::Int;
+            e.i = ClampToInt(sqlite3_column_int64(st, 2));
+            return true;
+        case static_cast<int>(Type::Float):
+            e.type = Type::Float;
+            // SQLite keeps NaN as NULL.
+            e.f = sqlite3_column_type(st, 3) == SQLITE_NULL ? std::numeric_limits<float>::quiet_NaN()
+                                                            : static_cast<float>(sqlite3_column_double(st, 3));
+            return true;
+        case static_cast<int>(Type::String): {
+            e.type = Type::String;
+            const char* text = reinterpret_cast<const char*>(sqlite3_column_text(st, 4));
+            e.s.assign(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(st, 4)));
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
 bool KeyValueStore::Open(const fs::path& dbFile) {
     Close();
     file_ = dbFile;
+    wantsFile_ = true;
 
     std::error_code ec;
     if (dbFile.has_parent_path()) fs::create_directories(dbFile.parent_path(), ec);
@@ -228,39 +342,89 @@ bool KeyValueStore::Open(const fs::path& dbFile) {
                    "; keeping values in memory only");
         return false;
     }
+    const auto kind = fs::status(dbFile, ec).type();
+    if (kind != fs::file_type::not_found && kind != fs::file_type::regular) {
+        Log::Error("store " + dbFile.string() + " is not a regular file; keeping values in memory only");
+        return false;
+    }
 
-    OpenFailure r = TryOpen(dbFile);
+    OpenFailure r = TryOpen(dbFile, true);
     if (r.result == OpenResult::Damaged) {
+        long long total = -1;
+        std::vector<Row> rows = Salvage(dbFile, total);
         fs::path movedTo;
         if (MoveAside(dbFile, movedTo)) {
-            Log::Error("store " + dbFile.string() + " is damaged (" + r.error + "); moved it to " +
-                       movedTo.string() + " and started empty");
-            r = TryOpen(dbFile);
+            std::string counts = "kept " + std::to_string(rows.size()) + " rows, lost ";
+            counts += total >= 0 ? std::to_string(std::max(0LL, total - static_cast<long long>(rows.size())))
+                                 : std::string("those on its damaged pages");
+            Log::Error("store " + dbFile.string() + " is damaged (" + r.error + "); " + counts + "; moved it to " +
+                       movedTo.string());
+            r = TryOpen(dbFile, true);
+            if (r.result == OpenResult::Ok) {
+                for (Row& row : rows) Touch(row.key) = Entry{row.entry.type, true, row.entry.i, row.entry.f,
+                                                             std::move(row.entry.s)};
+                Commit();
+            }
         } else {
             r.result = OpenResult::Failed;
         }
     }
-    if (r.result != OpenResult::Ok) {
-        Log::Error("cannot open store " + dbFile.string() + " (" + r.error +
+    if (r.result == OpenResult::Ok) return true;
+
+    // Can't write: run on what the file holds and leave it as it is.
+    std::string readError;
+    const bool exists = Exists(dbFile);
+    if (exists && !LoadReadOnly(dbFile, readError)) {
+        Log::Error("cannot open store " + dbFile.string() + " (" + r.error + "; reading: " + readError +
                    "); keeping values in memory only");
         values_.clear();
         return false;
     }
+    waitingToWrite_ = true;
+    nextRetry_ = std::chrono::steady_clock::now() + retryInterval_;
+    Log::Error("progress is not being saved: cannot write store " + dbFile.string() + " (" + r.error + "); " +
+               (exists ? "running on the " + std::to_string(values_.size()) + " values read from it"
+                       : std::string("running on defaults")) +
+               " and trying again");
     return true;
+}
+
+void KeyValueStore::RetryWrite() {
+    const auto now = std::chrono::steady_clock::now();
+    if (now < nextRetry_) return;
+    nextRetry_ = now + retryInterval_;
+    // Memory is newer than the file now: open it without loading.
+    OpenFailure r = TryOpen(file_, false);
+    if (r.result != OpenResult::Ok) return;
+    waitingToWrite_ = false;
+    // Everything in memory goes in, as the file may still hold rows we dropped.
+    clearPending_ = true;
+    dirty_.clear();
+    for (auto& node : values_) {
+        node.second.dirty = true;
+        dirty_.push_back(&node);
+    }
+    Log::Info("store " + file_.string() + " can be written again; progress is being saved");
 }
 
 void KeyValueStore::OpenInMemory() {
     Close();
 }
 
-void KeyValueStore::Close() {
+bool KeyValueStore::Close() {
     Commit();
+    const bool saved = !unsaved_ && !(wantsFile_ && DirtyCount() > 0);
+    if (!saved)
+        Log::Error("store " + file_.string() + ": changes made this run could not be saved");
     CloseDb();
     ResetMemory();
     file_.clear();
+    return saved;
 }
 
 void KeyValueStore::CloseDb() {
+    // Before the statements and the connection: its last checkpoint may be running.
+    checkpointer_.reset();
     for (sqlite3_stmt** s : {&begin_, &commit_, &rollback_, &upsert_, &erase_, &eraseAll_}) {
         sqlite3_finalize(*s);
         *s = nullptr;
@@ -274,6 +438,9 @@ void KeyValueStore::ResetMemory() {
     dirty_.clear();
     clearPending_ = false;
     commitFailing_ = false;
+    waitingToWrite_ = false;
+    wantsFile_ = false;
+    unsaved_ = false;
 }
 
 const KeyValueStore::Entry* KeyValueStore::Find(const std::string& key) const {
@@ -389,15 +556,23 @@ bool KeyValueStore::WriteDirty() {
     return false;
 }
 
-void KeyValueStore::Commit() {
-    if (dirty_.empty() && !clearPending_) return;
-    if (db_ && !WriteDirty()) return;
+bool KeyValueStore::Commit() {
+    if (waitingToWrite_) {
+        if (dirty_.empty() && !clearPending_) return true;
+        RetryWrite();
+        if (waitingToWrite_) return false;  // everything stays dirty for when it works
+    }
+    if (dirty_.empty() && !clearPending_) return !unsaved_;
+    if (db_ && !WriteDirty()) return false;
+    // Opened for a file that could not be had: the changes live in memory only.
+    unsaved_ = !db_ && wantsFile_;
     for (auto* node : dirty_) {
         node->second.dirty = false;
         if (node->second.type == Type::None) values_.erase(values_.find(node->first));
     }
     dirty_.clear();
     clearPending_ = false;
+    return !unsaved_;
 }
 
 }  // namespace eng

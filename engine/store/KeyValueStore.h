@@ -3,9 +3,12 @@
 // persisted in one SQLite file. All reads and writes hit an in-memory copy;
 // Commit(), called once per frame, writes what changed in one transaction, so
 // a crash loses at most the current frame and never leaves a half-written one.
+// The WAL is copied back into the file on a worker, never in the frame.
 // Not thread-safe: use it from the game thread.
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -16,24 +19,34 @@ struct sqlite3_stmt;
 
 namespace eng {
 
+class WalCheckpointer;
+
 class KeyValueStore {
 public:
-    KeyValueStore() = default;
+    KeyValueStore();
     ~KeyValueStore();
     KeyValueStore(const KeyValueStore&) = delete;
     KeyValueStore& operator=(const KeyValueStore&) = delete;
 
     // Opens (creating folders and file as needed) and loads every value. A
-    // damaged file is logged, moved aside as <file>.damaged[N] and replaced by
-    // an empty store; that still returns true. False only when no usable file
-    // can be had at all; the store then keeps working in memory only.
+    // damaged file is logged, every row that still reads is copied into a new
+    // store, and the file is moved aside as <file>.damaged[N]; that still
+    // returns true. A file that can't be written (read-only folder, full disk)
+    // is loaded read-only and left untouched; the store runs on its values,
+    // keeps every change, says once that progress is not being saved, and
+    // retries (see SetWriteRetryInterval) until writing works. False only when
+    // not even the folder can be had; the store then works in memory only.
     bool Open(const std::filesystem::path& dbFile);
     // No file at all; Commit just forgets what is dirty.
     void OpenInMemory();
-    // Commits, then closes. The store is empty afterwards.
-    void Close();
+    // Commits, then closes. The store is empty afterwards. False when changes
+    // made for the file could not be written to it.
+    bool Close();
 
     bool IsPersistent() const { return db_ != nullptr; }
+    // Loaded, but changes are only kept in memory until the file can be written.
+    bool IsWaitingToWrite() const { return waitingToWrite_; }
+    void SetWriteRetryInterval(std::chrono::steady_clock::duration d) { retryInterval_ = d; }
     const std::filesystem::path& File() const { return file_; }
 
     // Reading a key stored as another type gives the default.
@@ -50,7 +63,8 @@ public:
 
     // Writes everything changed since the last successful commit in one
     // transaction. On failure it logs and keeps the changes for the next try.
-    void Commit();
+    // True when nothing meant for the file is left unwritten.
+    bool Commit();
     std::size_t DirtyCount() const { return dirty_.size() + (clearPending_ ? 1 : 0); }
 
 private:
@@ -66,9 +80,17 @@ private:
 
     enum class OpenResult { Ok, Damaged, Failed };
     struct OpenFailure;
-    OpenFailure TryOpen(const std::filesystem::path& file);
+    struct Row;
+    // load: read every row into memory (false when memory is newer than the file).
+    OpenFailure TryOpen(const std::filesystem::path& file, bool load);
+    // Reads without writing anything, the WAL too when SQLite can; false if nothing reads.
+    bool LoadReadOnly(const std::filesystem::path& file, std::string& error);
+    // Every row of a damaged file that still reads; total is -1 when unknown.
+    std::vector<Row> Salvage(const std::filesystem::path& file, long long& total);
+    void RetryWrite();
     bool Prepare();
     int LoadAll();  // an SQLite result code
+    static bool ReadRow(sqlite3_stmt* st, Entry& e);  // false for an unknown type
     bool WriteDirty();
     void CloseDb();
     void ResetMemory();
@@ -81,6 +103,12 @@ private:
     std::vector<Map::value_type*> dirty_;
     bool clearPending_ = false;
     bool commitFailing_ = false;
+    bool waitingToWrite_ = false;
+    bool wantsFile_ = false;   // Open was asked for: dropping changes is a loss
+    bool unsaved_ = false;     // changes meant for the file that never reached it
+    std::chrono::steady_clock::duration retryInterval_ = std::chrono::seconds(2);
+    std::chrono::steady_clock::time_point nextRetry_{};
+    std::unique_ptr<WalCheckpointer> checkpointer_;
 
     std::filesystem::path file_;
     sqlite3* db_ = nullptr;
