@@ -170,12 +170,19 @@ TEST(StoreStates, TheLogIsCopiedBackOffTheFrame) {
         ASSERT_TRUE(s.Commit());
     };
     while (std::filesystem::file_size(wal) < 4100u * 1024) commit();  // past the worker's threshold
-    // A few frames at a frame's pace let the worker catch up (waiting on it
-    // is the point here: it runs on its own thread).
-    for (int i = 0; i < 200; ++i) {
+    // Frames at a frame's pace let the worker catch up (waiting on it is the
+    // point here: it runs on its own thread). Once it has, the log is written
+    // from its start again and stops growing.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    int steady = 0;
+    for (auto last = std::filesystem::file_size(wal); steady < 50 && std::chrono::steady_clock::now() < deadline;) {
         commit();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const auto now = std::filesystem::file_size(wal);
+        steady = now == last ? steady + 1 : 0;
+        last = now;
     }
+    ASSERT_EQ(steady, 50) << "the log kept growing";
     const auto size = std::filesystem::file_size(wal);
     for (int i = 0; i < 500; ++i) commit();
     EXPECT_EQ(std::filesystem::file_size(wal), size) << "the log was not restarted";
