@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: deps build play test bench clean
+.PHONY: deps build play test bench fuzz clean
 
 deps:
 	@./scripts/deps.sh
@@ -23,7 +23,23 @@ bench: deps
 	@cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
 	@cmake --build build/release -j $(JOBS)
 	@set -e; for b in build/release/bench/*_bench; do [ "$$b" = build/release/bench/combat_bench ] || { echo "== $$b"; $$b; }; done
+	@echo "== bench/startup/startup.sh"; ./bench/startup/startup.sh build/release/pulsewing
 	@echo "== build/release/bench/combat_bench"; ./build/release/bench/combat_bench
+
+# Fuzzes what the game reads from outside (remote values, saved dates and tick
+# counts) for FUZZ_SECONDS per target with clang's libFuzzer under the sanitizers.
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS = remote_config date_time
+fuzz:
+	@./scripts/deps.sh fuzz
+	@cmake -S fuzz -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug >/dev/null
+	@cmake --build build/fuzz -j $(JOBS)
+	@set -e; for t in $(FUZZ_TARGETS); do \
+	  echo "== fuzz_$$t for $(FUZZ_SECONDS) s"; mkdir -p build/fuzz/corpus/$$t; \
+	  build/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -max_len=8192 -print_final_stats=1 \
+	    build/fuzz/corpus/$$t fuzz/seeds/$$t > build/fuzz/$$t.log 2>&1 || { tail -40 build/fuzz/$$t.log; exit 1; }; \
+	  grep -E "^Done|number_of_executed_units" build/fuzz/$$t.log; \
+	done
 
 clean:
 	rm -rf build

@@ -56,6 +56,7 @@ void PumpEvents(eng::Renderer& renderer, eng::Input& input) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const auto launched = std::chrono::steady_clock::now();  // for the start-up line
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     auto opts = app::ParseOptions(args, error);
@@ -96,10 +97,9 @@ int main(int argc, char** argv) {
                                              : eng::RenderMode::Software;
         eng::Renderer renderer(world, rs);
         eng::Audio::Open(opts->headless ? eng::AudioMode::Null : eng::AudioMode::Device);
-        if (!eng::Audio::usingNull()) {  // synthesise now, not mid-game
-            for (const std::string& clip : art::sfx::EffectNames()) eng::AudioClips::Find(clip);
-            for (const char* clip : {art::sfx::kMenuMusic, art::sfx::kRunMusic}) eng::AudioClips::Find(clip);
-        }
+        // Synthesised on a worker, so the first frame does not wait; each sound
+        // starts once its clip is made (the menu's first).
+        if (!eng::Audio::usingNull()) eng::AudioClips::SynthesizeInBackground({art::sfx::kMenuMusic, "Click"});
 
         eng::Physics2D physics(world);
         eng::Input input(world);
@@ -137,10 +137,16 @@ int main(int argc, char** argv) {
                 auto now = clock::now();
                 world.Step(std::chrono::duration<double>(now - last).count());
                 last = now;
+                if (n == 0 && windowed)  // bench/startup reads this
+                    eng::Log::Debug("start: first frame presented after " +
+                                    std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                       clock::now() - launched).count()) +
+                                    " ms");
             }
             if (!opts->screenshot.empty() && !renderer.SaveScreenshot(opts->screenshot)) status = 1;
         }
         world.Quit();
+        eng::AudioClips::StopBackground();
         eng::Audio::Close();
     }
     // Progress that never reached the disk is a failed run.

@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs; does nothing when all are present.
+# `deps.sh fuzz` installs what `make fuzz` needs instead (clang and its libFuzzer).
 set -u
+if [[ ${1:-} == fuzz ]]; then
+  PACKAGES=(cmake make clang libclang-rt-14-dev nlohmann-json3-dev)
+else
 PACKAGES=(
   cmake g++ make pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev fonts-dejavu-core
   libbox2d-dev libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -9,7 +9,11 @@ void AudioSource::Awake() {
 void AudioSource::Play() {
     AudioDevice& d = Audio::Device();
     if (voice_) d.Stop(voice_);
-    voice_ = d.Play(AudioClips::Find(clip), Effective(1.0f), loop);
+    voice_ = 0;
+    bool pending = false;
+    ClipRef c = AudioClips::FindReady(clip, pending);
+    mainPending_ = pending;
+    if (c) voice_ = d.Play(c, Effective(1.0f), loop);
     appliedVolume_ = volume;
     appliedMute_ = mute;
 }
@@ -18,14 +22,41 @@ void AudioSource::Stop() {
     AudioDevice& d = Audio::Device();
     if (voice_) d.Stop(voice_);
     voice_ = 0;
+    mainPending_ = false;
+    pendingShots_.clear();
     for (const Shot& s : shots_) d.Stop(s.voice);
     shots_.clear();
 }
 
-bool AudioSource::isPlaying() const { return voice_ && Audio::Device().IsPlaying(voice_); }
+bool AudioSource::isPlaying() const { return mainPending_ || (voice_ && Audio::Device().IsPlaying(voice_)); }
 
 void AudioSource::PlayOneShot(const std::string& clipName, float volumeScale) {
-    PlayOneShot(AudioClips::Find(clipName), volumeScale);
+    bool pending = false;
+    ClipRef c = AudioClips::FindReady(clipName, pending);
+    if (pending) pendingShots_.emplace_back(clipName, volumeScale);
+    else PlayOneShot(c, volumeScale);
+}
+
+void AudioSource::StartPending() {
+    bool pending = false;
+    if (mainPending_) {
+        if (ClipRef c = AudioClips::FindReady(clip, pending)) {
+            mainPending_ = false;
+            voice_ = Audio::Device().Play(c, Effective(1.0f), loop);
+        } else if (!pending) {
+            mainPending_ = false;  // the clip went away
+        }
+    }
+    for (size_t i = 0; i < pendingShots_.size();) {
+        ClipRef c = AudioClips::FindReady(pendingShots_[i].first, pending);
+        if (!c && pending) {
+            ++i;
+            continue;
+        }
+        const float scale = pendingShots_[i].second;
+        pendingShots_.erase(pendingShots_.begin() + static_cast<std::ptrdiff_t>(i));
+        PlayOneShot(c, scale);
+    }
 }
 
 void AudioSource::PlayOneShot(const ClipRef& c, float volumeScale) {
@@ -52,6 +83,9 @@ void AudioSource::Apply() {
     for (const Shot& s : shots_) d.SetVolume(s.voice, Effective(s.scale));
 }
 
-void AudioSource::Update() { Apply(); }
+void AudioSource::Update() {
+    if (mainPending_ || !pendingShots_.empty()) StartPending();
+    Apply();
+}
 
 }  // namespace eng

@@ -24,9 +24,10 @@ public:
     bool loop = false;
     bool playOnAwake = false;
 
+    // A clip still being synthesised starts once it is ready.
     void Play();
     void Stop();  // stops the main clip and every one-shot
-    bool isPlaying() const;
+    bool isPlaying() const;  // also while waiting for its clip
     // Plays a clip once over whatever is playing; volumeScale multiplies volume.
     void PlayOneShot(const std::string& clipName, float volumeScale = 1.0f);
     void PlayOneShot(const ClipRef& clip, float volumeScale = 1.0f);
@@ -45,6 +46,9 @@ private:
         float scale;
     };
     std::vector<Shot> shots_;
+    void StartPending();
+    bool mainPending_ = false;
+    std::vector<std::pair<std::string, float>> pendingShots_;  // by name, oldest first
     float appliedVolume_ = -1;
     bool appliedMute_ = false;
 };

@@ -36,5 +36,10 @@ void Sound::PlaySound(SoundData s) {
         SoundManager::absenceLogged = true;
         return;
     }
-    if (eng::ClipRef clip = GetAudioClip(s)) m->audioSource->PlayOneShot(clip);
+    // By name, so an effect asked for while sounds are still being made plays once it is ready.
+    for (const SoundManager::SoundSource& row : m->soundSources) {
+        if (row.sound != s) continue;
+        if (!row.audioClip.empty()) m->audioSource->PlayOneShot(row.audioClip);
+        return;
+    }
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <cstdlib>
+#include <mutex>
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
@@ -139,4 +141,66 @@ TEST(Audio, MixerDeviceOnTheDummyDriverPlaysAndOverlaps) {
     Audio::Close();
     if (old) setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
     else unsetenv("SDL_AUDIODRIVER");
+}
+
+// Clips made on a worker: a sound asked for before its clip is ready starts
+// once it is, the main clip and one-shots alike; nothing is lost or doubled.
+TEST_F(AudioFixture, SoundsAskedForDuringBackgroundSynthesisStartWhenReady) {
+    std::mutex mu;
+    std::condition_variable cv;
+    bool release = false;
+    int made = 0;
+    AudioClips::Register("t_slow", [&] {
+        std::unique_lock lock(mu);
+        cv.wait(lock, [&] { return release; });
+        ++made;
+        return Tone("t_slow", 1.0f);
+    });
+    AudioClips::SynthesizeInBackground({"t_slow"});
+    src->clip = "t_slow";
+    src->loop = true;
+    src->Play();
+    src->PlayOneShot("t_slow", 0.5f);
+    EXPECT_TRUE(src->isPlaying()) << "a sound waiting for its clip counts as playing";
+    hw.Step();
+    EXPECT_EQ(dev().history().size(), 0u) << "nothing may start before the clip exists";
+    {
+        std::lock_guard lock(mu);
+        release = true;
+    }
+    cv.notify_all();
+    AudioClips::StopBackground();  // joins once the clip under way is made
+    hw.Step();
+    ASSERT_EQ(dev().history().size(), 2u);
+    EXPECT_TRUE(dev().history()[0].loop);
+    EXPECT_FALSE(dev().history()[1].loop);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(AudioClips::Find("t_slow")->length(), 1.0f);
+    EXPECT_EQ(made, 1) << "made once";
+    src->Stop();
+}
+
+TEST_F(AudioFixture, StoppingASourceDropsTheSoundsItWaitsFor) {
+    std::mutex mu;
+    std::condition_variable cv;
+    bool release = false;
+    AudioClips::Register("t_slow2", [&] {
+        std::unique_lock lock(mu);
+        cv.wait(lock, [&] { return release; });
+        return Tone("t_slow2", 1.0f);
+    });
+    AudioClips::SynthesizeInBackground({"t_slow2"});
+    src->clip = "t_slow2";
+    src->Play();
+    src->PlayOneShot("t_slow2");
+    src->Stop();
+    {
+        std::lock_guard lock(mu);
+        release = true;
+    }
+    cv.notify_all();
+    AudioClips::StopBackground();
+    hw.Step(2);
+    EXPECT_EQ(dev().history().size(), 0u);
+    EXPECT_FALSE(src->isPlaying());
 }
