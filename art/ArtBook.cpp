@@ -35,6 +35,7 @@ void RegisterSprites() {
     RegisterSkillIconSprites();
     RegisterRunScreenSprites();
     RegisterPulseTableSprites();
+    RegisterControlSprites();
 }
 
 void RegisterArtBook() {
@@ -60,6 +61,8 @@ const std::vector<std::string>& SpriteNames() {
         for (int id = 1; id <= 30; ++id) n.push_back(SkillIconSprite(id));
         for (const std::string& b : BulletSpriteNames()) n.push_back(b);
         for (const std::string& e : EnemyKindSpriteNames()) n.push_back(e);
+        for (const char* c : {"joy_base", "joy_knob", "skill_button", "skill_fill", "fx_core"}) n.push_back(c);
+        for (int id = 0; id < 8; ++id) n.push_back(ActiveSkillSprite(id));
         return n;
     }();
     return names;

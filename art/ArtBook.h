@@ -13,7 +13,10 @@
 // roulette card "skill_card"; run screen: "icon_pause", "icon_play",
 // "icon_home", "icon_pulse_table", "target_marker", "icon_rate_star", and the
 // result panel's reward icons "Ui_dailyreward_day2" (coin) and
-// "Ui_dailyreward_day5" (gem). Every directional sprite points up at rotation 0.
+// "Ui_dailyreward_day5" (gem).
+// controls: "joy_base", "joy_knob", "skill_button",
+// "skill_fill", "active_skill_0" ... "active_skill_7" (ActiveSkillSprite), and
+// the invincibility core "fx_core". Every directional sprite points up at rotation 0.
 #include <string>
 #include <vector>
 
@@ -28,6 +31,8 @@ std::string ShipSprite(Element e);
 std::string BulletSprite(Element e);
 // The icon of run skill 1 to 30; empty for any other id.
 std::string SkillIconSprite(int id);
+// The icon of active ship skill 0 to 7; empty for any other id.
+std::string ActiveSkillSprite(int id);
 const std::vector<std::string>& SpriteNames();
 // The enemy kinds beyond the first six ("enemy_arrow" ...), "boss_01" ... "boss_08", "fx_portal".
 const std::vector<std::string>& EnemyKindSpriteNames();

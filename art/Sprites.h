@@ -17,4 +17,5 @@ void RegisterUiSprites();
 void RegisterSkillIconSprites();
 void RegisterRunScreenSprites();
 void RegisterPulseTableSprites();
+void RegisterControlSprites();
 }  // namespace art

@@ -1,21 +1,103 @@
-// Where the touch controls reach the rest of the run.
+// Where the touch controls and the movement reach the rest of the run.
+#include "combat/GameController.h"
 #include "combat/controls/MoveButton.h"
-#include "combat/controls/TestJoy.h"
-
-bool TestJoy::ControlsOpen() { return true; }
-void TestJoy::SetAutoAim(bool /*on*/) {}
-bool MoveButton::ControlsOpen() { return true; }
-void MoveButton::FireSkill(int /*id*/) {}
-void MoveButton::UpdateFiringFortress() {}
-
 #include "combat/controls/PlayerMovement.h"
+#include "combat/controls/TestJoy.h"
+#include "combat/ship/PlayerController.h"
+#include "combat/ui/GameUIController.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "foundation/core/RylUtil.h"
+#include "foundation/sound/Sound.h"
+
+namespace {
+GameController* Game() { return GameController::Instance.Get(); }
+PlayerController* Ship() { return PlayerController::Instance.Get(); }
+}  // namespace
+
+bool TestJoy::ControlsOpen() {
+    const GameUIController* ui = GameUIController::Instance.Get();
+    return ui && ui->allowMoveControl;
+}
+
+void TestJoy::SetAutoAim(bool on) {
+    if (PlayerController* p = Ship()) p->autoFindTarget = on;
+}
+
+bool MoveButton::ControlsOpen() { return TestJoy::ControlsOpen(); }
+
+void MoveButton::UpdateFiringFortress() {
+    if (GameController* g = Game(); g && g->allowFiringFortress) g->firingFortress = !pointerDown;
+}
+
+void MoveButton::FireSkill(int id) {
+    PlayerMovement* move = PlayerMovement::Instance.Get();
+    GameController* g = Game();
+    PlayerController* ship = Ship();
+    switch (id) {
+        case 0:
+        case 1:
+            if (move) move->allowDash = true;
+            Sound::PlaySound(Sound::SoundData::Dash);
+            break;
+        case 2:
+            // The supernova's blast on the enemies comes with the enemy registry.
+            if (g && g->superNovaPrefab && ship) {
+                eng::GameObject* fx =
+                    eng::Instantiate(g->superNovaPrefab.Get(), ship->transform().position(), 0);
+                fx->SetActive(true);
+                eng::Destroy(fx, 2.1f);
+            }
+            Sound::PlaySound(Sound::SoundData::SuperNova);
+            break;
+        case 3:
+            // The laser slot of the shot patterns and the scanner's freeze.
+            Sound::PlaySound(Sound::SoundData::LazerCanon);
+            break;
+        case 4:
+            Sound::PlaySound(Sound::SoundData::Reflector);
+            break;
+        case 5:
+            Sound::PlaySound(Sound::SoundData::Vortex);
+            break;
+        case 6:
+            if (g && g->thunderDischargePrefab) {
+                const eng::Vector2 at = RylUtil::GetSpawnPosition();
+                eng::GameObject* fx = eng::Instantiate(g->thunderDischargePrefab.Get(), {at.x, at.y, 0}, 0);
+                fx->SetActive(true);
+            }
+            break;
+        case 7:
+            if (g) g->SizeUp();
+            break;
+        default:
+            break;
+    }
+}
 
 void PlayerMovement::TakeShip() {
-    if (!player) player = eng::FindWithTag("Player");
+    if (GameController* g = Game(); g && g->player) player = g->player;
+    if (!player) player = eng::FindWithTag(GameController::PlayerTag);
     if (player && !body) body = player->GetComponent<eng::Rigidbody2D>();
 }
-int PlayerMovement::RunShipId() const { return 1; }
-bool PlayerMovement::RunPaused() const { return false; }
-void PlayerMovement::ActiveDashFx() {}
-void PlayerMovement::SpeedDamage(bool /*up*/) {}
+
+int PlayerMovement::RunShipId() const {
+    const GameController* g = Game();
+    return g ? g->mainShipId : mainShipId;
+}
+
+bool PlayerMovement::RunPaused() const {
+    const GameController* g = Game();
+    return g && g->isPausing;
+}
+
+void PlayerMovement::ActiveDashFx() {
+    if (PlayerController* p = Ship()) p->ActiveDash();
+}
+
+void PlayerMovement::SpeedDamage(bool up) {
+    PlayerController* p = Ship();
+    if (!p) return;
+    p->playerDamage = ::SpeedDamage(p->playerDamage, p->baseDamage, p->maxDamage(), moveSpeed, basicMoveSpeed,
+                                    eng::Time::deltaTime(), up);
+}

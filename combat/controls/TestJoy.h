@@ -41,11 +41,11 @@ public:
     void PointerUp();
     eng::Vector2 GetInputDirection() const { return inputVector.Normalized(); }
     const JoystickModel& model() const { return model_; }
+    // The run's input gate of the touch controls (allowMoveControl).
+    static bool ControlsOpen();
 
 private:
     bool Gate() const;
-    // The run's input gate (allowMoveControl) and the weapon's auto-aim.
-    static bool ControlsOpen();
     static void SetAutoAim(bool on);
     void Sync();
     JoystickModel model_;

@@ -26,7 +26,6 @@ void Unit::OnDestroy() {
 }
 
 void Unit::OnEnable() {
-    damageOff = invincibleRun;
     maxExp = GameData::MaxExp;
     level = GameData::PlayerLevel;
     if (level > 1) currentExp = GameData::CurrentExp;
@@ -140,7 +139,7 @@ void Unit::CheckDie() {
     SetShipBody(false);
     if (dieFxPrefab) {
         const eng::Vector3 at = transform().position();
-        if (eng::GameObject* fx = eng::Instantiate(dieFxPrefab, at, 0)) {
+        if (eng::GameObject* fx = eng::Instantiate(dieFxPrefab.Get(), at, 0)) {
             dieFx = fx;
             eng::Destroy(fx, 1.0f);
         }

@@ -5,7 +5,7 @@
 //
 // Damage enters only through TakeDamage and TakeCrashDamage, and both ask
 // ShipLife::AcceptsDamage: protection windows (Protect), the reflector, a
-// dead ship and the run's invincible flag all block it there.
+// dead ship and the run's invincible flag (RunSettings) all block it there.
 #include "combat/life/ShipLife.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -19,8 +19,6 @@ class PlayerAbilities;
 class Unit : public eng::Behaviour<Unit>, public ShipLife {
 public:
     static inline eng::Handle<Unit> Instance;
-    // Set from the run's --invincible flag before the scene starts.
-    static inline bool invincibleRun = false;
 
     eng::Handle<HealthBar> healthBar;
     eng::Handle<TestJoy> moveJoystick;
@@ -28,7 +26,7 @@ public:
     eng::Handle<eng::GameObject> player;
     int level = 1;
     float maxExp = 0, currentExp = 0;
-    const eng::GameObject* dieFxPrefab = nullptr;
+    eng::Handle<eng::GameObject> dieFxPrefab;  // template
     eng::Handle<eng::GameObject> dieFx;
     float lostHp = 0, ragePercent = 0;
     float defenderReduceDmgPercent = 0;
