@@ -48,8 +48,10 @@ TEST_F(ArtBook, EverySpritePaintsWithinItsImage) {
             EXPECT_LT(img.At(x, y).a, 0.05f) << name << " corner " << x << "," << y;
         }
         Color mid = img.At(img.width / 2, img.height / 2);
-        // Hollow in the middle by design: rings, the pause bars, the table cells.
-        if (name != "fx_ring" && name != "enemy_ring" && name != "icon_pause" && name != "icon_pulse_table") {
+        // Hollow in the middle by design: rings, the pause bars, the table cells,
+        // the joystick's base and the core bubble.
+        if (name != "fx_ring" && name != "enemy_ring" && name != "icon_pause" && name != "icon_pulse_table" &&
+            name != "joy_base" && name != "fx_core") {
             EXPECT_GT(mid.a, 0.4f) << name << " centre";
         }
     }
