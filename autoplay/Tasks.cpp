@@ -3,6 +3,7 @@
 #include "autoplay/PulseTableTask.h"
 #include "autoplay/RunEndTask.h"
 #include "autoplay/SkillTasks.h"
+#include "autoplay/SteerTask.h"
 
 namespace autoplay {
 
@@ -14,7 +15,7 @@ std::vector<std::shared_ptr<Task>> DefaultTasks() {
     // ship: skill pick, continue offer, gift, package, result panel
     t.push_back(MakeContinueOfferTask());
     t.push_back(MakeSkillPickTask());
-    // life: steering with the joystick (last)
+    t.push_back(MakeSteerTask());  // last: steering never takes the frame
     return t;
 }
 

@@ -3,6 +3,8 @@
 #include "combat/GameController.h"
 #include "combat/RunSettings.h"
 #include "combat/bullets/RylBulletManager.h"
+#include "combat/hud/ShowDamage.h"
+#include "combat/level/LevelUI.h"
 #include "combat/life/Unit.h"
 #include "combat/ship/PlayerController.h"
 #include "combat/ui/GameUIController.h"
@@ -101,6 +103,13 @@ void Unit::GiveCoins(float amount) {
     if (GameUIController* ui = Screen()) ui->GetCoin(amount);
 }
 
-// The experience bar and the damage numbers come with their own components.
-void Unit::AddLevelExp(float /*exp*/) {}
-void Unit::ShowNumber(float /*amount*/, bool /*isDamage*/) {}
+void Unit::AddLevelExp(float exp) {
+    const GameController* g = Game();
+    LevelUI* bar = g && g->levelUi ? g->levelUi.Get() : LevelUI::Instance.Get();
+    if (bar) bar->AddExp(exp);
+}
+
+void Unit::ShowNumber(float amount, bool isDamage) {
+    if (ShowDamage* numbers = ShowDamage::Instance.Get())
+        numbers->OnTakeDamage(amount, transform().position(), isDamage, false, false, false, false, false);
+}

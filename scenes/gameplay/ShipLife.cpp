@@ -13,6 +13,7 @@
 #include "combat/controls/TestJoy.h"
 #include "combat/life/HealthBar.h"
 #include "combat/life/Unit.h"
+#include "combat/ui/GameUIController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -115,14 +116,16 @@ ControlInfo AddControlSet(eng::GameObject* ui, int side) {
 
 HealthBar* AddHealthBar(eng::GameObject* ui) {
     eng::GameObject* root = eng::NewObject("HealthBar", ui);
-    auto* back = root->AddComponent<eng::UiSprite>("bar_back", eng::Vector2{560, 44});
-    back->SetAnchor(eng::Pivot::Bottom, {0, 60});
-    eng::UiSprite* fill = Sprite(root, "Fill", "bar_fill", {560, 44});
-    fill->depth = 1;
+    // Under the experience bar, as wide.
+    root->transform().localPosition = {40, 540 - 60 - 50, 0};
+    auto* back = root->AddComponent<eng::UiSprite>("bar_back", eng::Vector2{640, 34});
+    back->depth = 2;
+    eng::UiSprite* fill = Sprite(root, "Fill", "bar_fill", {640, 34});
+    fill->depth = 3;
     fill->color = art::Palette::kConfirm;
-    auto* text = eng::NewObject("HpText", root)->AddComponent<eng::Label>("", 30);
+    auto* text = eng::NewObject("HpText", root)->AddComponent<eng::Label>("", 26);
     text->bold = true;
-    text->depth = 2;
+    text->depth = 4;
     text->color = art::Palette::kText;
     auto* bar = root->AddComponent<HealthBar>();
     bar->fillBar = fill;
@@ -153,10 +156,13 @@ eng::GameObject* AddDeathBurst() {
 
 void AddShipLife(GamePlayBuild& b) {
     // The movement lives on the hub, so the control sets exist without a ship.
+    // On the HUD panel when the run screen made one, so they leave with it.
+    const GameUIController* screen = eng::FindObjectOfType<GameUIController>(true);
+    eng::GameObject* hud = screen && screen->mainVertical ? screen->mainVertical.Get() : b.ui;
     auto* move = b.hub->AddComponent<PlayerMovement>();
     move->dashSpeed = kDashSpeed;
-    move->controlInfos = {AddControlSet(b.ui, 0), AddControlSet(b.ui, 1)};
-    HealthBar* bar = AddHealthBar(b.ui);
+    move->controlInfos = {AddControlSet(hud, 0), AddControlSet(hud, 1)};
+    HealthBar* bar = AddHealthBar(hud);
 
     eng::GameObject* holder = eng::NewObject("PlayerAbilities");
     auto* abilities = holder->AddComponent<PlayerAbilities>();
@@ -170,7 +176,7 @@ void AddShipLife(GamePlayBuild& b) {
     abilities->invicibilityCore = core;
     b.game->playerAbilities = abilities;
 
-    eng::GameObject* ship = FindShip();
+    eng::GameObject* ship = b.ship ? b.ship : FindShip();
     if (!ship) {
         eng::Log::Info("GamePlay: no object tagged Player; the ship's life and movement have nothing to move");
         return;

@@ -1,0 +1,138 @@
+#include "autoplay/SteerTask.h"
+
+#include <vector>
+
+#include "combat/GameController.h"
+#include "combat/bullets/RylBullet.h"
+#include "combat/bullets/RylBulletManager.h"
+#include "combat/controls/PlayerMovement.h"
+#include "combat/controls/TestJoy.h"
+#include "combat/level/StarExp.h"
+#include "combat/life/Unit.h"
+#include "combat/pulse/Pulse.h"
+#include "combat/ui/GameUIController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/Ui.h"
+#include "enemies/Bot.h"
+#include "enemies/EnemyController.h"
+#include "enemies/LoadWave.h"
+
+namespace autoplay {
+
+eng::Vector2 SteerPull(eng::Vector2 ship, eng::Vector2 at, float reach, float weight, bool repel) {
+    const eng::Vector2 d = repel ? ship - at : at - ship;
+    const float len = d.Magnitude();
+    if (len < 1e-4f || len > reach) return {};
+    // Near things count most; a pull towards something fades as it gets close.
+    const float k = repel ? (1.0f - len / reach) * (1.0f - len / reach) : 1.0f - 0.5f * len / reach;
+    return d * (weight * k / len);
+}
+
+namespace {
+
+constexpr int kFinger = 5;             // not the mouse (0) nor the taps (9)
+constexpr float kKnobPixels = 110.0f;  // window pixels from the base: past the dead zone
+constexpr int kPickupScanFrames = 30;  // stars and pickups have no registry: look twice a second
+constexpr float kBulletReach = 4.5f, kBodyReach = 6.0f, kPickupReach = 30.0f;
+
+eng::Vector2 Flat(eng::Vector3 v) { return {v.x, v.y}; }
+
+class SteerTask final : public Task {
+public:
+    const char* Name() const override { return "steer"; }
+
+    bool Act(Gestures& g) override {
+        TestJoy* joy = ActiveStick();
+        const GameController* game = GameController::Instance.Get();
+        const Unit* unit = Unit::Instance.Get();
+        eng::Ui* ui = eng::Ui::Current();
+        const bool canSteer = joy && joy->thisImage && ui && game && game->player && !game->isPausing &&
+                              unit && !unit->dead() && TestJoy::ControlsOpen();
+        if (!canSteer) {
+            g.Release(kFinger);
+            return false;
+        }
+        const eng::Vector2 ship = Flat(game->player->transform().position());
+        const eng::Vector2 want = Desire(ship);
+        if (want.Magnitude() < 0.15f) {
+            // Nothing worth moving for: let go, the weapon aims by itself.
+            g.Release(kFinger);
+            return false;
+        }
+        const eng::Vector2 base = ui->WindowPointOf(*joy->bgJoy->GetComponent<eng::Widget>());
+        if (!g.IsDown(kFinger) || joy->model().finger() != kFinger) {
+            g.Release(kFinger);
+            g.Press(kFinger, base);
+            pressedAt_ = base;
+            return false;
+        }
+        const eng::Vector2 dir = want.Normalized();
+        g.MoveTo(kFinger, pressedAt_ + eng::Vector2{dir.x, -dir.y} * kKnobPixels);  // window y points down
+        return false;  // steering never takes the frame from the panels' taps
+    }
+
+private:
+    static TestJoy* ActiveStick() {
+        PlayerMovement* m = PlayerMovement::Instance.Get();
+        return m ? m->ActiveJoystick() : nullptr;
+    }
+
+    eng::Vector2 Desire(eng::Vector2 ship) {
+        eng::Vector2 want;
+        if (RylBulletManager* bullets = RylBulletManager::StoredInstance()) {
+            for (const RylBulletManager::Slot& s : bullets->bulletList) {
+                const RylBullet* b = s.bullet.Get();
+                if (!b || !b->inFlight() || !b->CompareTag("EnemyProjectile")) continue;
+                want += SteerPull(ship, Flat(b->transform().position()), kBulletReach, 3.0f, true);
+            }
+        }
+        if (EnemyController* enemies = EnemyController::Find()) {
+            for (const eng::Handle<Bot>& h : enemies->listEnemies)
+                if (const Bot* bot = h.Get())
+                    want += SteerPull(ship, Flat(bot->transform().position()), kBodyReach, 4.0f, true);
+        }
+        const LoadWave* portal = LoadWave::Instance.Get();
+        if (portal && portal->loadWave && portal->loadWave->activeInHierarchy()) {
+            want += SteerPull(ship, Flat(portal->loadWave->transform().position()), 1e6f, 2.0f, false);
+        } else if (const eng::GameObject* near = NearestPickup(ship)) {
+            want += SteerPull(ship, Flat(near->transform().position()), kPickupReach, 1.0f, false);
+        }
+        return want;
+    }
+
+    // Stars and node pickups are few and slow: a walk twice a second keeps
+    // the frames cheap, and the nearest of the last walk is good enough.
+    const eng::GameObject* NearestPickup(eng::Vector2 ship) {
+        if (--scanIn_ <= 0) {
+            scanIn_ = kPickupScanFrames;
+            pickups_.clear();
+            eng::World::Current()->ForEachObject(false, [this](eng::GameObject* o) {
+                const StarExp* star = o->GetComponent<StarExp>();
+                if ((star && !star->collected()) || o->GetComponent<Pulse>()) pickups_.emplace_back(o);
+            });
+        }
+        const eng::GameObject* best = nullptr;
+        float bestD = 1e30f;
+        for (const eng::Handle<eng::GameObject>& h : pickups_) {
+            const eng::GameObject* o = h.Get();
+            if (!o || !o->activeInHierarchy()) continue;
+            const float d = (Flat(o->transform().position()) - ship).SqrMagnitude();
+            if (d < bestD) {
+                bestD = d;
+                best = o;
+            }
+        }
+        return best;
+    }
+
+    eng::Vector2 pressedAt_;
+    int scanIn_ = 0;
+    std::vector<eng::Handle<eng::GameObject>> pickups_;
+};
+
+}  // namespace
+
+std::shared_ptr<Task> MakeSteerTask() { return std::make_shared<SteerTask>(); }
+
+}  // namespace autoplay
