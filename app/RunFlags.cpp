@@ -8,7 +8,6 @@
 #include <system_error>
 
 #include "combat/RunSettings.h"
-#include "combat/life/Unit.h"
 #include "engine/store/Prefs.h"
 #include "foundation/save/AchievementData.h"
 #include "foundation/save/DailyQuestData.h"
@@ -297,7 +296,6 @@ std::string RunFlagsUsage() {
 void ApplyRunFlags(const RunFlags& f, const std::string& scene) {
     RunSettings::autoplay = f.autoplay;
     RunSettings::invincible = f.invincible;
-    Unit::invincibleRun = f.invincible;
     if (f.chapter > 0) GameData::Chapter = f.chapter - 1;
     if (f.wave > 0) {
         GameData::GameWave = f.wave;

@@ -6,7 +6,6 @@
 #include "app/Options.h"
 #include "app/RunFlags.h"
 #include "combat/RunSettings.h"
-#include "combat/life/Unit.h"
 #include "engine/store/Prefs.h"
 #include "foundation/save/GameData.h"
 #include "foundation/save/PlayerData.h"
@@ -58,7 +57,6 @@ protected:
     void TearDown() override {
         RunSettings::autoplay = false;
         RunSettings::invincible = false;
-        Unit::invincibleRun = false;
     }
     test::HeadlessWorld hw;
 };
@@ -78,7 +76,6 @@ TEST_F(ApplyRunFlagsTest, ChapterWaveAndSetsAreSavedBeforeTheFirstScene) {
     EXPECT_EQ(PlayerData::Coin, 5000);
     EXPECT_EQ(GameData::TutorialPlay, 0);
     EXPECT_TRUE(RunSettings::invincible);
-    EXPECT_TRUE(Unit::invincibleRun);
     EXPECT_FALSE(RunSettings::autoplay);
 }
 
