@@ -43,12 +43,15 @@ void FlockingSystem::Check() {
     eng::Rigidbody2D* rb = botRb.Get();
     if (!rb) return;
     const eng::Vector2 here = transform().position();
+    // Squared distances: the same test as Distance() <= minDistanceAllowed, without a root per pair.
+    const float minSq = minDistanceAllowed * minDistanceAllowed;
     for (const auto& h : botList) {
         const Bot* b = h.Get();
         if (!b) continue;
         const eng::Vector2 there = b->transform().position();
-        if (Distance(here, there) > minDistanceAllowed) continue;
-        newDirection = NewDirection(there);
+        const eng::Vector2 away = here - there;
+        if (away.SqrMagnitude() > minSq) continue;
+        newDirection = away;
         rb->AddForce(newDirection * force);
     }
 }

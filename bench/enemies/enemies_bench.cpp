@@ -1,0 +1,132 @@
+// 200 live enemies from the run scene's own templates (the kinds that keep
+// apart by flocking, 40 of each of five), listed in the registry and chasing a
+// ship that circles the screen, one simulated frame per iteration. Prints the
+// mean frame and the allocations per steady frame.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+
+#include <unistd.h>
+
+#include "combat/GameController.h"
+#include "enemies/Bot.h"
+#include "enemies/EnemyController.h"
+#include "enemies/EnemySpawner.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Camera.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/store/Prefs.h"
+#include "scenes/gameplay/GamePlayScene.h"
+
+namespace {
+std::atomic<long> g_allocs{0};
+}
+// Replacing the global operators over malloc and free is what they are for;
+// gcc's heuristic cannot see that the two sides match.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t n) {
+    g_allocs.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) { return operator new(n); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { operator delete(p); }
+void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
+void operator delete[](void* p, std::size_t) noexcept { operator delete(p); }
+#pragma GCC diagnostic pop
+
+using namespace eng;
+
+namespace {
+constexpr double kFrame = 1.0 / 60.0;
+
+class BenchStore {
+public:
+    BenchStore() {
+        dir_ = std::filesystem::temp_directory_path() / ("pulsewing-enemies-bench-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dir_);
+        store_.Open(dir_ / "prefs.db");
+        Prefs::Use(&store_);
+    }
+    ~BenchStore() {
+        Prefs::Use(nullptr);
+        store_.Close();
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    KeyValueStore& store() { return store_; }
+
+private:
+    std::filesystem::path dir_;
+    KeyValueStore store_;
+};
+
+void BM_EnemiesFrame(benchmark::State& state) {
+    Log::SetLevel(LogLevel::Error);
+    BenchStore store;
+    World world;
+    world.AddFrameEndHook([&] { store.store().Commit(); });
+    Physics2D physics(world);
+    GameObject* ship = nullptr;
+    GameController* gc = nullptr;
+    world.RegisterScene("bench", [&] {
+        Random::InitState(5);
+        scenes::GamePlayBuild b;
+        b.camera = NewObject("Main Camera");
+        b.camera->tag = "MainCamera";
+        b.camera->AddComponent<Camera>()->orthographicSize = 10.0f;
+        b.hub = NewObject("GameController");
+        gc = b.game = b.hub->AddComponent<GameController>();
+        ship = NewObject("Player");
+        ship->tag = "Player";
+        ship->AddComponent<CircleCollider2D>(0.5f)->isTrigger = true;
+        gc->player = ship;
+        scenes::AddEnemies(b);
+    });
+    world.ActivateSceneNow("bench");
+    EnemyController* reg = FindObjectOfType<EnemyController>();
+    EnemySpawner* spawner = FindObjectOfType<EnemySpawner>();
+    spawner->testMode = true;  // the bench places the enemies itself
+    const int kinds[5] = {0, 2, 3, 13, 20};
+    for (int k = 0; k < 5; ++k)
+        for (int i = 0; i < 40; ++i) {
+            const float a = Random::Range(0.0f, 360.0f) * kDeg2Rad;
+            const float r = Random::Range(4.0f, 14.0f);
+            GameObject* e = reg->GetEnemy(spawner->botPrefabs[static_cast<size_t>(kinds[k])].Get(),
+                                          {std::cos(a) * r, std::sin(a) * r * 0.6f, 0}, 0);
+            e->GetComponent<Bot>()->maxHp = 1e12f;
+        }
+    gc->isPausing = false;
+    float t = 0;
+    auto frame = [&] {
+        t += static_cast<float>(kFrame);
+        ship->transform().SetPosition({std::cos(t) * 6, std::sin(t) * 4, 0});
+        world.Step(kFrame);
+    };
+    for (int i = 0; i < 120; ++i) frame();
+    const long before = g_allocs.load();
+    long frames = 0;
+    for (auto _ : state) {
+        frame();
+        ++frames;
+    }
+    const long allocs = g_allocs.load() - before;
+    state.counters["enemies"] = reg->LiveCount();
+    state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocs) / frames : 0;
+}
+BENCHMARK(BM_EnemiesFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+}  // namespace
+
+BENCHMARK_MAIN();
