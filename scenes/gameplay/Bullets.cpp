@@ -128,7 +128,7 @@ void AddBullets(GamePlayBuild& b) {
 
     // ---- effects
     eng::GameObject* impact = Burst("PlayerBulletImpact", look.glow, 6, 4);
-    eng::GameObject* flash = Effect("PlayerBulletFlash", "fx_glow", eng::Color::white().WithAlpha(0.8f), 0.7f);
+
     eng::GameObject* kill = Burst("PlayerBulletKill", art::Palette::kStar, 14, 7);
     eng::GameObject* blast = Burst("PlayerBulletBlast", look.glow, 18, 9);
     blast->transform().localScale = {2.4f, 2.4f, 1};
@@ -139,7 +139,7 @@ void AddBullets(GamePlayBuild& b) {
         Effect("MuzzleSpark", "fx_spark", look.glow, 0.8f),
     };
     auto withImpacts = [&](auto* pb) {
-        pb->impactBulletPrefab = {impact, flash, kill};
+        pb->impactBulletPrefab = {impact, nullptr, kill};  // one impact burst is enough to read a hit
         return pb;
     };
 
