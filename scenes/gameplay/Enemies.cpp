@@ -14,6 +14,7 @@
 #include "enemies/LoadWave.h"
 #include "enemies/RunLinks.h"
 #include "enemies/RunStats.h"
+#include "enemies/SpawnPointPosition.h"
 #include "enemies/WaveStandIns.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
@@ -64,6 +65,11 @@ eng::GameObject* BannerTemplate() {
     fade->delay = 1.4f;
     return t;
 }
+
+struct SpawnPointPositionSpot {
+    PositionInfo at;
+    eng::Vector2 offset;
+};
 
 // The ship, the run screen and the scanner as the enemies reach them.
 void LinkRun(RunLinks& l) {
@@ -116,7 +122,7 @@ void LinkRun(RunLinks& l) {
 
 void AddEnemies(GamePlayBuild& b) {
     eng::GameObject* pulse = nullptr;
-    if (auto it = b.templates.find("Pulse"); it != b.templates.end()) pulse = it->second;
+    if (auto it = b.templates.find(kNodePickupTemplate); it != b.templates.end()) pulse = it->second;
 
     eng::GameObject* hub = eng::NewObject("EnemyController");
     auto* registry = hub->AddComponent<EnemyController>();
@@ -135,6 +141,22 @@ void AddEnemies(GamePlayBuild& b) {
         for (eng::GameObject* p : group) info.spawnPoints.emplace_back(p);
         spawner->spawnPointList.push_back(std::move(info));
     }
+
+    // The bosses' move points (set 1): across the upper half of the screen.
+    registry->movePointList.push_back({"Spawn", {}});
+    Point bossPoints{"Boss", {}};
+    const SpawnPointPositionSpot spots[] = {
+        {PositionInfo::TopLeft, {5, -3}},  {PositionInfo::CenterUp, {0, -3}},  {PositionInfo::TopRight, {-5, -3}},
+        {PositionInfo::CenterLeft, {6, 2}}, {PositionInfo::CenterRight, {-6, 2}}, {PositionInfo::CenterUp, {0, -7}},
+    };
+    for (const auto& spot : spots) {
+        eng::GameObject* p = eng::NewObject("BossPoint", hub);
+        auto* anchor = p->AddComponent<SpawnPointPosition>();
+        anchor->positionInfo = spot.at;
+        anchor->bonusPosition = spot.offset;
+        bossPoints.movePoint.emplace_back(p);
+    }
+    registry->movePointList.push_back(std::move(bossPoints));
 
     // The banner sits at the top middle of the run screen.
     eng::GameObject* bannerAt = eng::NewObject("WaveController", b.ui);

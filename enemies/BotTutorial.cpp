@@ -1,0 +1,17 @@
+#include "enemies/BotTutorial.h"
+
+#include "enemies/RunLinks.h"
+#include "engine/core/GameObject.h"
+
+void BotTutorial::Start() {
+    if (eng::GameObject* p = eng::FindWithTag("Player")) player = p;
+}
+
+void BotTutorial::TakeDamage(float dmg) { CallLink(RunLinks::Get().showDamage, dmg, transform().position(), false); }
+
+void BotTutorial::Die() {
+    const eng::Vector3 at = transform().position();
+    eng::Destroy(gameObject());
+    if (const eng::GameObject* t = dieFxPrefab.Get())
+        if (eng::GameObject* fx = eng::Instantiate(t, at, 0.0f)) eng::Destroy(fx, 1.0f);
+}

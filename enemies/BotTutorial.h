@@ -1,0 +1,21 @@
+#pragma once
+// The first-launch tutorial's target dummy: it shows the damage it takes but
+// has no hit points; the tutorial script ends it with Die.
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+namespace eng {
+class GameObject;
+}
+
+class BotTutorial : public eng::Behaviour<BotTutorial> {
+public:
+    float moveSpeed = 0.0f, rotateSpeed = 0.0f;  // scene
+    eng::Handle<eng::GameObject> player;
+    eng::Handle<eng::GameObject> dieFxPrefab;  // scene
+
+    void Start() override;
+    void TakeDamage(float dmg);
+    // Bound in the tutorial scene. Leaving the tutorial script's list is that script's call.
+    void Die();
+};
