@@ -12,6 +12,7 @@
 #include "combat/pulse/Pulse.h"
 #include "combat/ui/GameUIController.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/ui/Ui.h"
 #include "enemies/Bot.h"
@@ -50,14 +51,14 @@ public:
         const bool canSteer = joy && joy->thisImage && ui && game && game->player && !game->isPausing &&
                               unit && !unit->dead() && TestJoy::ControlsOpen();
         if (!canSteer) {
-            g.Release(kFinger);
+            Let(g);
             return false;
         }
         const eng::Vector2 ship = Flat(game->player->transform().position());
         const eng::Vector2 want = Desire(ship);
         if (want.Magnitude() < 0.15f) {
             // Nothing worth moving for: let go, the weapon aims by itself.
-            g.Release(kFinger);
+            Let(g);
             return false;
         }
         const eng::Vector2 base = ui->WindowPointOf(*joy->bgJoy->GetComponent<eng::Widget>());
@@ -65,6 +66,8 @@ public:
             g.Release(kFinger);
             g.Press(kFinger, base);
             pressedAt_ = base;
+            if (!holding_) eng::Log::Debug("autoplay: steer hold");
+            holding_ = true;
             return false;
         }
         const eng::Vector2 dir = want.Normalized();
@@ -73,6 +76,12 @@ public:
     }
 
 private:
+    void Let(Gestures& g) {
+        g.Release(kFinger);
+        if (holding_) eng::Log::Debug("autoplay: steer release");
+        holding_ = false;
+    }
+
     static TestJoy* ActiveStick() {
         PlayerMovement* m = PlayerMovement::Instance.Get();
         return m ? m->ActiveJoystick() : nullptr;
@@ -127,6 +136,7 @@ private:
     }
 
     eng::Vector2 pressedAt_;
+    bool holding_ = false;
     int scanIn_ = 0;
     std::vector<eng::Handle<eng::GameObject>> pickups_;
 };

@@ -3,10 +3,14 @@
 #include "combat/controls/MoveButton.h"
 #include "combat/controls/PlayerMovement.h"
 #include "combat/controls/TestJoy.h"
+#include "combat/pulse/DotScanRun.h"
+#include "combat/shots/PlayerBaseShot.h"
+#include "combat/shots/PlayerBulletController.h"
 #include "combat/ship/PlayerController.h"
 #include "combat/ui/GameUIController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "enemies/EnemyController.h"
 #include "foundation/core/RylUtil.h"
 #include "foundation/sound/Sound.h"
 
@@ -41,23 +45,28 @@ void MoveButton::FireSkill(int id) {
             Sound::PlaySound(Sound::SoundData::Dash);
             break;
         case 2:
-            // The supernova's blast on the enemies comes with the enemy registry.
             if (g && g->superNovaPrefab && ship) {
                 eng::GameObject* fx =
                     eng::Instantiate(g->superNovaPrefab.Get(), ship->transform().position(), 0);
                 fx->SetActive(true);
                 eng::Destroy(fx, 2.1f);
             }
+            if (EnemyController* enemies = EnemyController::Find()) enemies->StartCoroutine(enemies->SuperNova(1));
             Sound::PlaySound(Sound::SoundData::SuperNova);
             break;
         case 3:
-            // The laser slot of the shot patterns and the scanner's freeze.
+            if (ship && ship->bulletController)
+                if (PlayerBaseShot* laser = ship->bulletController->ShotAt(PlayerBulletController::kLaserSlot))
+                    laser->Shot();
+            if (g && g->dotScanRun) g->dotScanRun->PlayerShootingLaser();
             Sound::PlaySound(Sound::SoundData::LazerCanon);
             break;
         case 4:
+            if (ship) ship->Reflector();
             Sound::PlaySound(Sound::SoundData::Reflector);
             break;
         case 5:
+            if (ship) ship->Vortex();
             Sound::PlaySound(Sound::SoundData::Vortex);
             break;
         case 6:

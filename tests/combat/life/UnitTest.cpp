@@ -285,3 +285,25 @@ TEST_F(UnitTest, DashThenTheOldSpeedAlongTheHeading) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UnitTest, ActiveSkillsByIdAndUnknownIdsDoNothing) {
+    PlayerData::PlayerHpData = 750;
+    Build();
+    MoveButton* button = move->ActiveSkillButton();
+    ASSERT_NE(button, nullptr);
+    button->SelectSkill(8);
+    button->SelectSkill(-1);
+    EXPECT_EQ(button->firedCount(), 0);
+    button->SelectSkill(1);
+    EXPECT_TRUE(move->allowDash);
+    button->SelectSkill(7);
+    EXPECT_TRUE(GameController::Instance->sizeUp);
+    hw.StepSeconds(8.1);
+    EXPECT_FALSE(GameController::Instance->sizeUp);
+    for (int id = 2; id <= 6; ++id) button->SelectSkill(id);  // no effect templates here: nothing breaks
+    EXPECT_EQ(button->firedCount(), 7);
+}
+
+}  // namespace
