@@ -73,7 +73,8 @@ void AutoPlayer::Update() {
             lastTask_ = task->Name();
             eng::Log::Debug(std::string("autoplay: ") + lastTask_);
         }
-        wait_ = framesBetweenTaps;
+        const int rest = task->FramesAfter();
+        wait_ = rest >= 0 ? rest : framesBetweenTaps;
         return;
     }
 }

@@ -54,6 +54,9 @@ public:
     virtual const char* Name() const = 0;
     // True when this task acted (or waits on its own gesture) this frame.
     virtual bool Act(Gestures& g) = 0;
+    // Frames the player rests after this task acted; -1 takes the player's
+    // menu pace (framesBetweenTaps). Steering that acts every frame returns 0.
+    virtual int FramesAfter() const { return -1; }
 };
 
 class AutoPlayer : public eng::Behaviour<AutoPlayer> {
