@@ -302,6 +302,7 @@ void Physics2D::Register(Collider2D* c) {
     } else {
         pi = static_cast<uint32_t>(proxies_.size());
         proxies_.emplace_back();
+        hot_.emplace_back();
         stamp_.push_back(0);
     }
     L.proxy = static_cast<int>(pi);
@@ -480,14 +481,26 @@ void Physics2D::UpdateProxy(Proxy& p) {
         }
     }
     p.trigger = L.trigger;
+    Hot& h = hot_[static_cast<size_t>(L.proxy)];
     if (p.circle) {
         b2Vec2 ctr = b2Mul(p.xf, p.circleShape.m_p);
         float r = p.circleShape.m_radius;
         p.aabb.lowerBound = {ctr.x - r, ctr.y - r};
         p.aabb.upperBound = {ctr.x + r, ctr.y + r};
+        h.cx = ctr.x;
+        h.cy = ctr.y;
+        h.r = r;
     } else {
         p.boxShape.ComputeAABB(&p.aabb, p.xf, 0);
     }
+    h.x0 = p.aabb.lowerBound.x;
+    h.y0 = p.aabb.lowerBound.y;
+    h.x1 = p.aabb.upperBound.x;
+    h.y1 = p.aabb.upperBound.y;
+    h.slot = p.slot;
+    h.layer = p.layer;
+    h.trigger = p.trigger;
+    h.circle = p.circle;
 }
 
 void Physics2D::PreStep(float dt) {
@@ -548,17 +561,21 @@ void Physics2D::PostStep() {
     }
 }
 
+size_t Physics2D::BucketOf(uint64_t key) const {
+    return bucketShift_ >= 64 ? 0 : static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> bucketShift_);
+}
+
 // Every live proxy brought up to date, then listed under each cell its box
-// covers, by layer, row and column.
+// covers: once by layer, once by hashed cell (both by counting, no sort).
 void Physics2D::RebuildGrid() {
-    grid_.clear();
+    gather_.clear();
     big_.clear();
     fresh_.clear();
+    size_t perLayer[LayerMask::kLayerCount] = {};
     for (uint32_t i = 0; i < proxies_.size(); ++i) {
         Proxy& p = proxies_[i];
         if (!p.c) continue;
         UpdateProxy(p);
-        if (!p.c) continue;  // cannot happen: no game code runs in UpdateProxy
         const int64_t x0 = CellOf(p.aabb.lowerBound.x), x1 = CellOf(p.aabb.upperBound.x);
         const int64_t y0 = CellOf(p.aabb.lowerBound.y), y1 = CellOf(p.aabb.upperBound.y);
         if ((x1 - x0 + 1) * (y1 - y0 + 1) > kMaxCellsPerProxy) {
@@ -566,27 +583,52 @@ void Physics2D::RebuildGrid() {
             continue;
         }
         for (int64_t y = y0; y <= y1; ++y)
-            for (int64_t x = x0; x <= x1; ++x) grid_.push_back({CellKey(p.layer, y, x), i});
+            for (int64_t x = x0; x <= x1; ++x) gather_.push_back({CellKey(p.layer, y, x), i});
+        perLayer[p.layer] += static_cast<size_t>((x1 - x0 + 1) * (y1 - y0 + 1));
     }
-    std::sort(grid_.begin(), grid_.end());
-    size_t k = 0;
-    for (int l = 0; l <= LayerMask::kLayerCount; ++l) {
-        while (k < grid_.size() && static_cast<int>(grid_[k].key >> 56) < l) ++k;
-        layerBegin_[l] = k;
+    const size_t n = gather_.size();
+    // By layer.
+    size_t at = 0;
+    for (int l = 0; l < LayerMask::kLayerCount; ++l) {
+        layerBegin_[l] = at;
+        at += perLayer[l];
     }
+    layerBegin_[LayerMask::kLayerCount] = at;
+    grid_.resize(n);
+    {
+        size_t cursor[LayerMask::kLayerCount];
+        std::copy(layerBegin_, layerBegin_ + LayerMask::kLayerCount, cursor);
+        for (const GridEntry& e : gather_) grid_[cursor[e.key >> 56]++] = e;
+    }
+    // By hashed cell: about two buckets per entry.
+    int bits = 6;
+    while ((size_t(1) << bits) < 2 * n && bits < 30) ++bits;
+    bucketShift_ = 64 - bits;
+    const size_t buckets = size_t(1) << bits;
+    bucketBegin_.assign(buckets + 1, 0);
+    for (const GridEntry& e : gather_) ++bucketBegin_[BucketOf(e.key) + 1];
+    for (size_t k = 1; k <= buckets; ++k) bucketBegin_[k] += bucketBegin_[k - 1];
+    buckets_.resize(n);
+    // The scratch holds each bucket's fill point while the entries go in.
+    for (size_t k = 0; k < n; ++k) {
+        const size_t bk = BucketOf(grid_[k].key);
+        buckets_[bucketBegin_[bk]++] = grid_[k];
+    }
+    // Filling moved every start to the next bucket's; step them back.
+    for (size_t k = buckets; k > 0; --k) bucketBegin_[k] = bucketBegin_[k - 1];
+    bucketBegin_[0] = 0;
 }
 
 void Physics2D::TestPair(uint32_t a, uint32_t b) {
-    const Proxy& pa = proxies_[a];
-    const Proxy& pb = proxies_[b];
-    if (pa.slot == pb.slot || (!pa.trigger && !pb.trigger)) return;
-    if (!(matrix_[pa.layer] & (1u << pb.layer))) return;
-    if (!Touch(pa.aabb, pb.aabb)) return;
-    if (pa.circle && pb.circle) {
-        b2Vec2 d = pa.center() - pb.center();
-        float r = pa.circleShape.m_radius + pb.circleShape.m_radius;
-        if (d.LengthSquared() >= r * r) return;
-    } else if (!b2TestOverlap(&pa.shape(), 0, &pb.shape(), 0, pa.xf, pb.xf)) {
+    const Hot& ha = hot_[a];
+    const Hot& hb = hot_[b];
+    if (ha.x0 > hb.x1 || hb.x0 > ha.x1 || ha.y0 > hb.y1 || hb.y0 > ha.y1) return;
+    if (ha.slot == hb.slot || (!ha.trigger && !hb.trigger)) return;
+    if (!(matrix_[ha.layer] & (1u << hb.layer))) return;
+    if (ha.circle && hb.circle) {
+        const float dx = ha.cx - hb.cx, dy = ha.cy - hb.cy, r = ha.r + hb.r;
+        if (dx * dx + dy * dy >= r * r) return;
+    } else if (!b2TestOverlap(&proxies_[a].shape(), 0, &proxies_[b].shape(), 0, proxies_[a].xf, proxies_[b].xf)) {
         return;
     }
     newPairs_.push_back(PairKey(a, b));
@@ -596,34 +638,33 @@ void Physics2D::TestPair(uint32_t a, uint32_t b) {
 // gone ones exit.
 void Physics2D::FindPairs() {
     newPairs_.clear();
+    // Two in one cell of one layer that meets itself share a bucket.
+    for (size_t bk = 0; bk + 1 < bucketBegin_.size(); ++bk) {
+        const uint32_t b0 = bucketBegin_[bk], b1 = bucketBegin_[bk + 1];
+        for (uint32_t u = b0; u + 1 < b1; ++u) {
+            const uint64_t key = buckets_[u].key;
+            const int layer = static_cast<int>(key >> 56);
+            if (!(matrix_[layer] & (1u << layer))) continue;
+            for (uint32_t v = u + 1; v < b1; ++v)
+                if (buckets_[v].key == key) TestPair(buckets_[u].proxy, buckets_[v].proxy);
+        }
+    }
+    // Layers that meet each other: the smaller one's cells looked up in the larger's.
+    const uint64_t cellMask = (uint64_t(1) << 56) - 1;
     for (int la = 0; la < LayerMask::kLayerCount; ++la) {
         const size_t aBegin = layerBegin_[la], aEnd = layerBegin_[la + 1];
         if (aBegin == aEnd) continue;
-        // Within the layer: every two in one cell.
-        if (matrix_[la] & (1u << la)) {
-            for (size_t i = aBegin; i < aEnd;) {
-                size_t j = i + 1;
-                while (j < aEnd && grid_[j].key == grid_[i].key) ++j;
-                for (size_t u = i; u < j; ++u)
-                    for (size_t v = u + 1; v < j; ++v) TestPair(grid_[u].proxy, grid_[v].proxy);
-                i = j;
-            }
-        }
-        // Against each later layer it meets: walk the smaller, look up in the larger.
         for (int lb = la + 1; lb < LayerMask::kLayerCount; ++lb) {
             const size_t bBegin = layerBegin_[lb], bEnd = layerBegin_[lb + 1];
             if (bBegin == bEnd || !(matrix_[la] & (1u << lb))) continue;
             const bool aSmaller = aEnd - aBegin <= bEnd - bBegin;
             const size_t sBegin = aSmaller ? aBegin : bBegin, sEnd = aSmaller ? aEnd : bEnd;
-            const size_t lBegin = aSmaller ? bBegin : aBegin, lEnd = aSmaller ? bEnd : aEnd;
-            const uint64_t lLayer = static_cast<uint64_t>(aSmaller ? lb : la) << 56;
-            const uint64_t cellMask = (uint64_t(1) << 56) - 1;
+            const uint64_t other = static_cast<uint64_t>(aSmaller ? lb : la) << 56;
             for (size_t i = sBegin; i < sEnd; ++i) {
-                const uint64_t want = lLayer | (grid_[i].key & cellMask);
-                auto it = std::lower_bound(grid_.begin() + static_cast<std::ptrdiff_t>(lBegin),
-                                           grid_.begin() + static_cast<std::ptrdiff_t>(lEnd), GridEntry{want, 0});
-                for (; it != grid_.begin() + static_cast<std::ptrdiff_t>(lEnd) && it->key == want; ++it)
-                    TestPair(grid_[i].proxy, it->proxy);
+                const uint64_t want = other | (grid_[i].key & cellMask);
+                const size_t bk = BucketOf(want);
+                for (uint32_t u = bucketBegin_[bk], e = bucketBegin_[bk + 1]; u < e; ++u)
+                    if (buckets_[u].key == want) TestPair(grid_[i].proxy, buckets_[u].proxy);
             }
         }
     }
@@ -716,14 +757,13 @@ void Physics2D::Candidates(const b2AABB& box, uint32_t mask) {
     }
     for (int l = 0; l < LayerMask::kLayerCount; ++l) {
         if (!(mask & (1u << l)) || layerBegin_[l] == layerBegin_[l + 1]) continue;
-        const auto begin = grid_.begin() + static_cast<std::ptrdiff_t>(layerBegin_[l]);
-        const auto end = grid_.begin() + static_cast<std::ptrdiff_t>(layerBegin_[l + 1]);
-        for (int64_t y = y0; y <= y1; ++y) {
-            // A row's cells lie side by side in the sorted grid.
-            const uint64_t lo = CellKey(l, y, x0), hi = CellKey(l, y, x1);
-            for (auto it = std::lower_bound(begin, end, GridEntry{lo, 0}); it != end && it->key <= hi; ++it)
-                take(it->proxy);
-        }
+        for (int64_t y = y0; y <= y1; ++y)
+            for (int64_t x = x0; x <= x1; ++x) {
+                const uint64_t key = CellKey(l, y, x);
+                const size_t bk = BucketOf(key);
+                for (uint32_t u = bucketBegin_[bk], e = bucketBegin_[bk + 1]; u < e; ++u)
+                    if (buckets_[u].key == key) take(buckets_[u].proxy);
+            }
     }
     // Proxies made or resized since the grid was built, and the large ones.
     for (uint32_t i : fresh_) take(i);

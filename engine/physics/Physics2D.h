@@ -118,6 +118,15 @@ public:
 private:
     struct Slot;
     struct Proxy;
+    // What the pair pass reads of a proxy, packed apart from its shapes.
+    struct Hot {
+        float x0, y0, x1, y1;  // the box
+        float cx, cy, r;       // a circle's world centre and radius
+        int slot;
+        int layer;
+        bool trigger;
+        bool circle;
+    };
     struct GridEntry {
         uint64_t key;  // layer, cell row, cell column
         uint32_t proxy;
@@ -163,11 +172,17 @@ private:
     std::vector<Slot> slots_;
     std::vector<int> freeSlots_;
     std::vector<Proxy> proxies_;
+    std::vector<Hot> hot_;
     std::vector<uint32_t> freeProxies_;
     std::vector<uint32_t> fresh_;  // proxies made since the last grid build
     std::vector<uint32_t> big_;    // proxies too large for the grid
-    std::vector<GridEntry> grid_;
+    std::vector<GridEntry> gather_;   // scratch: entries as made
+    std::vector<GridEntry> grid_;     // the entries by layer
     size_t layerBegin_[LayerMask::kLayerCount + 1] = {};
+    std::vector<GridEntry> buckets_;  // the entries by hashed cell
+    std::vector<uint32_t> bucketBegin_;
+    int bucketShift_ = 64;
+    size_t BucketOf(uint64_t key) const;
     std::vector<uint64_t> pairs_;     // touching pairs (lower proxy first), sorted
     std::vector<uint64_t> newPairs_;  // scratch of a pair pass
     std::vector<uint32_t> stamp_;     // per proxy: the last query that listed it
