@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Renderer.h"
+#include "art/ArtBook.h"
 #include "engine/store/Prefs.h"
 #include "foundation/save/GameData.h"
 #include "foundation/save/Masteries.h"
@@ -274,6 +277,25 @@ TEST_F(PulseTableScene, StopRewindsTheSweepAndTheBar) {
     hw.StepSeconds(0.45);
     EXPECT_EQ(fired, 1);
     EXPECT_EQ(scanner->sweep.lastScan, 1);
+}
+
+// The overlay with spare nodes in the pile, for a look (PULSEWING_SHOTS=dir).
+TEST_F(PulseTableScene, DISABLED_Shots) {
+    const char* dir = std::getenv("PULSEWING_SHOTS");
+    const std::string out = dir ? dir : hw.dataDir().string();
+    art::RegisterArtBook();
+    eng::Renderer renderer(hw.world(), eng::RenderSettings{eng::RenderMode::Software, 1280, 720});
+    ui.ui().SetScreenSize({1280, 720});
+    GameData::DotDataType = LayoutOf({0, 1, 2, 3, 4, 5, 8, 9, 16});
+    Build();
+    b.pulseTableBg->SetActive(true);
+    for (int s : {1, 9, 16}) table->Select(s, false, false);
+    hw.Step(30);
+    EXPECT_TRUE(renderer.SaveScreenshot(out + "/pulse_overlay.png"));
+    b.pulseTableBg->SetActive(false);
+    b.game->isPausing = false;
+    hw.StepSeconds(1.4);
+    EXPECT_TRUE(renderer.SaveScreenshot(out + "/pulse_hud.png"));
 }
 
 }  // namespace
