@@ -1,10 +1,13 @@
 #include "combat/skills/Inventory.h"
 
+#include <string>
+
 #include "combat/GameController.h"
 #include "combat/skills/RunSkillSave.h"
 #include "combat/skills/SkillTable.h"
 #include "combat/skills/YourSkillSlot.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "foundation/save/GameData.h"
 
 Inventory::Inventory() {
@@ -66,6 +69,9 @@ void Inventory::LoadSkillData() {
     }
     LoadSkill();
     OnSkillChange.Raise();
+    std::string ids;
+    for (int id : listSkill) ids += " " + std::to_string(id);
+    eng::Log::Info("skills: replayed " + std::to_string(listSkill.size()) + (ids.empty() ? "" : ":" + ids));
 }
 
 void Inventory::LoadSkill() { FillSkillSlots(skills, yourSkillSlots, pauseSkillSlots); }
