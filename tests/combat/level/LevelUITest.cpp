@@ -2,6 +2,8 @@
 
 #include "combat/GameController.h"
 #include "combat/level/LevelUI.h"
+#include "combat/level/StarExp.h"
+#include "engine/physics/Collider2D.h"
 #include "combat/ui/GameUIController.h"
 #include "enemies/EnemyController.h"
 #include "engine/core/GameObject.h"
@@ -145,6 +147,25 @@ TEST_F(LevelUITest, AtTheCapTheBarIsFullAndReadsLevelMax) {
     EXPECT_FLOAT_EQ(bar_->fill(), 1);
     EXPECT_EQ(bar_->lvText->text, "Level Max");
     EXPECT_FALSE(ui->isLevelUp);
+}
+
+TEST_F(LevelUITest, AStarIsCountedOnceWhateverTouchesItTwice) {
+    Build(3);
+    eng::GameObject* t = eng::NewTemplate("Star");
+    t->AddComponent<StarExp>();
+    StarExp::starTemplate = t;
+    eng::GameObject* ship = eng::NewObject("Ship");
+    ship->tag = "Player";
+    auto* shipCol = ship->AddComponent<eng::CircleCollider2D>(0.5f);
+    reg->expCount = 2;  // the enemies counted two stars
+    StarExp* star = StarExp::Drop({1, 1, 0}, 0, 25);
+    ASSERT_NE(star, nullptr);
+    EXPECT_EQ(star->exp, 25);
+    star->OnTriggerEnter2D(shipCol);
+    star->OnTriggerEnter2D(shipCol);
+    EXPECT_TRUE(star->collected());
+    EXPECT_EQ(reg->expCount, 1);
+    StarExp::starTemplate = nullptr;
 }
 
 }  // namespace
