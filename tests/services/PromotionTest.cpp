@@ -21,6 +21,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "services/KZPROMO.h"
+#include "services/Services.h"
 #include "tests/support/HeadlessWorld.h"
 #include "tests/support/UiHelpers.h"
 
@@ -262,3 +263,15 @@ TEST(Promotion, DroppingADownloadCancelsIt) {
 }
 
 }  // namespace
+
+// Headless runs are synchronous: the picture is in on the frame that asked for
+// it, every run, with no waiting on wall-clock time.
+TEST_F(PromotionTest, SynchronousServicesGiveThePictureOnAFixedFrame) {
+    services::Services::SetSynchronous(true);
+    promo->SetupCrossPromotion("https://example.org/game", server.Url("/banner.png"), 200, 100,
+                               CrossPromotionPosition::TopLeft);
+    hw.Step();
+    services::Services::SetSynchronous(false);
+    ASSERT_TRUE(promo->TextureLoaded);
+    EXPECT_EQ(promo->TextureLoaded->width, 64);
+}
