@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -93,8 +94,8 @@ void BM_CommitNothingDirty(benchmark::State& state) {
 BENCHMARK(BM_CommitNothingDirty);
 
 // The frame's worst case: 20,000 frames that each change one counter, each
-// commit timed alone. The WAL's checkpoints run on the store's worker, so the
-// tail stays far under a frame.
+// commit timed alone (about 25 s). The WAL's checkpoints run on the store's
+// worker, so the tail stays far under a frame.
 void CommitTail() {
     TempFolder dir;
     eng::KeyValueStore store;
@@ -110,6 +111,9 @@ void CommitTail() {
         const auto t0 = std::chrono::steady_clock::now();
         store.Commit();
         us.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+        // The rest of the frame, shortened (a real one leaves 16 ms): the
+        // worker's checkpoints run in the gaps between commits, as in the game.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     std::sort(us.begin(), us.end());
     std::printf("commit p50: %.1f us\n", us[us.size() / 2]);
