@@ -1,7 +1,8 @@
 // 200 enemy-sized and 2,000 bullet-sized trigger bodies flying and wrapping at
 // the screen edges, stepped through our physics layer and through Box2D
-// directly on the same scene. Bullets touch enemies, enemies touch each other,
-// bullets never touch bullets. The last line is the cost ratio.
+// directly on the same scene, in turn step by step. Bullets touch enemies,
+// enemies touch each other, bullets never touch bullets. The last line is the
+// cost ratio.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -65,38 +66,35 @@ struct HitCounter : Behaviour<HitCounter> {
     void OnTriggerExit2D(Collider2D*) override { ++hits; }
 };
 
-void BM_PhysicsOurs(benchmark::State& state) {
-    Log::SetLevel(LogLevel::Error);
+// Ours and plain Box2D on the same scene, stepped in turn, so drift in the
+// machine's speed hits both alike.
+struct OursScene {
     World world;
-    Physics2D physics(world);
-    physics.IgnoreLayerCollision(kBulletLayer, kBulletLayer);
+    Physics2D physics{world};
     std::vector<Transform*> transforms;
-    world.RegisterScene("bench", [&] {
-        for (const Spec& s : Scene()) {
-            GameObject* g = NewObject(s.enemy ? "enemy" : "bullet");
-            g->layer = s.enemy ? kEnemyLayer : kBulletLayer;
-            g->transform().SetPosition({s.x, s.y});
-            g->AddComponent<CircleCollider2D>(s.enemy ? kEnemyRadius : kBulletRadius)->isTrigger = true;
-            g->AddComponent<Rigidbody2D>()->SetVelocity({s.vx, s.vy});
-            g->AddComponent<HitCounter>();
-            transforms.push_back(&g->transform());
-        }
-    });
-    world.ActivateSceneNow("bench");
-    HitCounter::hits = 0;
-    double total = 0;
-    for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
+    OursScene() {
+        physics.IgnoreLayerCollision(kBulletLayer, kBulletLayer);
+        world.RegisterScene("bench", [this] {
+            for (const Spec& s : Scene()) {
+                GameObject* g = NewObject(s.enemy ? "enemy" : "bullet");
+                g->layer = s.enemy ? kEnemyLayer : kBulletLayer;
+                g->transform().SetPosition({s.x, s.y});
+                g->AddComponent<CircleCollider2D>(s.enemy ? kEnemyRadius : kBulletRadius)->isTrigger = true;
+                g->AddComponent<Rigidbody2D>()->SetVelocity({s.vx, s.vy});
+                g->AddComponent<HitCounter>();
+                transforms.push_back(&g->transform());
+            }
+        });
+        world.ActivateSceneNow("bench");
+    }
+    void Step() {
         for (Transform* t : transforms) {
             Vector3 p = t->localPosition;
             if (Wrap(p.x, p.y)) t->localPosition = p;
         }
         physics.FixedStep(kDt);
-        total += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
     }
-    g_ours = std::min(g_ours, total / static_cast<double>(state.iterations()));
-    state.counters["contacts"] = static_cast<double>(HitCounter::hits);
-}
+};
 
 struct RawListener : b2ContactListener {
     long hits = 0;
@@ -104,50 +102,68 @@ struct RawListener : b2ContactListener {
     void EndContact(b2Contact*) override { hits += 2; }
 };
 
-void BM_PhysicsRaw(benchmark::State& state) {
-    b2World world(b2Vec2(0, 0));
+struct RawScene {
+    b2World world{b2Vec2(0, 0)};
     RawListener listener;
-    world.SetContactListener(&listener);
     std::vector<b2Body*> bodies;
-    for (const Spec& s : Scene()) {
-        b2BodyDef def;
-        def.type = b2_dynamicBody;
-        def.position = b2Vec2(s.x, s.y);
-        def.linearVelocity = b2Vec2(s.vx, s.vy);
-        def.allowSleep = false;
-        def.fixedRotation = true;
-        b2Body* b = world.CreateBody(&def);
-        b2CircleShape circle;
-        circle.m_radius = s.enemy ? kEnemyRadius : kBulletRadius;
-        b2FixtureDef fd;
-        fd.shape = &circle;
-        fd.density = 1.0f;
-        fd.isSensor = true;
-        fd.filter.categoryBits = s.enemy ? 0x1 : 0x2;
-        fd.filter.maskBits = s.enemy ? 0x3 : 0x1;
-        b->CreateFixture(&fd);
-        bodies.push_back(b);
+    RawScene() {
+        world.SetContactListener(&listener);
+        for (const Spec& s : Scene()) {
+            b2BodyDef def;
+            def.type = b2_dynamicBody;
+            def.position = b2Vec2(s.x, s.y);
+            def.linearVelocity = b2Vec2(s.vx, s.vy);
+            def.allowSleep = false;
+            def.fixedRotation = true;
+            b2Body* b = world.CreateBody(&def);
+            b2CircleShape circle;
+            circle.m_radius = s.enemy ? kEnemyRadius : kBulletRadius;
+            b2FixtureDef fd;
+            fd.shape = &circle;
+            fd.density = 1.0f;
+            fd.isSensor = true;
+            fd.filter.categoryBits = s.enemy ? 0x1 : 0x2;
+            fd.filter.maskBits = s.enemy ? 0x3 : 0x1;
+            b->CreateFixture(&fd);
+            bodies.push_back(b);
+        }
     }
-    double total = 0;
-    for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
+    void Step() {
         for (b2Body* b : bodies) {
             b2Vec2 p = b->GetPosition();
             if (Wrap(p.x, p.y)) b->SetTransform(p, b->GetAngle());
         }
         world.Step(kDt, Physics2D::kVelocityIterations, Physics2D::kPositionIterations);
-        total += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
     }
-    g_raw = std::min(g_raw, total / static_cast<double>(state.iterations()));
-    state.counters["contacts"] = static_cast<double>(listener.hits);
+};
+
+void BM_PhysicsInterleaved(benchmark::State& state) {
+    Log::SetLevel(LogLevel::Error);
+    OursScene ours;
+    RawScene raw;
+    HitCounter::hits = 0;
+    double oursTotal = 0, rawTotal = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        ours.Step();
+        auto t1 = std::chrono::steady_clock::now();
+        raw.Step();
+        auto t2 = std::chrono::steady_clock::now();
+        oursTotal += std::chrono::duration<double, std::micro>(t1 - t0).count();
+        rawTotal += std::chrono::duration<double, std::micro>(t2 - t1).count();
+    }
+    const double n = static_cast<double>(state.iterations());
+    g_ours = oursTotal / n;
+    g_raw = rawTotal / n;
+    state.counters["contacts_ours"] = static_cast<double>(HitCounter::hits);
+    state.counters["contacts_raw"] = static_cast<double>(raw.listener.hits);
 }
 
 }  // namespace
 
-BENCHMARK(BM_PhysicsRaw)->Iterations(kSteps)->Repetitions(5)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PhysicsOurs)->Iterations(kSteps)->Repetitions(5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsInterleaved)->Iterations(kSteps * 3)->Unit(benchmark::kMicrosecond);
 
-// The usual benchmark main, with the ratio of the best runs as its last line.
+// The usual benchmark main, with the ratio of the two as its last line.
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

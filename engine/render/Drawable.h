@@ -41,11 +41,28 @@ public:
 
 class Drawable {
 public:
+    Drawable() = default;
+    // A copy resolves its layer afresh.
+    Drawable(const Drawable& o) : sortingLayerName(o.sortingLayerName), sortingOrder(o.sortingOrder) {}
+    Drawable& operator=(const Drawable& o) {
+        sortingLayerName = o.sortingLayerName;
+        sortingOrder = o.sortingOrder;
+        return *this;
+    }
     virtual ~Drawable() = default;
     virtual void Draw(RenderContext& ctx) = 0;
 
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;
+
+    // The draw index of sortingLayerName, resolved once per name (and again
+    // only when the name or the list of layers changes).
+    int sortingLayerIndex() const;
+
+private:
+    mutable std::string resolvedName_;
+    mutable int resolvedIndex_ = -1;
+    mutable unsigned resolvedGen_ = 0;
 };
 
 }  // namespace eng

@@ -200,6 +200,7 @@ void Renderer::DrawFrame() {
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderClear(renderer_);
+    GatherDrawables();
     DrawWorld(false);
     // The UI over the world: the given pass, or every widget tree of the current UI.
     Ui* ui = Ui::Current();
@@ -217,27 +218,33 @@ void Renderer::DrawFrame() {
     stats_.textTextures = static_cast<int>(texts_.size());
 }
 
-void Renderer::DrawWorld(bool uiLayer) {
-    using Item = DrawItem;
-    std::vector<Item>& items = drawItems_;
-    items.clear();
+// One walk over the objects for both passes.
+void Renderer::GatherDrawables() {
+    for (DrawPass& p : passes_) p.gathered.clear();
     size_t seq = 0;
     world_.ForEachObject(false, [&](GameObject* g) {
-        if ((g->layer == kUiLayer) != uiLayer) return;
+        DrawPass& pass = passes_[g->layer == kUiLayer ? 1 : 0];
         for (const auto& c : g->components()) {
             if (c->destroyed() || !c->enabled()) continue;
             if (auto* d = dynamic_cast<Drawable*>(c.get()))
-                items.push_back({SortingLayer::IndexOf(d->sortingLayerName), d->sortingOrder, seq++, d});
+                pass.gathered.push_back({d->sortingLayerIndex(), d->sortingOrder, seq++, d});
         }
     });
-    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-        if (a.layer != b.layer) return a.layer < b.layer;
-        if (a.order != b.order) return a.order < b.order;
-        return a.seq < b.seq;
-    });
-    stats_.drawables += static_cast<int>(items.size());
-    for (auto& it : items) it.d->Draw(*this);
-    items.clear();
+}
+
+void Renderer::DrawWorld(bool uiLayer) {
+    DrawPass& pass = passes_[uiLayer ? 1 : 0];
+    if (pass.gathered != pass.previous) {
+        pass.sorted = pass.gathered;
+        std::sort(pass.sorted.begin(), pass.sorted.end(), [](const DrawItem& a, const DrawItem& b) {
+            if (a.layer != b.layer) return a.layer < b.layer;
+            if (a.order != b.order) return a.order < b.order;
+            return a.seq < b.seq;
+        });
+        pass.previous.swap(pass.gathered);
+    }
+    stats_.drawables += static_cast<int>(pass.sorted.size());
+    for (auto& it : pass.sorted) it.d->Draw(*this);
 }
 
 bool Renderer::ReadPixels(Image& out) {

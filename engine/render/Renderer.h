@@ -122,13 +122,21 @@ public:
     void SetClip(const PixelRect* r);
 
 private:
+    void GatherDrawables();
     void DrawWorld(bool uiLayer);
     struct DrawItem {
         int layer, order;
         size_t seq;
         Drawable* d;
+        bool operator==(const DrawItem& o) const { return layer == o.layer && order == o.order && d == o.d; }
     };
-    std::vector<DrawItem> drawItems_;  // kept between frames: no allocation per frame
+    // Per pass (world, models in the UI): this frame's drawables in creation
+    // order, last frame's, and the draw order, re-sorted only when they changed.
+    // Kept between frames: no allocation per frame.
+    struct DrawPass {
+        std::vector<DrawItem> gathered, previous, sorted;
+    };
+    DrawPass passes_[2];
     void EvictText();
     SDL_Texture* Upload(const Image& img);
 

@@ -12,5 +12,7 @@ int Register(const std::string& name);
 int IndexOf(const std::string& name);
 bool Exists(const std::string& name);
 std::vector<std::string> Names();
+// Bumped when a layer is added, so a remembered index knows to look again.
+unsigned Generation();
 }  // namespace SortingLayer
 }  // namespace eng
