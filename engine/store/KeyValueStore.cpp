@@ -542,7 +542,7 @@ bool KeyValueStore::WriteDirty() {
     }
     if (ok) ok = run(commit_);
     if (ok) {
-        if (commitFailing_) Log::Info("store " + file_.string() + " commits again");
+        if (commitFailing_) Log::Info("store " + file_.string() + " commits again; progress is being saved");
         commitFailing_ = false;
         return true;
     }
@@ -551,7 +551,8 @@ bool KeyValueStore::WriteDirty() {
     if (!sqlite3_get_autocommit(db_)) run(rollback_);
     // Logged once per run of failures: this is retried every frame.
     if (!commitFailing_)
-        Log::Error("store " + file_.string() + ": commit failed (" + error + "); will retry");
+        Log::Error("store " + file_.string() + ": commit failed (" + error +
+                   "); progress is not being saved until a retry works");
     commitFailing_ = true;
     return false;
 }
