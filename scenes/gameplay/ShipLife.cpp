@@ -95,13 +95,14 @@ ControlInfo AddControlSet(eng::GameObject* ui, int side) {
     icon->depth = 1;
     eng::UiSprite* fill = Sprite(skillBase->gameObject(), "SkillFill", "skill_fill", {kSkillButton, kSkillButton});
     fill->depth = 2;
-    fill->color = art::Palette::kSpaceDeep.WithAlpha(0.65f);
-    fill->fillDirection = eng::FillDirection::Radial;
+    // Drains downwards as the cool-down runs out.
+    fill->color = art::Palette::kSpaceDeep.WithAlpha(0.78f);
+    fill->fillDirection = eng::FillDirection::Vertical;
     fill->SetFillAmount(0);
-    auto* label = eng::NewObject("CoolDown", skillBase->gameObject())->AddComponent<eng::Label>("0", 64);
+    auto* label = eng::NewObject("CoolDown", skillBase->gameObject())->AddComponent<eng::Label>("0", 76);
     label->bold = true;
     label->depth = 3;
-    label->color = art::Palette::kText;
+    label->color = art::Palette::kStar;
     label->gameObject()->SetActive(false);
     auto* skill = button->AddComponent<MoveButton>();
     skill->bgJoy = skillBase->gameObject();
