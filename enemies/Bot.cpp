@@ -16,6 +16,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
 #include "foundation/core/RylObjectPool.h"
 #include "foundation/save/AchievementData.h"
 #include "foundation/save/DailyQuestData.h"
@@ -66,15 +67,17 @@ void Bot::Start() {
     slowSpeed = basicMoveSpeed * 0.5f;
     if (moveSpeed == 0.0f) moveSpeed = basicMoveSpeed;
     LoadStats();
-    if (!listening_) {
-        waveListener_ = GameData::OnGameWaveChanged.AddListener(this, [this] { LoadStats(); });
-        listening_ = true;
+    if (!own_.listening) {
+        own_.waveListener = GameData::OnGameWaveChanged.AddListener(this, [this] { LoadStats(); });
+        own_.listening = true;
     }
+    own_.collider = GetComponent<eng::Collider2D>();
+    if (!own_.collider) own_.collider = GetComponentInChildren<eng::Collider2D>();
 }
 
 void Bot::OnDestroy() {
-    if (listening_) GameData::OnGameWaveChanged.RemoveListener(waveListener_);
-    listening_ = false;
+    if (own_.listening) GameData::OnGameWaveChanged.RemoveListener(own_.waveListener);
+    own_.listening = false;
     if (EnemyController* reg = enemyController.Get()) reg->Remove(this);
 }
 
@@ -100,7 +103,12 @@ void Bot::Update() {
     zoneDirection = {};
     if (eng::GameObject* p = player.Get())
         distanceBetweenBotAndPlayer = eng::Vector2::Distance(here, p->transform().position());
-    isVisible = enemies::InMainCameraView(gameObject());
+    if (const eng::Collider2D* col = own_.collider.Get()) {
+        const eng::Camera* cam = eng::Camera::main();
+        isVisible = cam && cam->IsVisible(col->bounds());
+    } else {
+        isVisible = false;
+    }
     if (hitPlayerLaser) {
         hitTime += eng::Time::deltaTime();
         if (hitTime >= 0.3f) {

@@ -14,6 +14,7 @@
 #include "engine/core/Math.h"
 
 namespace eng {
+class Collider2D;
 class GameObject;
 class Rigidbody2D;
 class Transform;
@@ -122,8 +123,15 @@ private:
     eng::Routine FreezeRoutine();
     eng::Routine SlowRoutine(float time);
     void Drops();
-    uint64_t waveListener_ = 0;
-    bool listening_ = false;
+    // Per instance: a copy listens (and finds its collider) on its own start.
+    struct Own {
+        uint64_t waveListener = 0;
+        bool listening = false;
+        eng::Handle<eng::Collider2D> collider;
+        Own() = default;
+        Own(const Own&) {}
+        Own& operator=(const Own&) { return *this; }
+    } own_;
 };
 
 // The kinds: gives each leaf class its copy and its name.
