@@ -176,3 +176,16 @@ TEST_F(BotTest, ContactHurtsBothSides) {
     EXPECT_FLOAT_EQ(b->currentHp, 800);  // doubled by the thruster head
     EXPECT_FLOAT_EQ(shipLoss, 100);
 }
+
+TEST_F(BotTest, TheLastBossCompletesTheChapter) {
+    Build(3, 40);
+    int completed = 0;
+    RunLinks::Get().levelComplete = [&] { ++completed; };
+    Bot* boss = Spawn({0, 0, 0}, true);
+    run.hw.Step(2);
+    boss->TakeDamage(boss->currentHp * 2, false);
+    boss->TakeDamageOnly(10);
+    EXPECT_EQ(completed, 1);
+    run.hw.Step(3);
+    EXPECT_FALSE(run.registry->endWave);  // no plain end of wave after the chapter's last boss
+}
