@@ -1,4 +1,5 @@
 // The built-in player's behaviours, one file each, in priority order.
+#include "autoplay/AimTask.h"
 #include "autoplay/AutoPlayer.h"
 #include "autoplay/PulseTableTask.h"
 #include "autoplay/RunEndTask.h"
@@ -15,6 +16,7 @@ std::vector<std::shared_ptr<Task>> DefaultTasks() {
     // ship: skill pick, continue offer, gift, package, result panel
     t.push_back(MakeContinueOfferTask());
     t.push_back(MakeSkillPickTask());
+    t.push_back(MakeAimTask());    // before steering: the weapon aims once the stick was let go
     t.push_back(MakeSteerTask());  // last: steering never takes the frame
     return t;
 }

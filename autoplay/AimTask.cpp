@@ -1,0 +1,44 @@
+#include "autoplay/AimTask.h"
+
+#include "combat/GameController.h"
+#include "combat/controls/PlayerMovement.h"
+#include "combat/controls/TestJoy.h"
+#include "combat/ship/PlayerController.h"
+#include "combat/ui/GameUIController.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Widget.h"
+
+namespace autoplay {
+namespace {
+
+class AimTask final : public Task {
+public:
+    const char* Name() const override { return "aim"; }
+    bool Act(Gestures& g) override {
+        if (wait_ > 0) {
+            --wait_;
+            return false;
+        }
+        const PlayerController* ship = PlayerController::Instance.Get();
+        const GameController* game = GameController::Instance.Get();
+        const GameUIController* ui = GameUIController::Instance.Get();
+        PlayerMovement* movement = PlayerMovement::Instance.Get();
+        TestJoy* joy = movement ? movement->ActiveJoystick() : nullptr;
+        if (!ship || ship->autoFindTarget || !game || game->isPausing || !ui || ui->runEnd().ended() || !joy ||
+            joy->isTouching || !TestJoy::ControlsOpen() || !joy->bgJoy)
+            return false;
+        // A tap on the stick's centre: no direction, only the press and the release.
+        wait_ = kFramesBetweenTries;
+        return g.TapWidget(*joy->bgJoy.Get());
+    }
+
+private:
+    static constexpr int kFramesBetweenTries = 30;
+    int wait_ = 0;
+};
+
+}  // namespace
+
+std::shared_ptr<Task> MakeAimTask() { return std::make_shared<AimTask>(); }
+
+}  // namespace autoplay
