@@ -128,7 +128,6 @@ void AddBullets(GamePlayBuild& b) {
 
     // ---- effects
     eng::GameObject* impact = Burst("PlayerBulletImpact", look.glow, 6, 4);
-
     eng::GameObject* kill = Burst("PlayerBulletKill", art::Palette::kStar, 14, 7);
     eng::GameObject* blast = Burst("PlayerBulletBlast", look.glow, 18, 9);
     blast->transform().localScale = {2.4f, 2.4f, 1};

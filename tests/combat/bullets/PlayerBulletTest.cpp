@@ -298,3 +298,28 @@ TEST_F(BulletTest, APausedRunHoldsBulletsButTurningGoesOn) {
     EXPECT_NEAR(b->transform().rotation(), 90, 2);
     EXPECT_FLOAT_EQ(b->timeCount, 0);
 }
+
+TEST_F(BulletTest, ABossBodyPartHitsItsBossAndSplitChildrenOfABossHitPassThroughTheBoss) {
+    GameObject* tmpl = Template<PlayerSplitBullet>("s", 0, 0.5f);
+    Target* boss = Unit({0, 0}, 10000, "Boss");
+    GameObject* part = NewObject("wing", boss->gameObject());
+    part->tag = "BossBody";
+    auto* partCol = part->AddComponent<CircleCollider2D>(0.5f);
+    partCol->isTrigger = true;
+
+    auto* b = Fire<PlayerSplitBullet>(tmpl, {0, 5});
+    b->criticalChance = 1;
+    b->OnTriggerEnter2D(partCol);
+    EXPECT_FLOAT_EQ(boss->currentHp, 9900);  // the part's parent takes the hit
+    EXPECT_FALSE(b->inFlight());
+    int children = 0;
+    for (GameObject* c : projectiles->transform().children())
+        if (auto* k = c->GetComponent<PlayerSplitBullet>(); k && k->inFlight()) {
+            ++children;
+            EXPECT_TRUE(k->enemyList.Contains(boss));  // ended last: the boss is in the copied list
+            k->OnTriggerEnter2D(boss->GetComponent<Collider2D>());
+            EXPECT_TRUE(k->inFlight());  // passes through the boss's own collider
+        }
+    EXPECT_EQ(children, 4);
+    EXPECT_FLOAT_EQ(boss->currentHp, 9900);
+}
