@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "tests/support/HeadlessWorld.h"
+
+using namespace eng;
+
+namespace {
+struct Counts {
+    int fixed = 0, update = 0, late = 0;
+};
+// Overrides every phase.
+struct AllPhases : Behaviour<AllPhases> {
+    Counts* n = nullptr;
+    void FixedUpdate() override { ++n->fixed; }
+    void Update() override { ++n->update; }
+    void LateUpdate() override { ++n->late; }
+};
+// Overrides one phase in a base that the component type inherits.
+struct UpdatesBase : Component {
+    Counts* n = nullptr;
+    void Update() override { ++n->update; }
+};
+struct Inherits : UpdatesBase {
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<Inherits>(*this); }
+};
+// Overrides nothing per frame.
+struct Quiet : Behaviour<Quiet> {};
+}  // namespace
+
+// Phases reach the components that override them, inherited overrides
+// included, frame after frame, in clones too.
+TEST(Phases, OnlyOverridesAreCalledAndKeepBeingCalled) {
+    test::HeadlessWorld hw;
+    Counts all, inherited, cloned;
+    hw.BuildScene("s", [&] {
+        GameObject* g = NewObject("g");
+        g->AddComponent<AllPhases>()->n = &all;
+        g->AddComponent<Inherits>()->n = &inherited;
+        g->AddComponent<Quiet>();
+    });
+    hw.Step(30);  // 30 frames of 1/60 s: 25 fixed steps of 0.02 s
+    EXPECT_EQ(all.update, 30);
+    EXPECT_EQ(all.late, 30);
+    EXPECT_GE(all.fixed, 24);
+    EXPECT_EQ(inherited.update, 30);
+
+    GameObject* copy = Instantiate(FindObjectByName("g"));
+    copy->GetComponent<Inherits>()->n = &cloned;
+    hw.Step(10);
+    EXPECT_EQ(cloned.update, 10);
+    EXPECT_EQ(inherited.update, 40);
+}
