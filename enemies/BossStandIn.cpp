@@ -2,33 +2,19 @@
 
 #include <cmath>
 #include <cstdio>
-#include <string>
 
-#include "combat/GameController.h"
-#include "enemies/EnemyController.h"
-#include "enemies/EnemySpawner.h"
-#include "enemies/RunLinks.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "foundation/save/GameData.h"
 
 const char* BossStandIn::KindName() const { return name_; }
 
 void BossStandIn::OnEnable() {
-    Bot::OnEnable();
-    boss = true;
     std::snprintf(name_, sizeof name_, "Boss%02d", bossNumber);
-    eng::Log::Info(std::string("boss: ") + name_ + " enter");
-}
-
-void BossStandIn::Start() {
-    boss = true;
-    Bot::Start();
+    Boss::OnEnable();
 }
 
 void BossStandIn::Update() {
-    Bot::Update();
+    Boss::Update();
     if (destroyed || Halted()) return;
     const float dt = eng::Time::deltaTime();
     eng::Vector3 p = transform().position();
@@ -40,19 +26,4 @@ void BossStandIn::Update() {
         p.x = std::sin(swayTime_ * swaySpeed) * (halfWidth - 4.0f);
     }
     transform().SetPosition(p);
-}
-
-void BossStandIn::TakeDamage(float dmg, bool isCritical) {
-    if (destroyed) return;
-    Bot::TakeDamage(dmg, isCritical);
-    LoseHp(dmg);
-}
-
-void BossStandIn::BossDeath() {
-    if (destroyed) return;
-    eng::Log::Info(std::string("boss: ") + name_ + " dead");
-    if (EnemyController* reg = enemyController.Get())
-        if (EnemySpawner* spawner = reg->enemySpawner.Get()) spawner->ReportWaveEnd();
-    DestroyIt();
-    if (GameData::GameWave == 40) CallLink(RunLinks::Get().levelComplete);
 }

@@ -1,10 +1,10 @@
 #pragma once
-// A plain boss for the boss waves until the bosses have their own machinery:
-// it enters from above, sways across the top of the screen and dies through
-// the boss death, which ends the boss wave (and on wave 40 the chapter).
-#include "enemies/Bot.h"
+// A plain boss for the boss waves until each boss has its own movement and
+// attacks: it enters from above and sways across the top of the screen; the
+// bar, the entry and death lines and the death are the boss base's.
+#include "enemies/boss/Boss.h"
 
-class BossStandIn : public Bot {
+class BossStandIn : public Boss {
 public:
     int bossNumber = 1;  // scene: 1..8
     float swaySpeed = 0.6f;
@@ -13,10 +13,7 @@ public:
     const char* KindName() const override;
 
     void OnEnable() override;
-    void Start() override;
     void Update() override;
-    void TakeDamage(float dmg, bool isCritical) override;
-    void BossDeath() override;
 
 private:
     float swayTime_ = 0.0f;

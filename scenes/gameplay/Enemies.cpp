@@ -182,6 +182,7 @@ void AddEnemies(GamePlayBuild& b) {
     hub->AddComponent<WaveAdvanceStandIn>();
     hub->AddComponent<RunStats>();
     LinkRun(links);
+    AddBossBar(b);
 }
 
 }  // namespace scenes

@@ -1,0 +1,36 @@
+// The boss health bar: a wide red bar across the top middle of the run
+// screen, hidden until a boss starts.
+#include "art/Palette.h"
+#include "combat/GameController.h"
+#include "enemies/boss/BossHp.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiSprite.h"
+#include "scenes/gameplay/GamePlayScene.h"
+
+namespace scenes {
+
+void AddBossBar(GamePlayBuild& b) {
+    if (!b.ui || !b.game) return;
+    eng::GameObject* root = eng::NewObject("BossHp", b.ui);
+    // Under the wave banner, clear of the experience and health bars on the left.
+    root->transform().localPosition = {0, 540 - 200, 0};
+    auto* back = root->AddComponent<eng::UiSprite>("bar_back", eng::Vector2{900, 30});
+    back->depth = 2;
+    auto* fill = eng::NewObject("Fill", root)->AddComponent<eng::UiSprite>("bar_fill", eng::Vector2{900, 30});
+    fill->depth = 3;
+    fill->color = art::Palette::kEnemyRed;
+    eng::GameObject* labelGo = eng::NewObject("BossLabel", root);
+    labelGo->transform().localPosition = {0, 34, 0};
+    auto* label = labelGo->AddComponent<eng::Label>("BOSS", 24);
+    label->bold = true;
+    label->depth = 4;
+    label->color = art::Palette::kEnemyPink;
+    auto* bar = root->AddComponent<BossHp>();
+    bar->hpGo = root;
+    bar->fillHp = fill;
+    root->SetActive(false);
+    b.game->bossHp = bar;
+}
+
+}  // namespace scenes
