@@ -1,0 +1,197 @@
+// The enemy bullet against a real ship life: damage by chapter and wave,
+// contact, reflection, the relativity field and the laser ticks.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "combat/GameController.h"
+#include "combat/bullets/BotBullet.h"
+#include "combat/bullets/RylBulletManager.h"
+#include "combat/controls/PlayerMovement.h"
+#include "combat/life/Unit.h"
+#include "combat/ui/GameUIController.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/UiRoot.h"
+#include "foundation/save/GameData.h"
+#include "foundation/save/PlayerData.h"
+#include "scenes/gameplay/GamePlayScene.h"
+#include "tests/support/HeadlessWorld.h"
+#include "tests/support/PhysicsInputHelpers.h"
+#include "tests/support/UiHelpers.h"
+
+using namespace eng;
+
+namespace {
+
+struct BotBulletTest : ::testing::Test {
+    test::HeadlessWorld hw;
+    test::WithPhysics physics{hw};
+    test::UiHarness ui{hw};
+    GameController* gc = nullptr;
+    RylBulletManager* registry = nullptr;
+    GameObject* projectiles = nullptr;
+    GameObject* ship = nullptr;
+    GameObject* field = nullptr;
+    ::Unit* unit = nullptr;
+
+    void SetUp() override {
+        GameData::TutorialPlay = 0;
+        GameData::NewGame = 1;
+        GameData::GameWave = 1;
+        GameData::Chapter = 0;
+        hw.BuildScene("Run", [&] {
+            scenes::GamePlayBuild b;
+            b.hub = NewObject("GameController");
+            b.game = gc = b.hub->AddComponent<GameController>();
+            b.ui = NewUiRoot("GamePlayUI");
+            projectiles = NewObject("Projectiles");
+            gc->projectileParent = projectiles;
+            ship = NewObject("Ship");
+            ship->tag = "Player";
+            ship->transform().localPosition = {0, 0};
+            ship->AddComponent<CircleCollider2D>(0.5f)->isTrigger = true;
+            scenes::AddShipLife(b);
+            registry = NewObject("RylBulletManager")->AddComponent<RylBulletManager>();
+            field = NewObject("Field");
+            field->tag = "SkillRelativityField";
+            field->transform().localPosition = {50, 50};
+            field->AddComponent<CircleCollider2D>(1.0f)->isTrigger = true;
+        });
+        hw.Step(2);
+        unit = ::Unit::Instance.Get();
+        gc->isPausing = false;
+    }
+    void TearDown() override {
+        ::Unit::Instance = nullptr;
+        PlayerMovement::Instance = nullptr;
+        GameController::Instance = nullptr;
+        GameUIController::Instance = nullptr;
+        GameData::Chapter = 0;
+        GameData::GameWave = 1;
+    }
+
+    GameObject* Template(float speed = 0, float life = 5, float damage = 10) {
+        GameObject* t = NewTemplate("bot");
+        t->tag = "EnemyProjectile";
+        t->AddComponent<SpriteRenderer>("bullet_enemy_pink");
+        t->AddComponent<CircleCollider2D>(0.1f)->isTrigger = true;
+        auto* b = t->AddComponent<BotBullet>();
+        b->speed = speed;
+        b->timeLife = life;
+        b->basicDamage = damage;
+        return t;
+    }
+    BotBullet* Fire(GameObject* tmpl, Vector3 at, float heading = 0, float turn = 0) {
+        BotBullet* b = RylBullet::Spawn<BotBullet>(tmpl, at, heading, projectiles);
+        registry->AddBullet(b);
+        b->GetAngle(heading, turn);
+        return b;
+    }
+    Collider2D* ShipCollider() { return ship->GetComponent<Collider2D>(); }
+};
+
+}  // namespace
+
+TEST_F(BotBulletTest, DamageFollowsTheChapterAndTheWaveAtTheMomentOfFiring) {
+    struct Case {
+        int chapter, wave;
+        float factor;
+    } cases[] = {{0, 1, 1},         {0, 9, 1},          {0, 10, 1.35f},          {0, 19, 1.35f},
+                 {1, 20, 2 * 1.8225f}, {2, 35, 4 * 2.460375f}, {3, 40, 8 * 3.32150625f}};
+    GameObject* tmpl = Template(0, 5, 10);
+    for (const Case& c : cases) {
+        GameData::Chapter = c.chapter;
+        GameData::GameWave = c.wave;
+        // The same pooled object, many flights: the damage never compounds.
+        for (int i = 0; i < 3; ++i) {
+            BotBullet* b = Fire(tmpl, {20, 20});
+            EXPECT_NEAR(b->currentDamage, 10 * c.factor, 1e-3f) << c.chapter << "/" << c.wave;
+            EXPECT_FLOAT_EQ(b->basicDamage, 10);
+            b->DestroyIt();
+        }
+    }
+}
+
+TEST_F(BotBulletTest, AContactHurtsTheShipOnceAndEndsTheBullet) {
+    ASSERT_NE(unit, nullptr);
+    const float hp = unit->currentHp;
+    BotBullet* b = Fire(Template(0, 5, 40), {3, 0});
+    EXPECT_EQ(registry->LiveEnemyCount(), 1);
+    EXPECT_EQ(registry->LivePlayerCount(), 0);
+    b->OnTriggerEnter2D(ShipCollider());
+    EXPECT_FALSE(b->inFlight());
+    EXPECT_FLOAT_EQ(unit->currentHp, hp - 40);
+    EXPECT_EQ(registry->LiveEnemyCount(), 0);
+    b->OnTriggerEnter2D(ShipCollider());  // an ended bullet does nothing more
+    EXPECT_FLOAT_EQ(unit->currentHp, hp - 40);
+}
+
+TEST_F(BotBulletTest, FlightGoesAlongTheHeadingAndEndsWithItsLife) {
+    BotBullet* b = Fire(Template(6, 0.5f), {10, 0}, 90);  // 90 flies to the left
+    hw.StepSeconds(0.25);
+    EXPECT_NEAR(b->transform().position().x, 10 - 6 * 0.25f, 0.15f);
+    EXPECT_NEAR(b->transform().position().y, 0, 1e-3f);
+    hw.Step();
+    gc->isPausing = true;  // bullets ignore the run's pause flag
+    hw.StepSeconds(0.3);
+    EXPECT_FALSE(b->inFlight());
+}
+
+// A reflected turning bullet used to swing straight back: the next frame
+// set its rotation from the unturned heading.
+TEST_F(BotBulletTest, AReflectedTurningBulletKeepsItsNewHeading) {
+    ASSERT_NE(unit, nullptr);
+    gc->reflectBotBullet = true;
+    GameObject* tmpl = Template(0, 5);
+    BotBullet* reflected = nullptr;
+    for (int i = 0; i < 60 && !reflected; ++i) {
+        BotBullet* b = Fire(tmpl, {20, 20}, 10, 30);
+        b->OnTriggerEnter2D(ShipCollider());
+        if (b->inFlight()) reflected = b;
+    }
+    ASSERT_NE(reflected, nullptr) << "one in five contacts reflects";
+    EXPECT_FLOAT_EQ(reflected->baseAngle, 190);
+    EXPECT_NEAR(Mathf::DeltaAngle(reflected->transform().rotation(), 190), 0, 1e-3f);
+    hw.Step();
+    EXPECT_NEAR(Mathf::DeltaAngle(reflected->transform().rotation(), 190 + 30.0f / 60), 0, 1e-2f);
+
+    gc->reflectBotBullet = false;  // with the flag off nothing is reflected
+    for (int i = 0; i < 20; ++i) {
+        BotBullet* b = Fire(tmpl, {20, 20});
+        b->OnTriggerEnter2D(ShipCollider());
+        EXPECT_FALSE(b->inFlight());
+    }
+}
+
+TEST_F(BotBulletTest, TheRelativityFieldHalvesTheSpeedUntilTheBulletLeavesAndTheNextFlightStartsAfresh) {
+    GameObject* tmpl = Template(8);
+    BotBullet* b = Fire(tmpl, {50, 50});
+    Collider2D* f = field->GetComponent<Collider2D>();
+    b->OnTriggerEnter2D(f);
+    EXPECT_TRUE(b->slow);
+    EXPECT_FLOAT_EQ(b->speed, 4);
+    b->DestroyIt();  // ends inside the field
+    BotBullet* next = Fire(tmpl, {20, 20});
+    EXPECT_FALSE(next->slow);
+    EXPECT_FLOAT_EQ(next->speed, 8);
+    next->OnTriggerEnter2D(f);
+    next->OnTriggerExit2D(f);
+    EXPECT_FLOAT_EQ(next->speed, 8);
+}
+
+TEST_F(BotBulletTest, AStandingLaserHurtsAtContactAndEveryHalfSecond) {
+    ASSERT_NE(unit, nullptr);
+    GameObject* tmpl = Template(0, 10, 5);
+    tmpl->GetComponent<BotBullet>()->laserBullet = true;
+    BotBullet* b = Fire(tmpl, {20, 20});
+    const float hp = unit->currentHp;
+    b->OnTriggerEnter2D(ShipCollider());
+    hw.StepSeconds(1.2);
+    EXPECT_FLOAT_EQ(unit->currentHp, hp - 15);  // at contact, 0.5 s and 1.0 s
+    b->OnTriggerExit2D(ShipCollider());
+    hw.StepSeconds(1.0);
+    EXPECT_FLOAT_EQ(unit->currentHp, hp - 15);
+    EXPECT_TRUE(b->inFlight());
+}
