@@ -5,13 +5,18 @@
 
 #include "combat/GameController.h"
 #include "enemies/RunLinks.h"
+#include "enemies/shots/EnemyBulletController.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 
 void Enemy::Start() {
     Bot::Start();
-    // The emitters (EnemyBulletController) are looked up here once they exist.
+    enemyBulletController = GetComponentInChildren<EnemyBulletController>();
+    // Units of one wave start at different points of their interval.
+    shotClock_ = eng::Random::Range(-maxTime, timeToNextTurn);
     if (!player)
         if (eng::GameObject* p = eng::FindWithTag("Player")) player = p;
 }
@@ -20,7 +25,19 @@ void Enemy::Update() {
     Bot::Update();
     if (destroyed) return;
     ChaseShip();
+    ShootWhenDue();
     CullIfLost();
+}
+
+void Enemy::ShootWhenDue() {
+    EnemyBulletController* guns = enemyBulletController.Get();
+    if (!guns || !isVisible || isFreezing || !(timeToNextTurn > 0)) return;
+    if (GameController* gc = gameController.Get(); gc && gc->isPausing) return;
+    shotClock_ += eng::Time::deltaTime();
+    if (shotClock_ < timeToNextTurn) return;
+    // The next volley comes timeToNextTurn to timeToNextTurn + maxTime later.
+    shotClock_ = -eng::Random::Range(0.0f, maxTime);
+    guns->Shot();
 }
 
 void Enemy::TakeDamage(float dmg, bool isCritical) {

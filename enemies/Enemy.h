@@ -4,9 +4,11 @@
 // chases the ship and leaves play when lost far beyond the screen.
 #include "enemies/Bot.h"
 
+class EnemyBulletController;
+
 class Enemy : public Bot {
 public:
-    eng::Handle<eng::GameObject> enemyBulletController;  // the unit's emitters, found at start
+    eng::Handle<EnemyBulletController> enemyBulletController;  // the unit's emitters, found at start
     eng::Vector3 startPos, endPos;
     eng::Handle<eng::GameObject> explodeFxPrefab;  // scene
 
@@ -15,6 +17,12 @@ public:
     void TakeDamage(float dmg, bool isCritical) override;
     void DestroyIt() override;
 
+protected:
+    // The base behaviour's fire: the emitters every timeToNextTurn seconds
+    // while on screen, not while paused or frozen.
+    void ShootWhenDue();
+
 private:
     void ExplodeAfterDie();
+    float shotClock_ = 0;
 };

@@ -62,6 +62,7 @@ void AddRunScreen(GamePlayBuild& b);   // GameUIController, the HUD strip, pause
 void AddBullets(GamePlayBuild& b);     // RylBulletManager, the player's bullet templates, the weapon and its 16 shot slots
 void AddEnemies(GamePlayBuild& b);     // the enemy registry, the spawner, the wave lists and templates, the portal
 void AddBossBar(GamePlayBuild& b);     // the boss health bar (called by AddEnemies)
+void AddEnemyFire(GamePlayBuild& b);  // the enemy bullet templates and the emitters on the enemy templates
 void AddShipLife(GamePlayBuild& b);    // Unit and movement on the ship, the control sets, the health bar
 void AddExperienceAndSkills(GamePlayBuild& b);  // experience bar and stars, roulette, skill slots, damage numbers, continue offer
 void AddRunWiring(GamePlayBuild& b);   // last: hands each section's pieces to the run screen and the ship

@@ -1,0 +1,34 @@
+#include "enemies/shots/BotBaseShot.h"
+
+#include "combat/GameController.h"
+#include "combat/bullets/BotBullet.h"
+#include "combat/bullets/RylBulletManager.h"
+
+BotBullet* BotBaseShot::GetBullet(const eng::GameObject* tmpl, eng::Vector3 position, float rotation) {
+    if (!tmpl) return nullptr;
+    eng::GameObject* parent = nullptr;
+    if (GameController* gc = GameController::Instance.Get()) parent = gc->projectileParent.Get();
+    BotBullet* b = RylBullet::Spawn<BotBullet>(tmpl, position, rotation, parent);
+    if (b)
+        if (RylBulletManager* m = RylBulletManager::Instance()) m->AddBullet(b);
+    return b;
+}
+
+void BotBaseShot::ShotBullet(BotBullet* bullet, float angle, float turn) {
+    if (bullet) bullet->GetAngle(angle, turn);
+}
+
+void BotBaseShot::RemapReferences(const eng::CloneMap& map) {
+    for (auto& p : shootPoint) p.Remap(map);
+    bot.Remap(map);
+}
+
+bool BotBaseShot::ShipPosition(eng::Vector2& out) {
+    GameController* gc = GameController::Instance.Get();
+    if (!gc) return false;
+    eng::GameObject* ship = gc->player.Get();
+    if (!ship) return false;
+    const eng::Vector3 p = ship->transform().position();
+    out = {p.x, p.y};
+    return true;
+}

@@ -1,0 +1,68 @@
+#include "enemies/shots/EnemyNwayShot.h"
+
+#include "combat/bullets/BotBullet.h"
+#include "enemies/shots/EnemyBulletController.h"
+#include "enemies/shots/EnemyShotPattern.h"
+#include "engine/core/World.h"
+#include "foundation/core/RylUtil.h"
+
+void EnemyNwayShot::RemapReferences(const eng::CloneMap& map) {
+    BotBaseShot::RemapReferences(map);
+    enemyBulletController.Remap(map);
+}
+
+void EnemyNwayShot::Update() {
+    eng::Transform& t = transform();
+    if (!special && !followPlayerDir) {
+        eng::Vector2 ship;
+        if (!ShipPosition(ship)) return;
+        const eng::Vector3 at = t.position();
+        direction = {ship.x - at.x, ship.y - at.y};
+        centerAngle = eng::Mathf::HeadingOf(direction);
+    } else if (special && !followPlayerDir) {
+        const size_t i = static_cast<size_t>(shootPointId);
+        if (shootPointId >= 0 && i < shootPoint.size())
+            if (eng::GameObject* p = shootPoint[i].Get()) centerAngle = p->transform().rotation();
+    } else if (!special && followPlayerDir) {
+        eng::Transform* ship = RylUtil::GetTransformFromTagName("Player");
+        if (!ship) return;
+        player = ship->gameObject();
+        const eng::Vector3 at = t.position(), to = ship->position();
+        direction = {to.x - at.x, to.y - at.y};
+        const float heading = eng::Mathf::HeadingOf(direction);
+        // The body turns by the aim plus 90 degrees, as the turret art faces.
+        t.SetRotation(eng::Mathf::LerpAngle(t.rotation(), heading + 180.0f, eng::Time::deltaTime() * rotateSpeed));
+        centerAngle = heading;
+    }
+}
+
+void EnemyNwayShot::Shot() {
+    count = wayCount;
+    currentBetweenAngle = betweenAngle;
+    StartCoroutine(ShotCoroutine());
+}
+
+eng::Routine EnemyNwayShot::ShotCoroutine() {
+    if (timeDelay > 0) co_await eng::WaitForSeconds(timeDelay);
+    const int lineSize = wayNum > 0 ? wayNum : 1;  // a line holds at least one bullet
+    for (int i = 0, k = 0; i < bulletAmount; ++i, ++k) {
+        if (k >= lineSize) {
+            k = 0;
+            if (nextLineDelay > 0) co_await RylUtil::WaitForSeconds(nextLineDelay);
+        }
+        float spacing = currentBetweenAngle;
+        if (sequence) {
+            if (turnTime > 0) co_await eng::WaitForSeconds(turnTime);
+            spacing = betweenAngle;
+        }
+        eng::Transform& t = transform();
+        BotBullet* b = GetBullet(bulletPrefab.Get(), t.position(), t.rotation());
+        ShotBullet(b, enemyshots::FanAngle(k, lineSize, centerAngle, spacing), accelerationTurn);
+    }
+    count -= 1;
+    if (!enemy010 || (count != 1 && count != 0)) co_return;
+    currentBetweenAngle = count == 1 ? 60.0f : 90.0f;
+    if (timeToNextTurn > 0) co_await eng::WaitForSeconds(timeToNextTurn);
+    if (EnemyBulletController* c = enemyBulletController.Get()) c->GetImpactGun(transform().position(), 0);
+    StartCoroutine(ShotCoroutine());
+}

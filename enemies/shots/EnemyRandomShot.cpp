@@ -1,0 +1,48 @@
+#include "enemies/shots/EnemyRandomShot.h"
+
+#include "combat/bullets/BotBullet.h"
+#include "enemies/shots/EnemyBulletController.h"
+#include "enemies/shots/EnemyShotPattern.h"
+#include "engine/core/Random.h"
+#include "foundation/core/RylUtil.h"
+
+void EnemyRandomShot::RemapReferences(const eng::CloneMap& map) {
+    BotBaseShot::RemapReferences(map);
+    enemyBulletController.Remap(map);
+}
+
+void EnemyRandomShot::Update() {
+    eng::Transform& t = transform();
+    eng::Vector2 ship;
+    if (ShipPosition(ship)) {
+        const eng::Vector3 at = t.position();
+        direction = {ship.x - at.x, ship.y - at.y};
+        randomCenterAngle = eng::Mathf::HeadingOf(direction);
+    }
+    if (followBotDir) randomCenterAngle = t.rotation();
+}
+
+void EnemyRandomShot::Shot() { StartCoroutine(ShotCoroutine()); }
+
+eng::Routine EnemyRandomShot::ShotCoroutine() {
+    // The list of values still to fire; kept per volley, as volleys overlap.
+    std::vector<int> left;
+    for (int turn = 0; turn < turnCount; ++turn) {
+        left.clear();
+        for (int v = 0; v < bulletAmount; ++v) left.push_back(v);
+        while (!left.empty()) {
+            const int p = eng::Random::Range(0, static_cast<int>(left.size()));
+            eng::Transform& t = transform();
+            BotBullet* b = GetBullet(bulletPrefab.Get(), t.position(), t.rotation());
+            if (!b) break;
+            const enemyshots::AngleRange r = enemyshots::RandomRange(left[static_cast<size_t>(p)], bulletAmount,
+                                                                     randomCenterAngle, randomRangeSize,
+                                                                     evenlyDistribute);
+            ShotBullet(b, eng::Random::Range(r.lo, r.hi), 0);
+            left.erase(left.begin() + p);
+            if (!left.empty() && randomDelayMin >= 0 && randomDelayMax > 0)
+                co_await RylUtil::WaitForSeconds(eng::Random::Range(randomDelayMin, randomDelayMax));
+        }
+        co_await eng::WaitForSeconds(nextTurnDelay);
+    }
+}

@@ -1,0 +1,30 @@
+#pragma once
+// Bullets scattered at random headings inside a range around the ship's
+// direction (or the emitter's own), in random order, over several turns.
+#include <vector>
+
+#include "enemies/shots/BotBaseShot.h"
+
+class EnemyBulletController;
+
+class EnemyRandomShot : public BotBaseShot {
+public:
+    eng::Handle<EnemyBulletController> enemyBulletController;
+    float randomCenterAngle = 180;
+    float randomRangeSize = 360;
+    float randomSpeedMin = 1, randomSpeedMax = 3;
+    float randomDelayMin = 0.01f, randomDelayMax = 0.1f;
+    bool evenlyDistribute = true;
+    bool followBotDir = false;
+
+    EnemyRandomShot() = default;
+    EnemyRandomShot(const EnemyRandomShot&) = default;
+    std::unique_ptr<eng::Component> Clone() const override { return std::make_unique<EnemyRandomShot>(*this); }
+    void RemapReferences(const eng::CloneMap& map) override;
+
+    void Update() override;
+    void Shot() override;
+
+private:
+    eng::Routine ShotCoroutine();
+};
