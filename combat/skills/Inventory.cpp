@@ -69,9 +69,10 @@ void Inventory::LoadSkillData() {
     }
     LoadSkill();
     OnSkillChange.Raise();
-    std::string ids;
-    for (int id : listSkill) ids += " " + std::to_string(id);
-    eng::Log::Info("skills: replayed " + std::to_string(listSkill.size()) + (ids.empty() ? "" : ":" + ids));
+    std::string line = "skills: replayed " + std::to_string(listSkill.size());
+    if (!listSkill.empty()) line.push_back(':');
+    for (int id : listSkill) line.append(" ").append(std::to_string(id));
+    eng::Log::Info(line);
 }
 
 void Inventory::LoadSkill() { FillSkillSlots(skills, yourSkillSlots, pauseSkillSlots); }

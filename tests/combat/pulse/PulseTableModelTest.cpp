@@ -152,14 +152,20 @@ TEST(PulseTableModelTest, APileWithNoEmptyPlaceKeepsTheNodeOnItsSlot) {
 TEST(PulseTableModelTest, OnlyExactLayoutsParse) {
     const std::string good = Model::FormatLayout(Model::DefaultLayout());
     EXPECT_TRUE(Model::ParseLayout(good));
+    // Single-character edits, so each case differs from a good layout in one way.
+    auto edited = [&good](size_t at, char c) {
+        std::string s = good;
+        s[at] = c;
+        return s;
+    };
     const std::string bad[] = {
         "",
         "junk",
         good.substr(0, good.size() - 2),             // 31 entries
         good + "-0",                                  // 33 entries
-        std::string(good).replace(0, 1, "2"),         // not 0 or 1
-        std::string(good).replace(1, 1, "+"),         // wrong separator
-        std::string(good).replace(0, 3, "10-"),       // two characters in one entry
+        edited(0, '2'),                               // not 0 or 1
+        edited(1, '+'),                               // wrong separator
+        edited(1, '0'),                               // two characters in one entry
         "1-1-1-1-1-0-0-0-0-0-0-0-0-0-0-0-0-0-0-0-0-0-0-0-0-0-0-0-0-0-0- ",
     };
     for (const std::string& b : bad) EXPECT_FALSE(Model::ParseLayout(b)) << "'" << b << "'";
