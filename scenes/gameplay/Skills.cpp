@@ -99,7 +99,10 @@ void BuildLevelBar(GamePlayBuild& b, GameUIController* ui) {
     fill->fillAmount = 0;
     level->fillImage = fill;
     Node("Star", bar, {-340, 0})->AddComponent<eng::UiSprite>("star_exp", Vector2{64, 64})->depth = 4;
-    eng::Label* lv = Text("LevelText", bar, {0, 0}, "Lv. 1", 30);
+    // Beside the bar, not on it: a full pale fill would swallow white text.
+    eng::Label* lv = Text("LevelText", bar, {340, 0}, "Lv. 1", 34, art::Palette::kStar);
+    lv->alignment = eng::TextAlign::Left;
+    lv->pivot = eng::Pivot::Left;
     lv->depth = 5;
     level->lvText = lv;
     if (b.game) b.game->levelUi = level;
