@@ -36,6 +36,7 @@ void RegisterSprites() {
     RegisterRunScreenSprites();
     RegisterPulseTableSprites();
     RegisterControlSprites();
+    RegisterBackgroundSprites();
 }
 
 void RegisterArtBook() {

@@ -36,5 +36,8 @@ std::string ActiveSkillSprite(int id);
 const std::vector<std::string>& SpriteNames();
 // The enemy kinds beyond the first six ("enemy_arrow" ...), "boss_01" ... "boss_08", "fx_portal".
 const std::vector<std::string>& EnemyKindSpriteNames();
+// The run's backdrop pieces per chapter 0 to 3: kind "map" (variant 0), "cloud"
+// and "planet" (0, 1), "rock" (0 to 2), named "bg_KIND_CHAPTER_VARIANT".
+std::string BackgroundSprite(const char* kind, int chapter, int variant);
 
 }  // namespace art

@@ -18,4 +18,5 @@ void RegisterSkillIconSprites();
 void RegisterRunScreenSprites();
 void RegisterPulseTableSprites();
 void RegisterControlSprites();
+void RegisterBackgroundSprites();
 }  // namespace art

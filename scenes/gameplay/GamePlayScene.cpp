@@ -14,6 +14,7 @@ constexpr GamePlaySection kSections[] = {
     AddScanner,
     AddNodePickup,
     AddShip,
+    AddBackground,  // after the ship: the decoration is scattered around its start
     AddRunScreen,
     AddBullets,  // after the ship: the bullet registry, the bullet templates, the weapon's shot slots
     AddEnemies,

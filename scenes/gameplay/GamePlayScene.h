@@ -58,6 +58,7 @@ void AddPulseTable(GamePlayBuild& b);  // DotsController, the overlay editor wit
 void AddScanner(GamePlayBuild& b);     // DotScanRun and the scan bars
 void AddNodePickup(GamePlayBuild& b);  // the node pickup template
 void AddShip(GamePlayBuild& b);        // the main ship, its element visuals, the aim marker
+void AddBackground(GamePlayBuild& b);  // the chapter map, drifting clouds and planets, decoration, camera follow
 void AddRunScreen(GamePlayBuild& b);   // GameUIController, the HUD strip, pause, rating and result panels
 void AddBullets(GamePlayBuild& b);     // RylBulletManager, the player's bullet templates, the weapon and its 16 shot slots
 void AddEnemies(GamePlayBuild& b);     // the enemy registry, the spawner, the wave lists and templates, the portal
