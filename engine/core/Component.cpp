@@ -11,6 +11,39 @@ Component::~Component() {
         if (auto* w = World::Current()) w->CancelTimed(this);
 }
 
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+namespace {
+// A component that overrides nothing: its table holds the empty phases.
+struct Plain final : Component {
+    std::unique_ptr<Component> Clone() const override { return nullptr; }
+};
+using Phase = void (*)(Component*);
+using Trigger = void (*)(Component*, Collider2D*);
+// The function a virtual call on c would reach (a g++ extension).
+Phase Target(Component* c, void (Component::*m)()) { return (Phase)(c->*m); }
+Trigger Target(Component* c, void (Component::*m)(Collider2D*)) { return (Trigger)(c->*m); }
+}  // namespace
+
+uint8_t Component::EmptyPhasesOfType() const {
+    static Plain plain;
+    auto* self = const_cast<Component*>(this);
+    uint8_t out = 0;
+    if (Target(self, &Component::FixedUpdate) == Target(&plain, &Component::FixedUpdate)) out |= kSkipFixedUpdate;
+    if (Target(self, &Component::Update) == Target(&plain, &Component::Update)) out |= kSkipUpdate;
+    if (Target(self, &Component::LateUpdate) == Target(&plain, &Component::LateUpdate)) out |= kSkipLateUpdate;
+    if (Target(self, &Component::OnTriggerEnter2D) == Target(&plain, &Component::OnTriggerEnter2D))
+        out |= kSkipTriggerEnter;
+    if (Target(self, &Component::OnTriggerExit2D) == Target(&plain, &Component::OnTriggerExit2D))
+        out |= kSkipTriggerExit;
+    return out;
+}
+#pragma GCC diagnostic pop
+#else
+uint8_t Component::EmptyPhasesOfType() const { return 0; }
+#endif
+
 Transform& Component::transform() const { return owner_->transform(); }
 
 void Component::SetEnabled(bool on) {

@@ -26,21 +26,22 @@ public:
     Component(const Component& o) : Object(o), enabled_(o.enabled_), skips_(o.skips_) {}
     ~Component() override;
 
-    // Lifecycle, in the order the world calls them. The per-frame phases and
-    // the trigger calls are empty here; the world stops calling a phase on a
-    // component once it reached the empty one, so an override should not call
-    // these (there is nothing in them to call).
+    // Lifecycle, in the order the world calls them. The world calls the
+    // per-frame phases and the trigger calls only on components whose type
+    // overrides them (with g++ it reads that from the type when the component
+    // is listed; elsewhere it learns it from the first call that lands here,
+    // so there an override should not call these empty ones).
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() { skips_ |= kSkipFixedUpdate; }
-    virtual void Update() { skips_ |= kSkipUpdate; }
-    virtual void LateUpdate() { skips_ |= kSkipLateUpdate; }
+    virtual void FixedUpdate() { EmptyPhase(kSkipFixedUpdate); }
+    virtual void Update() { EmptyPhase(kSkipUpdate); }
+    virtual void LateUpdate() { EmptyPhase(kSkipLateUpdate); }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationQuit() {}
-    virtual void OnTriggerEnter2D(Collider2D* /*other*/) { skips_ |= kSkipTriggerEnter; }
-    virtual void OnTriggerExit2D(Collider2D* /*other*/) { skips_ |= kSkipTriggerExit; }
+    virtual void OnTriggerEnter2D(Collider2D* /*other*/) { EmptyPhase(kSkipTriggerEnter); }
+    virtual void OnTriggerExit2D(Collider2D* /*other*/) { EmptyPhase(kSkipTriggerExit); }
 
     virtual std::unique_ptr<Component> Clone() const = 0;
     // Pool takes: gives this component the fields of `src`, a component of the
@@ -102,6 +103,13 @@ private:
     friend class World;
     friend class GameObject;
     friend class Timers;
+#if defined(__GNUC__) && !defined(__clang__)
+    void EmptyPhase(uint8_t) {}
+#else
+    void EmptyPhase(uint8_t bit) { skips_ |= bit; }
+#endif
+    // The phases this component's type leaves empty (g++; zero elsewhere).
+    uint8_t EmptyPhasesOfType() const;
     GameObject* owner_ = nullptr;
     // Heads of this component's routines and delayed calls in the world's index.
     uint32_t routineHead_ = 0xFFFFFFFFu;

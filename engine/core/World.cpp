@@ -118,6 +118,7 @@ void World::RunPhase(PhaseList& phase, void (Component::*fn)()) {
 // A new component joins the phases it has not been found to skip.
 void World::Listed(Component* c) {
     components_.push_back(c);
+    c->skips_ |= c->EmptyPhasesOfType();
     if (!(c->skips_ & Component::kSkipFixedUpdate)) fixedPhase_.list.push_back(c);
     if (!(c->skips_ & Component::kSkipUpdate)) updatePhase_.list.push_back(c);
     if (!(c->skips_ & Component::kSkipLateUpdate)) latePhase_.list.push_back(c);
