@@ -1,10 +1,14 @@
 // The enemies' fire: the enemy bullet templates (hot pink and orange rounds,
 // on their own physics layer) and the emitters on each enemy template that
 // shoots, tuned in one table below.
+#include <initializer_list>
 #include <string>
 
 #include "art/Palette.h"
+#include "combat/bullets/AutoFindPlayerBullet.h"
 #include "combat/bullets/BotBullet.h"
+#include "combat/bullets/EnemyIncreaseSpeedBullet.h"
+#include "combat/bullets/EnemySplitBullet.h"
 #include "enemies/shots/EnemyBulletController.h"
 #include "enemies/shots/EnemyNwayShot.h"
 #include "enemies/shots/EnemyRandomShot.h"
@@ -102,7 +106,9 @@ T* Round(const std::string& name, const char* sprite, eng::Color glow, const Rou
 }
 
 enum class Gun { None, Nway, Random, Spiral };
-enum class Ammo { Pink, Orange };
+// Homing and accelerating rounds are pink (aimed), splitting ones orange.
+enum class Ammo { Pink, Orange, Homing, Speed, Split };
+constexpr int kAmmoKinds = 5;
 
 struct GunRow {
     const char* kind;  // the enemy template's name
@@ -133,24 +139,24 @@ const GunRow kGuns[] = {
     {"Enemy013", Gun::Nway, Ammo::Pink, 4, 2, 10, 0.2f, 0},
     {"Enemy015", Gun::Random, Ammo::Orange, 5, 0, 60, 0.2f, 1},
     {"EnemyTransfigure", Gun::Nway, Ammo::Pink, 1, 1, 0, 0.2f, 0},
-    {"Enemy017", Gun::Nway, Ammo::Pink, 3, 1, 0, 0.12f, 0},
+    {"Enemy017", Gun::Nway, Ammo::Homing, 2, 1, 0, 0.3f, 0},
     {"Enemy018", Gun::Spiral, Ammo::Orange, 16, 0, 22.5f, 0.04f, 0},
-    {"Enemy019", Gun::Nway, Ammo::Pink, 3, 3, 15, 0.2f, 0},
+    {"Enemy019", Gun::Nway, Ammo::Speed, 3, 3, 15, 0.2f, 0},
     {"Enemy020", Gun::Spiral, Ammo::Orange, 8, 0, 45, 0.06f, 0},
     {"Enemy021", Gun::Nway, Ammo::Pink, 1, 1, 0, 0.2f, 0},
     {"Enemy022", Gun::Random, Ammo::Orange, 8, 0, 360, 0.2f, 1},
     {"Enemy023", Gun::Nway, Ammo::Pink, 4, 4, 12, 0.2f, 0},
-    {"Enemy024", Gun::Random, Ammo::Orange, 12, 0, 360, 0.4f, 2},
+    {"Enemy024", Gun::Random, Ammo::Split, 4, 0, 360, 0.4f, 2},
     {"Enemy025", Gun::Nway, Ammo::Pink, 3, 3, 15, 0.2f, 0},
 };
 
-void Arm(eng::GameObject* enemy, const GunRow& row, eng::GameObject* pink, eng::GameObject* orange,
+void Arm(eng::GameObject* enemy, const GunRow& row, eng::GameObject* const (&rounds)[kAmmoKinds],
          eng::GameObject* flash) {
     eng::GameObject* g = eng::NewObject("EnemyBulletController", enemy);
     auto* controller = g->AddComponent<EnemyBulletController>();
     controller->impactGunPrefab = flash;
     controller->effectParent = g;
-    eng::GameObject* ammo = row.ammo == Ammo::Pink ? pink : orange;
+    eng::GameObject* ammo = rounds[static_cast<int>(row.ammo)];
     BotBaseShot* shot = nullptr;
     switch (row.gun) {
         case Gun::Nway: {
@@ -209,8 +215,26 @@ void AddEnemyFire(GamePlayBuild& b) {
     auto* pink = Round<BotBullet>("BotBullet", "bullet_enemy_pink", art::Palette::kEnemyPink, kPink, layer, impact);
     auto* orange =
         Round<BotBullet>("BotBulletOrange", "bullet_enemy_orange", art::Palette::kEnemyOrange, kOrange, layer, impact);
-    b.templates["BotBullet"] = pink->gameObject();
-    b.templates["BotBulletOrange"] = orange->gameObject();
+    auto* homing = Round<AutoFindPlayerBullet>("AutoFindPlayerBullet", "bullet_enemy_pink", art::Palette::kEnemyPink,
+                                               {5.0f, 4.0f, 6, 1.6f}, layer, impact);
+    homing->timeToActive = 0.3f;
+    homing->timeToStopFollow = 1.8f;
+    homing->rotateSpeed = 2.5f;  // a lazy turn a ship can outrun
+    auto* fast = Round<EnemyIncreaseSpeedBullet>("EnemyIncreaseSpeedBullet", "bullet_enemy_pink",
+                                                 art::Palette::kEnemyPink, {3.0f, 4.0f, 6, 1.2f}, layer, impact);
+    fast->speedBonus = 4;
+    auto* split = Round<EnemySplitBullet>("EnemySplitBullet", "bullet_enemy_orange", art::Palette::kEnemyOrange,
+                                          {4.0f, 1.2f, 8, 1.8f}, layer, impact);
+    split->splitBulletNum = 4;
+    split->splitAngle = 45;
+    split->newBulletSize = {1.1f, 1.1f, 1};
+    split->scaleBullet = 1.5f;
+    split->timeBonus = 1.5f;
+    split->explodeFxPrefab = impact;
+    for (auto* r : std::initializer_list<BotBullet*>{pink, orange, homing, fast, split})
+        b.templates[r->gameObject()->name] = r->gameObject();
+    eng::GameObject* const rounds[kAmmoKinds] = {pink->gameObject(), orange->gameObject(), homing->gameObject(),
+                                                 fast->gameObject(), split->gameObject()};
 
     for (const GunRow& row : kGuns) {
         auto it = b.templates.find(row.kind);
@@ -218,7 +242,7 @@ void AddEnemyFire(GamePlayBuild& b) {
             eng::Log::Error(std::string("enemy fire: no enemy template ") + row.kind + " to arm");
             continue;
         }
-        Arm(it->second, row, pink->gameObject(), orange->gameObject(), flash);
+        Arm(it->second, row, rounds, flash);
     }
 }
 

@@ -2,97 +2,9 @@
 // contact, reflection, the relativity field and the laser ticks.
 #include <gtest/gtest.h>
 
-#include <cmath>
-
-#include "combat/GameController.h"
-#include "combat/bullets/BotBullet.h"
-#include "combat/bullets/RylBulletManager.h"
-#include "combat/controls/PlayerMovement.h"
-#include "combat/life/Unit.h"
-#include "combat/ui/GameUIController.h"
-#include "engine/core/GameObject.h"
-#include "engine/physics/Collider2D.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/ui/UiRoot.h"
-#include "foundation/save/GameData.h"
-#include "foundation/save/PlayerData.h"
-#include "scenes/gameplay/GamePlayScene.h"
-#include "tests/support/HeadlessWorld.h"
-#include "tests/support/PhysicsInputHelpers.h"
-#include "tests/support/UiHelpers.h"
+#include "tests/combat/bullets/BotBulletFixture.h"
 
 using namespace eng;
-
-namespace {
-
-struct BotBulletTest : ::testing::Test {
-    test::HeadlessWorld hw;
-    test::WithPhysics physics{hw};
-    test::UiHarness ui{hw};
-    GameController* gc = nullptr;
-    RylBulletManager* registry = nullptr;
-    GameObject* projectiles = nullptr;
-    GameObject* ship = nullptr;
-    GameObject* field = nullptr;
-    ::Unit* unit = nullptr;
-
-    void SetUp() override {
-        GameData::TutorialPlay = 0;
-        GameData::NewGame = 1;
-        GameData::GameWave = 1;
-        GameData::Chapter = 0;
-        hw.BuildScene("Run", [&] {
-            scenes::GamePlayBuild b;
-            b.hub = NewObject("GameController");
-            b.game = gc = b.hub->AddComponent<GameController>();
-            b.ui = NewUiRoot("GamePlayUI");
-            projectiles = NewObject("Projectiles");
-            gc->projectileParent = projectiles;
-            ship = NewObject("Ship");
-            ship->tag = "Player";
-            ship->transform().localPosition = {0, 0};
-            ship->AddComponent<CircleCollider2D>(0.5f)->isTrigger = true;
-            scenes::AddShipLife(b);
-            registry = NewObject("RylBulletManager")->AddComponent<RylBulletManager>();
-            field = NewObject("Field");
-            field->tag = "SkillRelativityField";
-            field->transform().localPosition = {50, 50};
-            field->AddComponent<CircleCollider2D>(1.0f)->isTrigger = true;
-        });
-        hw.Step(2);
-        unit = ::Unit::Instance.Get();
-        gc->isPausing = false;
-    }
-    void TearDown() override {
-        ::Unit::Instance = nullptr;
-        PlayerMovement::Instance = nullptr;
-        GameController::Instance = nullptr;
-        GameUIController::Instance = nullptr;
-        GameData::Chapter = 0;
-        GameData::GameWave = 1;
-    }
-
-    GameObject* Template(float speed = 0, float life = 5, float damage = 10) {
-        GameObject* t = NewTemplate("bot");
-        t->tag = "EnemyProjectile";
-        t->AddComponent<SpriteRenderer>("bullet_enemy_pink");
-        t->AddComponent<CircleCollider2D>(0.1f)->isTrigger = true;
-        auto* b = t->AddComponent<BotBullet>();
-        b->speed = speed;
-        b->timeLife = life;
-        b->basicDamage = damage;
-        return t;
-    }
-    BotBullet* Fire(GameObject* tmpl, Vector3 at, float heading = 0, float turn = 0) {
-        BotBullet* b = RylBullet::Spawn<BotBullet>(tmpl, at, heading, projectiles);
-        registry->AddBullet(b);
-        b->GetAngle(heading, turn);
-        return b;
-    }
-    Collider2D* ShipCollider() { return ship->GetComponent<Collider2D>(); }
-};
-
-}  // namespace
 
 TEST_F(BotBulletTest, DamageFollowsTheChapterAndTheWaveAtTheMomentOfFiring) {
     struct Case {
