@@ -24,9 +24,12 @@ void EnemyNwayShot::Update() {
         if (shootPointId >= 0 && i < shootPoint.size())
             if (eng::GameObject* p = shootPoint[i].Get()) centerAngle = p->transform().rotation();
     } else if (!special && followPlayerDir) {
-        eng::Transform* ship = RylUtil::GetTransformFromTagName("Player");
-        if (!ship) return;
-        player = ship->gameObject();
+        // The tag search runs only until the ship is found, not every frame.
+        if (!player)
+            if (eng::Transform* found = RylUtil::GetTransformFromTagName("Player")) player = found->gameObject();
+        eng::GameObject* shipGo = player.Get();
+        if (!shipGo) return;
+        eng::Transform* ship = &shipGo->transform();
         const eng::Vector3 at = t.position(), to = ship->position();
         direction = {to.x - at.x, to.y - at.y};
         const float heading = eng::Mathf::HeadingOf(direction);

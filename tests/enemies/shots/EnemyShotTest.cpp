@@ -176,3 +176,19 @@ TEST_F(EnemyShotTest, TheControllerFiresEveryEmitterAndSkipsEmptyEntries) {
     EXPECT_EQ(registry->LiveEnemyCount(), 3);
     EXPECT_EQ(registry->LivePlayerCount(), 0);
 }
+
+TEST_F(EnemyShotTest, AFollowingFanAimsAtTheShipWhileTheEmitterTurnsTowardIt) {
+    GameObject* ship = NewObject("Player");
+    ship->tag = "Player";
+    ship->transform().localPosition = {10, 0};  // to the right: heading -90
+    auto* s = Emitter<EnemyNwayShot>(1);
+    s->followPlayerDir = true;
+    hw.Step(2);
+    EXPECT_NEAR(s->centerAngle, -90, 1e-3f);
+    const float turned = gun->transform().rotation();
+    EXPECT_NE(turned, 0);
+    hw.Step(120);
+    EXPECT_NEAR(Mathf::DeltaAngle(gun->transform().rotation(), 90), 0, 0.5f);
+    s->Shot();
+    ExpectAngles(Headings(), {-90}, "aimed at the ship");
+}
