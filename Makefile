@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: deps build play test bench fuzz clean
+.PHONY: deps build play test bench fuzz soak clean
 
 deps:
 	@./scripts/deps.sh
@@ -25,6 +25,12 @@ bench: deps
 	@set -e; for b in build/release/bench/*_bench; do [ "$$b" = build/release/bench/combat_bench ] || { echo "== $$b"; $$b; }; done
 	@echo "== bench/startup/startup.sh"; ./bench/startup/startup.sh build/release/pulsewing
 	@echo "== build/release/bench/combat_bench"; ./build/release/bench/combat_bench
+
+# The built-in player through the four chapters, headless and in parallel
+# (see scripts/soak.sh); SOAK_FRAMES bounds each run.
+SOAK_FRAMES ?= 400000
+soak: build
+	@./scripts/soak.sh build/release/pulsewing $(SOAK_FRAMES)
 
 # Fuzzes what the game reads from outside (remote values, saved dates and tick
 # counts) for FUZZ_SECONDS per target with clang's libFuzzer under the sanitizers.

@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Tween.h"
 #include "foundation/save/GameData.h"
 #include "scenes/gameplay/GamePlayScene.h"
 
@@ -36,7 +37,13 @@ eng::GameObject* DriftTemplate(const std::string& sprite, bool cloud) {
     auto* box = t->AddComponent<eng::BoxCollider2D>(sr->size());
     box->isTrigger = true;
     box->SetEnabled(false);
-    t->AddComponent<BackgroundItem>()->cloud = cloud;
+    // The drift tween lives on the template, so a pooled copy keeps its shape.
+    auto* drift = t->AddComponent<eng::TweenPosition>();
+    drift->worldSpace = true;
+    drift->SetEnabled(false);
+    auto* item = t->AddComponent<BackgroundItem>();
+    item->cloud = cloud;
+    item->tweenPosition = drift;
     return t;
 }
 }  // namespace

@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# The built-in player's soak: the four chapters from wave 1 to 40, headless,
+# in parallel, with an invincible ship of the strength a player would have by
+# then, each log checked against the run's log lines:
+#   - every wave W = 1..40 logs "wave: W start" then "wave: W end", in order;
+#   - waves 10, 20, 30 and 40 start as boss waves, with "boss: ... enter" and
+#     "boss: ... dead" before their end;
+#   - the run ends once with "run: end result=complete wave=40";
+#   - the ship never dies, the game exits cleanly, and no warning or error is
+#     logged that the allow-list below does not explain.
+# Prints one line per chapter and "soak: N/160 waves, M failures"; exits 0
+# only for 160/160 and no failure.
+#   scripts/soak.sh [BINARY] [FRAMES]      (defaults build/release/pulsewing, 400000)
+# SOAK_KEEP=DIR keeps the logs there; SOAK_CHAPTERS="1 3" runs a subset.
+set -uo pipefail
+BIN=${1:-build/release/pulsewing}
+FRAMES=${2:-400000}
+CHAPTERS=${SOAK_CHAPTERS:-1 2 3 4}
+if [[ ! -x $BIN ]]; then
+  echo "soak: no game binary at $BIN (build it with: make build)" >&2
+  exit 2
+fi
+if [[ -n ${SOAK_KEEP:-} ]]; then
+  WORK=$SOAK_KEEP
+  mkdir -p "$WORK"
+else
+  WORK=$(mktemp -d)
+  trap 'rm -rf "$WORK"' EXIT
+fi
+
+# Warnings and errors a soak may log, with why (extended regular expressions,
+# matched against the line without its level).
+ALLOWED=(
+)
+
+# The ship a player would have reached by each chapter: the fire ship's level and rank.
+ship_flags() {
+  case $1 in
+    1) echo "--set MainShip=1 --set Fire_level=10 --set Fire_rank=1" ;;
+    2) echo "--set MainShip=1 --set Fire_level=40 --set Fire_rank=2" ;;
+    3) echo "--set MainShip=1 --set Fire_level=70 --set Fire_rank=4" ;;
+    *) echo "--set MainShip=1 --set Fire_level=100 --set Fire_rank=5" ;;
+  esac
+}
+
+for c in $CHAPTERS; do
+  rm -rf "$WORK/data$c"
+  mkdir -p "$WORK/data$c"
+  # shellcheck disable=SC2046
+  ( "$BIN" --headless --scene GamePlay --chapter "$c" --wave 1 $(ship_flags "$c") \
+      --autoplay --invincible --frames "$FRAMES" --log-level debug --data-dir "$WORK/data$c" \
+      > /dev/null 2> "$WORK/log$c"
+    echo $? > "$WORK/rc$c" ) &
+done
+wait
+
+allowed_re=$(IFS='|'; echo "${ALLOWED[*]:-}")
+total_waves=0
+total_failures=0
+for c in $CHAPTERS; do
+  # The checker prints "WAVES FAILURES" on its first line, then one line per failure.
+  result=$(awk -v chapter="$c" -v rc="$(cat "$WORK/rc$c")" -v allowed="$allowed_re" '
+    function fail(msg) { failures++; if (failures <= 5) notes[failures] = msg }
+    {
+      line = $0
+      level = ""
+      if (match(line, /^\[[a-z]+\] /)) { level = substr(line, 2, RLENGTH - 3); line = substr(line, RLENGTH + 1) }
+      if (level == "warning" || level == "error") {
+        if (allowed == "" || line !~ allowed) fail("unexplained " level ": " line)
+        next
+      }
+      if (line ~ /^run: start /) {
+        starts++
+        if (line !~ ("^run: start chapter=" chapter " wave=1 ")) fail("wrong start: " line)
+      } else if (line ~ /^wave: [0-9]+ start/) {
+        split(line, f, " "); w = f[2] + 0
+        if (w != expect || open) fail("wave " w " started out of order (expected " expect ")")
+        open = 1; current = w; entered = 0; died = 0
+        if (w % 10 == 0 && line !~ /kind=boss/) fail("wave " w " is not a boss wave: " line)
+      } else if (line ~ /^wave: [0-9]+ end$/) {
+        split(line, f, " "); w = f[2] + 0
+        if (!open || w != current) { fail("wave " w " ended out of order"); next }
+        open = 0
+        if (w % 10 == 0 && !(entered && died)) fail("boss wave " w " ended without its boss entering and dying")
+        if (w == expect) { done = w; expect = w + 1 }
+      } else if (line ~ /^boss: [A-Za-z0-9]+ enter/) {
+        if (open) entered = 1
+      } else if (line ~ /^boss: [A-Za-z0-9]+ dead/) {
+        if (open) died = 1
+      } else if (line ~ /^ship: dead/) {
+        fail("the invincible ship died")
+      } else if (line ~ /^run: end /) {
+        ends++
+        endline = line
+      }
+    }
+    BEGIN { expect = 1; done = 0; open = 0 }
+    END {
+      if (starts != 1) fail("run: start logged " starts + 0 " times")
+      if (ends == 0) fail("no run: end (stopped in wave " (open ? current : done) ")")
+      else if (ends > 1) fail("run: end logged " ends " times")
+      else if (endline !~ /^run: end result=complete wave=40 /) fail("run ended: " endline)
+      if (rc != 0) fail("exit status " rc)
+      print done, failures + 0
+      for (i = 1; i <= failures && i <= 5; i++) print notes[i]
+    }' "$WORK/log$c")
+  read -r waves failures <<< "$(head -1 <<< "$result")"
+  total_waves=$((total_waves + waves))
+  total_failures=$((total_failures + failures))
+  echo "soak: chapter $c: $waves/40 waves, $failures failures"
+  tail -n +2 <<< "$result" | sed 's/^/  /'
+done
+count=$(wc -w <<< "$CHAPTERS")
+echo "soak: $total_waves/$((count * 40)) waves, $total_failures failures"
+[[ $total_waves -eq $((count * 40)) && $total_failures -eq 0 ]]
