@@ -1,5 +1,6 @@
 #include "enemies/boss/Boss.h"
 
+#include <cmath>
 #include <string>
 
 #include "combat/GameController.h"
@@ -7,6 +8,10 @@
 #include "enemies/EnemySpawner.h"
 #include "enemies/RunLinks.h"
 #include "enemies/boss/BossHp.h"
+#include "enemies/boss/BulletBossController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/ui/Tween.h"
 #include "engine/core/Log.h"
 #include "foundation/save/AchievementData.h"
 #include "foundation/save/DailyQuestData.h"
@@ -90,4 +95,86 @@ void Boss::OnDestroy() {
     if (!destroyed)
         if (BossHp* bar = Bar()) bar->Hide();
     Bot::OnDestroy();
+}
+
+eng::Vector3 Boss::MovePoint(int i) const {
+    const EnemyController* reg = enemyController.Get();
+    if (reg && reg->movePointList.size() > 1) {
+        const auto& pts = reg->movePointList[1].movePoint;
+        if (i >= 0 && i < static_cast<int>(pts.size()))
+            if (const eng::GameObject* p = pts[static_cast<size_t>(i)].Get()) return p->transform().position();
+    }
+    return {0, 0, 0};
+}
+
+bool Boss::At(int point) const {
+    const eng::Vector3 p = MovePoint(point), here = transform().position();
+    return std::fabs(p.x - here.x) < 1e-5f && std::fabs(p.y - here.y) < 1e-5f;
+}
+
+void Boss::Glide(eng::Vector3 to) {
+    eng::TweenPosition* tw = tweenPosition.Get();
+    if (!tw) {
+        tw = GetComponent<eng::TweenPosition>();
+        if (!tw) {
+            tw = gameObject()->AddComponent<eng::TweenPosition>();
+            tw->duration = glideSeconds;
+            tw->method = eng::TweenEase::EaseInOut;
+        }
+        tweenPosition = tw;
+    }
+    tw->worldSpace = true;
+    tw->from = transform().position();
+    tw->to = to;
+    tw->ResetToBeginning();
+    tw->PlayForward();
+}
+
+void Boss::Attack(int id, std::initializer_list<float> pauses) {
+    shotId = id;
+    if (BulletBossController* bc = bulletController.Get()) bc->Shot(id);
+    if (id >= 0 && id < static_cast<int>(pauses.size())) timeToNextTurn = pauses.begin()[id];
+}
+
+void Boss::TestSummon(float threshold, int summonId, float interval) {
+    if (deathRun() || halfHp || currentHp > maxHp * threshold) return;
+    halfHp = true;
+    StartCoroutine(SummonCoroutine(summonId, interval));
+}
+
+eng::Routine Boss::SummonCoroutine(int summonId, float interval) {
+    while (!deathRun()) {
+        if (EnemyController* reg = enemyController.Get())
+            if (EnemySpawner* spawner = reg->enemySpawner.Get()) spawner->SpawnChildForBoss(summonId);
+        co_await eng::WaitForSeconds(interval);
+    }
+}
+
+int Boss::DrawPointExceptLast() {
+    int i = eng::Random::Range(0, 3);
+    if (i >= temp) ++i;
+    temp = i;
+    return i;
+}
+
+bool Boss::Paused() const {
+    const GameController* gc = gameController.Get();
+    return gc && gc->isPausing;
+}
+
+eng::Routine Boss::AttackLoop(const float* pauses, int count) {
+    while (!deathRun()) {
+        co_await eng::WaitWhile([this] { return Paused(); });
+        const int id = eng::Random::Range(0, numOfShot);
+        shotId = id;
+        if (BulletBossController* bc = bulletController.Get()) bc->Shot(id);
+        if (id >= 0 && id < count) timeToNextTurn = pauses[id];
+        co_await eng::WaitForSeconds(timeToNextTurn);
+    }
+}
+
+void Boss::RemapReferences(const eng::CloneMap& map) {
+    Bot::RemapReferences(map);
+    tweenPosition.Remap(map);
+    bulletController.Remap(map);
 }

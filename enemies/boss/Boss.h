@@ -3,6 +3,9 @@
 // bosses' own movement, and the boss death. The death runs once, from
 // whichever loss first brings the hit points to 0 (every loss reaches it
 // through Bot::LoseHp); on wave 40 it completes the chapter.
+#include <initializer_list>
+#include <vector>
+
 #include "enemies/Bot.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
@@ -37,13 +40,37 @@ public:
     void TakeDamage(float dmg, bool isCritical) override;
     void DestroyIt() override;
     void BossDeath() override;
+    void RemapReferences(const eng::CloneMap& map) override;
 
     // The boss death has run (or the boss has gone): no summons, no bar.
     bool deathRun() const { return deathRun_ || destroyed; }
 
+    // Seconds of a glide when the template brings no position tween.
+    float glideSeconds = 1.5f;
+
 protected:
     void RefreshBar();
     BossHp* Bar() const;
+    // Point i of the bosses' move points (set 1); the screen's middle when missing.
+    eng::Vector3 MovePoint(int i) const;
+    // Glides from where the boss stands to `to` on its position tween.
+    void Glide(eng::Vector3 to);
+    bool At(int point) const;
+    // Calls the dispatcher with the id and sets the pause from the table; an
+    // id without an entry keeps the pause before.
+    void Attack(int id, std::initializer_list<float> pauses);
+    // Starts the summons at the threshold, once; never after the boss death,
+    // so no minion outlives the registry's cleanup of the boss's wave.
+    void TestSummon(float threshold, int summonId, float interval);
+    // Random point index among the four except the one drawn last (temp).
+    int DrawPointExceptLast();
+    bool Paused() const;
+    // Bosses 5 and 7: held at each start while the run is paused, then an
+    // attack drawn from 0 to numOfShot - 1 and its pause.
+    eng::Routine AttackLoop(const float* pauses, int count);
+
+private:
+    eng::Routine SummonCoroutine(int summonId, float interval);
 
 private:
     bool deathRun_ = false;

@@ -18,6 +18,9 @@ public:
     // of two overlapping calls on one id the first to end hides the object.
     void ActiveFx(int id, float timeToHide);
     void OnAnimationPlay(int id, float timeToHide) { ActiveFx(id, timeToHide); }
+    void RemapReferences(const eng::CloneMap& map) override {
+        for (auto& h : bossEffect) h.Remap(map);
+    }
 
 private:
     eng::Routine ActiveFxRoutine(int id, float timeToHide);

@@ -3,7 +3,9 @@
 // core scales them with the chapter and the wave.
 #include <string>
 
-#include "enemies/BossStandIn.h"
+#include "enemies/boss/BossEffectController.h"
+#include "enemies/boss/Bosses.h"
+#include "enemies/boss/BulletBossController.h"
 #include "enemies/FlockingSystem.h"
 #include "enemies/kinds/EnemyKinds.h"
 #include "engine/core/GameObject.h"
@@ -11,6 +13,7 @@
 #include "engine/physics/Layers.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Tween.h"
 #include "scenes/gameplay/EnemyData.h"
 
 namespace scenes {
@@ -66,11 +69,11 @@ const KindRow kKinds[] = {
 struct BossRow {
     int number;
     float hp, exp;
-    float speed, sway, scale;
+    float speed, sway, scale;  // speed: the hunters' push (bosses 1 and 2)
 };
 // Bosses 1..8: each one heavier than the one before.
 const BossRow kBosses[] = {
-    {1, 9000, 120, 3.0f, 0.60f, 2.2f}, {2, 11000, 140, 3.0f, 0.70f, 2.3f},
+    {1, 9000, 120, 24.0f, 0.60f, 2.2f}, {2, 11000, 140, 24.0f, 0.70f, 2.3f},
     {3, 13000, 160, 3.0f, 0.55f, 2.4f}, {4, 15000, 180, 3.0f, 0.75f, 2.4f},
     {5, 17000, 200, 3.0f, 0.65f, 2.5f}, {6, 19000, 220, 3.0f, 0.80f, 2.5f},
     {7, 21000, 240, 3.0f, 0.50f, 2.7f}, {8, 24000, 280, 3.0f, 0.70f, 2.8f},
@@ -110,6 +113,68 @@ eng::GameObject* Body(const std::string& name, const char* sprite, float scale, 
     return t;
 }
 
+// A laser warning: a thin line from its root along the root's up axis.
+eng::GameObject* LaserWarning() {
+    eng::GameObject* tmpl = eng::NewTemplate("LaserWindUp");
+    eng::GameObject* line = eng::NewObject("Line", tmpl);
+    line->transform().localPosition = {0, 6, 0};
+    line->transform().localScale = {0.08f, 12, 1};
+    auto* sr = line->AddComponent<eng::SpriteRenderer>("white");
+    sr->sortingLayerName = "Enemy";
+    sr->color = eng::Color(1.0f, 0.25f, 0.35f, 0.45f);
+    return tmpl;
+}
+
+// The boss's four effect objects: glows about its core, inactive at rest.
+void AddBossEffects(eng::GameObject* t, BossEffectController* fx) {
+    const eng::Vector3 at[] = {{0, 0, 0}, {-0.6f, -0.3f, 0}, {0.6f, -0.3f, 0}, {0, -0.7f, 0}};
+    const eng::Color tint[] = {eng::Color(1.0f, 0.4f, 0.5f, 0.8f), eng::Color(1.0f, 0.6f, 0.2f, 0.8f),
+                               eng::Color(1.0f, 0.6f, 0.2f, 0.8f), eng::Color(0.8f, 0.4f, 1.0f, 0.8f)};
+    for (int i = 0; i < 4; ++i) {
+        eng::GameObject* g = eng::NewObject("BossFx" + std::to_string(i), t);
+        g->transform().localPosition = at[i];
+        g->transform().localScale = {0.7f, 0.7f, 1};
+        auto* sr = g->AddComponent<eng::SpriteRenderer>("fx_glow");
+        sr->sortingLayerName = "Enemy";
+        sr->color = tint[i];
+        g->SetActive(false);
+        fx->bossEffect.emplace_back(g);
+    }
+}
+
+// The boss kind of boss n with its dispatcher, effect holder and glide.
+Boss* AddBoss(eng::GameObject* t, int n, eng::GameObject* warning) {
+    Boss* b = nullptr;
+    switch (n) {
+        case 1: b = t->AddComponent<Boss01>(); b->numOfShot = 5; break;
+        case 2: b = t->AddComponent<Boss02>(); b->numOfShot = 3; break;
+        case 3: b = t->AddComponent<Boss03>(); b->timeToShot = 2.0f; break;
+        case 4: b = t->AddComponent<Boss04>(); b->timeToShot = 1.5f; break;
+        case 5: b = t->AddComponent<Boss05>(); b->numOfShot = 5; break;
+        case 6: b = t->AddComponent<Boss06>(); b->numOfShot = 4; break;
+        case 7: b = t->AddComponent<Boss07>(); b->numOfShot = 5; break;
+        default: b = t->AddComponent<Boss08>(); b->numOfShot = 5; break;
+    }
+    b->rotateSpeed = 2.5f;
+    b->stopDistance = 3.0f;
+    b->minTime = 2.0f;
+    b->maxTime = 3.5f;
+    auto* glide = t->AddComponent<eng::TweenPosition>();
+    glide->duration = 2.0f;
+    glide->method = eng::TweenEase::EaseInOut;
+    glide->worldSpace = true;
+    glide->SetEnabled(false);
+    b->tweenPosition = glide;
+    auto* dispatcher = t->AddComponent<BulletBossController>();
+    dispatcher->bossInfo = static_cast<BossInfo>(n - 1);
+    auto* fx = t->AddComponent<BossEffectController>();
+    AddBossEffects(t, fx);
+    dispatcher->bossEffectController = fx;
+    dispatcher->laserWindUpPrefab = warning;
+    b->bulletController = dispatcher;
+    return b;
+}
+
 }  // namespace
 
 std::vector<eng::GameObject*> BuildEnemyTemplates(eng::GameObject* pulse) {
@@ -142,18 +207,17 @@ std::vector<eng::GameObject*> BuildEnemyTemplates(eng::GameObject* pulse) {
         }
         out[static_cast<size_t>(k.index)] = t;
     }
+    eng::GameObject* warning = LaserWarning();
     for (const BossRow& r : kBosses) {
         const std::string name = "Boss0" + std::to_string(r.number);
         const std::string sprite = "boss_0" + std::to_string(r.number);
         eng::GameObject* t = Body(name, sprite.c_str(), r.scale, 1.1f, layer, "Boss");
-        auto* b = t->AddComponent<BossStandIn>();
-        b->bossNumber = r.number;
+        Boss* b = AddBoss(t, r.number, warning);
         b->boss = true;
         b->special = true;
         b->maxHp = r.hp;
         b->exp = r.exp;
         b->moveSpeed = b->basicMoveSpeed = r.speed;
-        b->swaySpeed = r.sway;
         b->botLayerMask = enemyMask;
         b->playerLayerMask = playerMask;
         out[static_cast<size_t>(25 + r.number)] = t;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "enemies/BossStandIn.h"
+#include "enemies/boss/Boss.h"
 #include "enemies/kinds/EnemyKinds.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Layers.h"
@@ -13,13 +13,19 @@ using enemytest::RunScene;
 
 namespace {
 
+// A boss with the base's death only.
+class StillBoss : public BotKind<StillBoss, Boss> {
+public:
+    static constexpr const char* kKind = "Boss01";
+};
+
 // A template of the base behaviour standing still (speed 0), hp 100, exp 10.
 eng::GameObject* Template(bool boss = false) {
     eng::GameObject* t = eng::NewTemplate(boss ? "Boss" : "Enemy");
     t->tag = boss ? "Boss" : "Enemy";
     t->AddComponent<eng::CircleCollider2D>(0.5f)->isTrigger = true;
     t->AddComponent<eng::Rigidbody2D>();
-    Bot* b = boss ? static_cast<Bot*>(t->AddComponent<BossStandIn>()) : t->AddComponent<Enemy000>();
+    Bot* b = boss ? static_cast<Bot*>(t->AddComponent<StillBoss>()) : t->AddComponent<Enemy000>();
     b->maxHp = 100;
     b->exp = 10;
     b->basicMoveSpeed = b->moveSpeed = boss ? 0.0f : 4.0f;
