@@ -296,6 +296,15 @@ std::string RunFlagsUsage() {
 void ApplyRunFlags(const RunFlags& f, const std::string& scene) {
     RunSettings::autoplay = f.autoplay;
     RunSettings::invincible = f.invincible;
+    // Saved values first: the wave's full health reads the ship and its HP as set.
+    for (const SavedSet& s : f.sets) {
+        switch (s.type) {
+            case KeyType::Int: eng::Prefs::SetInt(s.key, static_cast<int>(s.number)); break;
+            case KeyType::Amount: eng::Prefs::SetFloat(s.key, static_cast<float>(s.number)); break;
+            case KeyType::Float: eng::Prefs::SetFloat(s.key, s.real); break;
+            case KeyType::String: eng::Prefs::SetString(s.key, s.text); break;
+        }
+    }
     if (f.chapter > 0) GameData::Chapter = f.chapter - 1;
     if (f.wave > 0) {
         GameData::GameWave = f.wave;
@@ -308,14 +317,6 @@ void ApplyRunFlags(const RunFlags& f, const std::string& scene) {
                                                         GameData::MainShipHp.Default())
                                  : GameData::MainShipHp.Default();
             PlayerData::PlayerHpData = hp + Masteries::GetMasteriesHp(hp);
-        }
-    }
-    for (const SavedSet& s : f.sets) {
-        switch (s.type) {
-            case KeyType::Int: eng::Prefs::SetInt(s.key, static_cast<int>(s.number)); break;
-            case KeyType::Amount: eng::Prefs::SetFloat(s.key, static_cast<float>(s.number)); break;
-            case KeyType::Float: eng::Prefs::SetFloat(s.key, s.real); break;
-            case KeyType::String: eng::Prefs::SetString(s.key, s.text); break;
         }
     }
     // Starting the run directly means the tutorial is behind the player.

@@ -79,6 +79,25 @@ TEST_F(ApplyRunFlagsTest, ChapterWaveAndSetsAreSavedBeforeTheFirstScene) {
     EXPECT_FALSE(RunSettings::autoplay);
 }
 
+TEST_F(ApplyRunFlagsTest, WaveGivesFullHealthOfTheShipAndHpTheSetsSave) {
+    struct Case {
+        std::vector<std::string> args;
+        float hp;
+    };
+    const Case cases[] = {
+        {{"--wave", "39", "--set", "MsFireHp=8175"}, 8175.0f},
+        {{"--set", "MainShip=3", "--set", "MsPoisonHp=900", "--wave", "5"}, 900.0f},
+        {{"--wave", "2"}, 750.0f},
+    };
+    for (const Case& c : cases) {
+        eng::Prefs::DeleteAll();
+        auto o = Parse(c.args);
+        ASSERT_TRUE(o) << c.args[0];
+        app::ApplyRunFlags(o->run, "GamePlay");
+        EXPECT_FLOAT_EQ(PlayerData::PlayerHpData, c.hp) << c.args[1];
+    }
+}
+
 TEST_F(ApplyRunFlagsTest, SavedHealthIsKeptAndBootLeavesTheTutorialFlag) {
     PlayerData::PlayerHpData = 321.0f;
     auto o = Parse({"--wave", "3"});
