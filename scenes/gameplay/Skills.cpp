@@ -213,7 +213,8 @@ void BuildRoulette(GamePlayBuild& b, GameUIController* ui) {
 // ---- announcement, slots, damage numbers
 
 void BuildShowSkill(GamePlayBuild& b, GameUIController* ui) {
-    GameObject* host = Node("ShowSkill", b.ui, {0, 300});
+    // Below the wave banner, which a pick just before a wave would otherwise cover.
+    GameObject* host = Node("ShowSkill", b.ui, {0, 190});
     auto* show = host->AddComponent<ShowSkill>();
     GameObject* t = eng::NewTemplate("ShowSkillLabel");
     auto* label = t->AddComponent<eng::Label>("", 40);
