@@ -2,6 +2,7 @@
 #include "autoplay/AimTask.h"
 #include "autoplay/AutoPlayer.h"
 #include "autoplay/PulseTableTask.h"
+#include "autoplay/RewardPanelTask.h"
 #include "autoplay/RunEndTask.h"
 #include "autoplay/SkillTasks.h"
 #include "autoplay/SteerTask.h"
@@ -16,6 +17,7 @@ std::vector<std::shared_ptr<Task>> DefaultTasks() {
     // ship: skill pick, continue offer, gift, package, result panel
     t.push_back(MakeContinueOfferTask());
     t.push_back(MakeSkillPickTask());
+    t.push_back(MakeRewardPanelTask());
     t.push_back(MakeAimTask());    // before steering: the weapon aims once the stick was let go
     t.push_back(MakeSteerTask());  // last: steering never takes the frame
     return t;

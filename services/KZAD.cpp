@@ -77,14 +77,18 @@ void KZAD::FixedUpdate() {
         flags_->rewardDone = false;
     }
     if (flags_->interClose.exchange(false)) {
-        BridgeEvent closed = onInterClose;
+        interShowing_ = false;
+        // Taken out first: the listener may ask for the next advert.
+        BridgeEvent closed = std::move(onInterClose);
+        onInterClose = nullptr;
         RaiseIfAny(closed);
     }
 }
 
 bool KZAD::ShowInterstial(BridgeEvent e) {
-    onInterClose = std::move(e);
-    flags_->interClose = false;
+    // A refused request is completed by the caller; only a shown advert keeps
+    // its event, so the one still showing is never replaced or raised twice.
+    if (interShowing_) return false;
     if (CanShowAd.Get() == 0) return false;
     if (eng::Time::time() - lastTimeShowAd < TimeShowAds.Get()) return false;
     if (!interstitial || !interstitial->IsLoaded()) {
@@ -92,6 +96,9 @@ bool KZAD::ShowInterstial(BridgeEvent e) {
         return false;
     }
     lastTimeShowAd = eng::Time::time();
+    onInterClose = std::move(e);
+    flags_->interClose = false;
+    interShowing_ = true;
     interstitial->Show();
     LoadInterstitial();
     return true;

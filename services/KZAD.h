@@ -67,6 +67,7 @@ private:
         std::atomic<bool> rewardLoadFailed{false};
     };
     void OnServiceInitialised();
+    bool interShowing_ = false;
 
     std::shared_ptr<Flags> flags_ = std::make_shared<Flags>();
     services::IAdService* service_ = nullptr;

@@ -22,6 +22,7 @@ constexpr GamePlaySection kSections[] = {
     AddShipLife,  // the ship's life, movement and the joystick
     // enemies: the enemy registry, the spawner, the wave lists and templates
     AddExperienceAndSkills,  // after the run screen and the ship: bar, stars, roulette, numbers, continue offer
+    AddRewardPanels,  // after the enemies: replaces their gift and package stand-ins
     AddRunWiring,
 };
 

@@ -66,6 +66,7 @@ void AddBossBar(GamePlayBuild& b);     // the boss health bar (called by AddEnem
 void AddEnemyFire(GamePlayBuild& b);  // the enemy bullet templates and the emitters on the enemy templates
 void AddShipLife(GamePlayBuild& b);    // Unit and movement on the ship, the control sets, the health bar
 void AddExperienceAndSkills(GamePlayBuild& b);  // experience bar and stars, roulette, skill slots, damage numbers, continue offer
+void AddRewardPanels(GamePlayBuild& b);  // the boss gift and support-package panels
 void AddRunWiring(GamePlayBuild& b);   // last: hands each section's pieces to the run screen and the ship
 
 // Builds the scene (registered as "GamePlay" by RegisterAll).

@@ -250,3 +250,27 @@ TEST_F(AdvertTest, ListenerOfAGoneComponentDoesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A request refused while an earlier advert still shows completes at once and
+// only then; the earlier one completes when it closes.
+TEST_F(AdvertTest, RequestRefusedWhileAnAdvertShowsCompletesOnceEachOwnItsOwn) {
+    fa().AllowInter = 1;
+    hw.StepSeconds(50);
+    test::FakeInterstitial* shown = fakes.ads.lastInterstitial();
+    shown->loaded = true;
+    Probe first, second;
+    bridge().ShowInterstitial(first.event);
+    ASSERT_EQ(shown->shows, 1);
+    fakes.ads.lastInterstitial()->loaded = true;
+    bridge().ShowInterstitial(second.event);
+    EXPECT_EQ(*second, 1);
+    EXPECT_EQ(*first, 0);
+    shown->CloseOnWorker();
+    hw.Step(5);
+    EXPECT_EQ(*first, 1);
+    EXPECT_EQ(*second, 1) << "the refused request raised again when the earlier advert closed";
+}
+
+}  // namespace
