@@ -111,3 +111,31 @@ TEST_F(BackgroundSceneTest, ChapterShowsItsMapAndPauseStopsNewItems) {
     GameData::Chapter = 0;
 }
 }  // namespace
+
+#include "combat/background/LookCamera.h"
+
+namespace {
+TEST_F(BackgroundSceneTest, LookCameraSettlesAboveItsTargetUnrotated) {
+    eng::GameObject* cam = nullptr;
+    LookCamera* look = nullptr;
+    hw.BuildScene("Follow", [&] {
+        eng::GameObject* target = eng::NewObject("Target");
+        target->transform().localPosition = {10, -4, 0};
+        cam = eng::NewObject("Main Camera");
+        cam->transform().localRotation = 30;
+        look = cam->AddComponent<LookCamera>();
+        look->target = target;
+        look->speed = 2;
+        look->delay = 3;
+    });
+    hw.Step(3);
+    EXPECT_EQ(cam->transform().rotation(), 0);
+    hw.StepSeconds(6);
+    EXPECT_NEAR(cam->transform().position().x, 10, 0.01f);
+    EXPECT_NEAR(cam->transform().position().y, -1, 0.01f);
+    look->target = eng::Handle<eng::GameObject>{};
+    const eng::Vector3 at = cam->transform().position();
+    hw.Step(10);  // no target: nothing moves
+    EXPECT_EQ(cam->transform().position().x, at.x);
+}
+}  // namespace
