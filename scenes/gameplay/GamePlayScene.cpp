@@ -19,6 +19,7 @@ constexpr GamePlaySection kSections[] = {
     AddBullets,  // after the ship: the bullet registry, the bullet templates, the weapon's shot slots
     AddEnemies,
     AddEnemyFire,  // after the enemies: their bullets and emitters
+    AddBossFire,   // after the enemy rounds: the bosses' guns
     AddShipLife,  // the ship's life, movement and the joystick
     // enemies: the enemy registry, the spawner, the wave lists and templates
     AddExperienceAndSkills,  // after the run screen and the ship: bar, stars, roulette, numbers, continue offer

@@ -64,6 +64,7 @@ void AddBullets(GamePlayBuild& b);     // RylBulletManager, the player's bullet 
 void AddEnemies(GamePlayBuild& b);     // the enemy registry, the spawner, the wave lists and templates, the portal
 void AddBossBar(GamePlayBuild& b);     // the boss health bar (called by AddEnemies)
 void AddEnemyFire(GamePlayBuild& b);  // the enemy bullet templates and the emitters on the enemy templates
+void AddBossFire(GamePlayBuild& b);   // the bosses' emitters, firing the enemy rounds
 void AddShipLife(GamePlayBuild& b);    // Unit and movement on the ship, the control sets, the health bar
 void AddExperienceAndSkills(GamePlayBuild& b);  // experience bar and stars, roulette, skill slots, damage numbers, continue offer
 void AddRewardPanels(GamePlayBuild& b);  // the boss gift and support-package panels
