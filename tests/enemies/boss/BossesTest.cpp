@@ -114,8 +114,8 @@ TEST(Bosses, SummonsStartAtTheThresholdButNeverOnTheKillingHit) {
         BossScene s;
         auto* boss = s.Spawn<Boss>(n);
         boss->TakeDamage(boss->maxHp * 2, false);
+        EXPECT_FALSE(boss->halfHp);  // read before the object goes
         s.run.hw.Step(2);
-        EXPECT_FALSE(boss->halfHp);
         EXPECT_EQ(s.run.registry->LiveCount(), 0);
     }
 }
