@@ -27,6 +27,7 @@
 #include "engine/render/TrailRenderer.h"
 #include "foundation/save/MainShipData.h"
 #include "scenes/gameplay/BulletTable.h"
+#include "scenes/gameplay/EffectTemplates.h"
 #include "scenes/gameplay/GamePlayScene.h"
 
 namespace scenes {
@@ -42,32 +43,11 @@ int PlayerBulletLayer() {
 }
 
 eng::GameObject* Effect(const std::string& name, const std::string& sprite, eng::Color c, float scale) {
-    eng::GameObject* t = eng::NewTemplate(name);
-    auto* sr = t->AddComponent<eng::SpriteRenderer>(sprite);
-    sr->color = c;
-    sr->blend = eng::BlendMode::Additive;
-    sr->sortingLayerName = "Effect";
-    t->transform().localScale = {scale, scale, 1};
-    t->AddComponent<EffectLifetime>();
-    return t;
+    return EffectTemplate(name, sprite, c, scale);
 }
 
 eng::GameObject* Burst(const std::string& name, eng::Color c, int count, float speed) {
-    eng::GameObject* t = Effect(name, "fx_ring", c, 0.6f);
-    auto* ps = t->AddComponent<eng::ParticleSystem>();
-    ps->loop = false;
-    ps->rateOverTime = 0;
-    ps->bursts = {{0, count}};
-    ps->startSpeedMin = speed * 0.5f;
-    ps->startSpeedMax = speed;
-    ps->startLifetimeMin = 0.15f;
-    ps->startLifetimeMax = 0.35f;
-    ps->startSizeMin = 0.12f;
-    ps->startSizeMax = 0.22f;
-    ps->startColor = c;
-    ps->sprite = "fx_spark";
-    ps->sortingLayerName = "Effect";
-    return t;
+    return BurstTemplate(name, c, 0.6f, {count, speed * 0.5f, speed, 0.35f, 0.22f});
 }
 
 struct Look {

@@ -21,6 +21,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
+#include "scenes/gameplay/EffectTemplates.h"
 #include "scenes/gameplay/GamePlayScene.h"
 
 namespace scenes {
@@ -35,33 +36,11 @@ int EnemyBulletLayer() {
 }
 
 eng::GameObject* Flash(const std::string& name, eng::Color c, float scale) {
-    eng::GameObject* t = eng::NewTemplate(name);
-    auto* sr = t->AddComponent<eng::SpriteRenderer>("fx_glow");
-    sr->color = c;
-    sr->blend = eng::BlendMode::Additive;
-    sr->sortingLayerName = "Effect";
-    t->transform().localScale = {scale, scale, 1};
-    t->AddComponent<EffectLifetime>();
-    return t;
+    return EffectTemplate(name, "fx_glow", c, scale);
 }
 
 eng::GameObject* Burst(const std::string& name, eng::Color c) {
-    eng::GameObject* t = Flash(name, c, 0.5f);
-    t->GetComponent<eng::SpriteRenderer>()->sprite = "fx_ring";
-    auto* ps = t->AddComponent<eng::ParticleSystem>();
-    ps->loop = false;
-    ps->rateOverTime = 0;
-    ps->bursts = {{0, 8}};
-    ps->startSpeedMin = 2;
-    ps->startSpeedMax = 5;
-    ps->startLifetimeMin = 0.15f;
-    ps->startLifetimeMax = 0.3f;
-    ps->startSizeMin = 0.12f;
-    ps->startSizeMax = 0.2f;
-    ps->startColor = c;
-    ps->sprite = "fx_spark";
-    ps->sortingLayerName = "Effect";
-    return t;
+    return BurstTemplate(name, c, 0.5f, {8, 2, 5, 0.3f, 0.2f});
 }
 
 struct RoundTuning {
