@@ -255,16 +255,18 @@ bool ParseSet(const std::string& kv, SavedSet& out, std::string& error) {
     return true;
 }
 
+bool TakeFlagValue(const std::vector<std::string>& args, size_t& i, std::string& out, std::string& error) {
+    if (i + 1 >= args.size()) {
+        error = args[i] + " needs a value";
+        return false;
+    }
+    out = args[++i];
+    return true;
+}
+
 bool ParseRunFlag(const std::vector<std::string>& args, size_t& i, RunFlags& f, std::string& error) {
     const std::string& a = args[i];
-    auto value = [&](std::string& out) {
-        if (i + 1 >= args.size()) {
-            error = a + " needs a value";
-            return false;
-        }
-        out = args[++i];
-        return true;
-    };
+    auto value = [&](std::string& out) { return TakeFlagValue(args, i, out, error); };
     std::string v;
     if (a == "--autoplay") {
         f.autoplay = true;

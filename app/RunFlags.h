@@ -33,6 +33,10 @@ std::optional<KeyType> SavedKeyType(const std::string& key);
 // value that does not convert.
 bool ParseSet(const std::string& keyValue, SavedSet& out, std::string& error);
 
+// The value after the flag at args[i]: moves i onto it, or sets error when the
+// flag is the last argument.
+bool TakeFlagValue(const std::vector<std::string>& args, size_t& i, std::string& out, std::string& error);
+
 // Takes args[i] (and its value) when it is a run flag. Returns false when it is
 // not one; sets error when it is one with a bad value.
 bool ParseRunFlag(const std::vector<std::string>& args, size_t& i, RunFlags& flags, std::string& error);

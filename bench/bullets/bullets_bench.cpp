@@ -18,6 +18,7 @@
 
 #include <unistd.h>
 
+#include "bench/support/BenchStore.h"
 #include "combat/GameController.h"
 #include "combat/bullets/RylBulletManager.h"
 #include "combat/ship/PlayerController.h"
@@ -88,30 +89,9 @@ Vector2 RingPoint(float rMin, float rMax) {
     return d * Random::Range(rMin, rMax);
 }
 
-class BenchStore {
-public:
-    BenchStore() {
-        dir_ = std::filesystem::temp_directory_path() / ("pulsewing-bullets-bench-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir_);
-        store_.Open(dir_ / "prefs.db");
-        Prefs::Use(&store_);
-    }
-    ~BenchStore() {
-        Prefs::Use(nullptr);
-        store_.Close();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
-    KeyValueStore& store() { return store_; }
-
-private:
-    std::filesystem::path dir_;
-    KeyValueStore store_;
-};
-
 void BM_BulletsOurs(benchmark::State& state) {
     Log::SetLevel(LogLevel::Error);
-    BenchStore store;
+    bench::BenchStore store("bullets");
     World world;
     world.AddFrameEndHook([&] { store.store().Commit(); });
     Physics2D physics(world);

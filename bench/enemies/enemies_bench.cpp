@@ -12,6 +12,7 @@
 
 #include <unistd.h>
 
+#include "bench/support/BenchStore.h"
 #include "combat/GameController.h"
 #include "enemies/Bot.h"
 #include "enemies/EnemyController.h"
@@ -51,30 +52,9 @@ using namespace eng;
 namespace {
 constexpr double kFrame = 1.0 / 60.0;
 
-class BenchStore {
-public:
-    BenchStore() {
-        dir_ = std::filesystem::temp_directory_path() / ("pulsewing-enemies-bench-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir_);
-        store_.Open(dir_ / "prefs.db");
-        Prefs::Use(&store_);
-    }
-    ~BenchStore() {
-        Prefs::Use(nullptr);
-        store_.Close();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
-    KeyValueStore& store() { return store_; }
-
-private:
-    std::filesystem::path dir_;
-    KeyValueStore store_;
-};
-
 void BM_EnemiesFrame(benchmark::State& state) {
     Log::SetLevel(LogLevel::Error);
-    BenchStore store;
+    bench::BenchStore store("enemies");
     World world;
     world.AddFrameEndHook([&] { store.store().Commit(); });
     Physics2D physics(world);

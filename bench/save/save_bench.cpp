@@ -7,6 +7,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "bench/support/BenchStore.h"
 #include "engine/core/Log.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/Prefs.h"
@@ -17,29 +18,6 @@ namespace {
 
 constexpr int kIncrementsPerFrame = 1000;
 
-// A store on a real file in a private folder, installed for the properties.
-class BenchStore {
-public:
-    BenchStore() {
-        eng::Log::SetLevel(eng::LogLevel::Warning);
-        dir_ = std::filesystem::temp_directory_path() / ("pulsewing-save-bench-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir_);
-        store_.Open(dir_ / "prefs.db");
-        eng::Prefs::Use(&store_);
-    }
-    ~BenchStore() {
-        eng::Prefs::Use(nullptr);
-        store_.Close();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
-    eng::KeyValueStore& store() { return store_; }
-
-private:
-    std::filesystem::path dir_;
-    eng::KeyValueStore store_;
-};
-
 // Seconds per increment, shown with an SI prefix ("45n" is 45 ns).
 void SetIncrementCounter(benchmark::State& state, int incrementsPerFrame) {
     state.counters["per_increment"] = benchmark::Counter(
@@ -49,7 +27,8 @@ void SetIncrementCounter(benchmark::State& state, int incrementsPerFrame) {
 
 // One iteration is one frame: 1,000 hits, then the commit.
 void BM_DealDamageFrame(benchmark::State& state) {
-    BenchStore bs;
+    eng::Log::SetLevel(eng::LogLevel::Warning);
+    bench::BenchStore bs("save");
     for (auto _ : state) {
         for (int i = 0; i < kIncrementsPerFrame; ++i) DailyQuestData::DealDamage += 12.5f;
         bs.store().Commit();
@@ -61,7 +40,8 @@ BENCHMARK(BM_DealDamageFrame)->Unit(benchmark::kMicrosecond);
 
 // A kill: the int counters an enemy's death bumps, one with its record.
 void BM_EnemyKillCountersFrame(benchmark::State& state) {
-    BenchStore bs;
+    eng::Log::SetLevel(eng::LogLevel::Warning);
+    bench::BenchStore bs("save");
     for (auto _ : state) {
         for (int i = 0; i < kIncrementsPerFrame; ++i) {
             ++DailyQuestData::TotalEnemyDestroyed;
