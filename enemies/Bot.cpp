@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "combat/GameController.h"
+#include "combat/effects/BotOnMainShipDamage.h"
 #include "enemies/EnemyController.h"
 #include "enemies/HalfScreen.h"
 #include "enemies/RunLinks.h"
@@ -73,6 +74,7 @@ void Bot::Start() {
     }
     own_.collider = GetComponent<eng::Collider2D>();
     if (!own_.collider) own_.collider = GetComponentInChildren<eng::Collider2D>();
+    botOnMainShipDamage = GetComponent<BotOnMainShipDamage>();
 }
 
 void Bot::OnDestroy() {
@@ -153,7 +155,9 @@ void Bot::TakeDamage(float dmg, bool isCritical) {
     if (destroyed) return;
     playerDamage = dmg;
     isReceivedDamage = true;
-    // The elemental hook (BotOnMainShipDamage) runs here once it exists.
+    // The element acts before the hit's loss (water reads whether it kills).
+    if (BotOnMainShipDamage* element = botOnMainShipDamage.Get()) element->OnMainShipDamage();
+    if (destroyed) return;
     CallLink(RunLinks::Get().showDamage, dmg, transform().position(), isCritical);
 }
 

@@ -20,6 +20,7 @@ constexpr GamePlaySection kSections[] = {
     AddEnemies,
     AddEnemyFire,  // after the enemies: their bullets and emitters
     AddBossFire,   // after the enemy rounds: the bosses' guns
+    AddElementEffects,  // after the enemy templates: the ship's element on each
     AddShipLife,  // the ship's life, movement and the joystick
     // enemies: the enemy registry, the spawner, the wave lists and templates
     AddExperienceAndSkills,  // after the run screen and the ship: bar, stars, roulette, numbers, continue offer

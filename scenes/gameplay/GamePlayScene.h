@@ -65,6 +65,7 @@ void AddEnemies(GamePlayBuild& b);     // the enemy registry, the spawner, the w
 void AddBossBar(GamePlayBuild& b);     // the boss health bar (called by AddEnemies)
 void AddEnemyFire(GamePlayBuild& b);  // the enemy bullet templates and the emitters on the enemy templates
 void AddBossFire(GamePlayBuild& b);   // the bosses' emitters, firing the enemy rounds
+void AddElementEffects(GamePlayBuild& b);  // the element component and its effects on the enemy templates
 void AddShipLife(GamePlayBuild& b);    // Unit and movement on the ship, the control sets, the health bar
 void AddExperienceAndSkills(GamePlayBuild& b);  // experience bar and stars, roulette, skill slots, damage numbers, continue offer
 void AddRewardPanels(GamePlayBuild& b);  // the boss gift and support-package panels
