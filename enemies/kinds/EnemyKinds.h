@@ -2,6 +2,7 @@
 // One class per enemy kind, each on its own template. Until a kind is given its
 // own behaviour it plays the base one of Enemy.
 #include "enemies/Enemy.h"
+#include "enemies/kinds/Kinds013to025.h"
 
 #define PULSEWING_ENEMY_KIND(Name)                               \
     class Name : public BotKind<Name, Enemy> {                   \
@@ -20,18 +21,6 @@ PULSEWING_ENEMY_KIND(Enemy009)
 PULSEWING_ENEMY_KIND(Enemy010)
 PULSEWING_ENEMY_KIND(Enemy011)
 PULSEWING_ENEMY_KIND(Enemy012)
-PULSEWING_ENEMY_KIND(Enemy013)
-PULSEWING_ENEMY_KIND(Enemy014)
-PULSEWING_ENEMY_KIND(Enemy015)
-PULSEWING_ENEMY_KIND(Enemy017)
-PULSEWING_ENEMY_KIND(Enemy018)
-PULSEWING_ENEMY_KIND(Enemy019)
-PULSEWING_ENEMY_KIND(Enemy020)
-PULSEWING_ENEMY_KIND(Enemy021)
-PULSEWING_ENEMY_KIND(Enemy022)
-PULSEWING_ENEMY_KIND(Enemy023)
-PULSEWING_ENEMY_KIND(Enemy024)
-PULSEWING_ENEMY_KIND(Enemy025)
 PULSEWING_ENEMY_KIND(EnemySinMove)
 PULSEWING_ENEMY_KIND(EnemyRotate)
 PULSEWING_ENEMY_KIND(EnemyRandomHide)

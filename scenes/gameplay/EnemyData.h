@@ -17,6 +17,8 @@ std::vector<CampaignData> CampaignLists();
 // botPrefabs: 0..25 the formation templates, 26..33 bosses 1..8. pulse is the
 // node pickup template (may be null).
 std::vector<eng::GameObject*> BuildEnemyTemplates(eng::GameObject* pulse);
+// The later kinds' timings and parts beyond their table row (by botPrefabs index).
+void TuneKinds013to025(const std::vector<eng::GameObject*>& templates);
 
 // The spawn-point groups, as children of `parent`, by group index (group 7 empty).
 std::vector<std::vector<eng::GameObject*>> BuildSpawnPoints(eng::GameObject* parent);

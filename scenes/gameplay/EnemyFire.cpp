@@ -117,15 +117,13 @@ const GunRow kGuns[] = {
     {"Enemy012", Gun::Nway, Ammo::Pink, 3, 3, 15, 0.2f, 0},
     {"Enemy013", Gun::Nway, Ammo::Pink, 4, 2, 10, 0.2f, 0},
     {"Enemy015", Gun::Random, Ammo::Orange, 5, 0, 60, 0.2f, 1},
-    {"EnemyTransfigure", Gun::Nway, Ammo::Pink, 1, 1, 0, 0.2f, 0},
     {"Enemy017", Gun::Nway, Ammo::Homing, 2, 1, 0, 0.3f, 0},
     {"Enemy018", Gun::Spiral, Ammo::Orange, 16, 0, 22.5f, 0.04f, 0},
     {"Enemy019", Gun::Nway, Ammo::Speed, 3, 3, 15, 0.2f, 0},
     {"Enemy020", Gun::Spiral, Ammo::Orange, 8, 0, 45, 0.06f, 0},
-    {"Enemy021", Gun::Nway, Ammo::Pink, 1, 1, 0, 0.2f, 0},
+    {"Enemy021", Gun::Nway, Ammo::Split, 1, 1, 0, 0.2f, 0},
     {"Enemy022", Gun::Random, Ammo::Orange, 8, 0, 360, 0.2f, 1},
     {"Enemy023", Gun::Nway, Ammo::Pink, 4, 4, 12, 0.2f, 0},
-    {"Enemy024", Gun::Random, Ammo::Split, 4, 0, 360, 0.4f, 2},
     {"Enemy025", Gun::Nway, Ammo::Pink, 3, 3, 15, 0.2f, 0},
 };
 

@@ -51,19 +51,19 @@ const KindRow kKinds[] = {
     {10, "Enemy010", Add<Enemy010>, "enemy_comet", 260, 8, 1.0f, 4.5f, 220, 11, 0.9f, 0.55f, false},
     {11, "Enemy011", Add<Enemy011>, "enemy_spike", 240, 8, 1.0f, 4.0f, 200, 0, 0.9f, 0.55f, true},
     {12, "Enemy012", Add<Enemy012>, "enemy_diver", 260, 8, 1.0f, 4.2f, 220, 0, 0.9f, 0.55f, true},
-    {13, "Enemy013", Add<Enemy013>, "enemy_wasp", 300, 9, 1.0f, 3.0f, 180, 10, 1.0f, 0.6f, true},
-    {14, "Enemy014", Add<Enemy014>, "enemy_manta", 380, 11, 1.2f, 2.6f, 140, 11, 1.1f, 0.7f, true},
-    {15, "Enemy015", Add<Enemy015>, "enemy_crab", 420, 12, 1.2f, 2.2f, 120, 9, 1.1f, 0.75f, true},
+    {13, "Enemy013", Add<Enemy013>, "enemy_wasp", 300, 9, 1.0f, 3.0f, 6, 10, 1.0f, 0.6f, true},
+    {14, "Enemy014", Add<Enemy014>, "enemy_manta", 380, 11, 1.2f, 40.0f, 11, 0, 1.1f, 0.7f, true},
+    {15, "Enemy015", Add<Enemy015>, "enemy_crab", 420, 12, 1.2f, 36.0f, 9, 0, 1.1f, 0.75f, true},
     {16, "EnemyTransfigure", Add<EnemyTransfigure>, "enemy_cube", 340, 10, 1.2f, 1.8f, 90, 10, 1.0f, 0.6f, false},
-    {17, "Enemy017", Add<Enemy017>, "enemy_lancer", 360, 11, 1.2f, 2.4f, 150, 12, 1.0f, 0.65f, true},
-    {18, "Enemy018", Add<Enemy018>, "enemy_pod", 460, 13, 1.4f, 1.8f, 100, 9, 1.1f, 0.75f, true},
+    {17, "Enemy017", Add<Enemy017>, "enemy_lancer", 360, 11, 1.2f, 2.4f, 6, 12, 1.0f, 0.65f, true},
+    {18, "Enemy018", Add<Enemy018>, "enemy_pod", 460, 13, 1.4f, 4.0f, 6, 0, 1.1f, 0.75f, true},
     {19, "Enemy019", Add<Enemy019>, "enemy_hornet", 360, 11, 1.2f, 4.6f, 220, 11, 1.0f, 0.6f, false},
-    {20, "Enemy020", Add<Enemy020>, "enemy_spinner", 400, 12, 1.2f, 2.4f, 160, 10, 1.0f, 0.65f, true},
+    {20, "Enemy020", Add<Enemy020>, "enemy_spinner", 400, 12, 1.2f, 4.0f, 0, 0.5f, 1.0f, 0.65f, true},
     {21, "Enemy021", Add<Enemy021>, "enemy_block", 380, 11, 1.2f, 1.8f, 90, 10, 1.0f, 0.65f, false},
-    {22, "Enemy022", Add<Enemy022>, "enemy_jelly", 440, 12, 1.4f, 2.0f, 110, 9, 1.1f, 0.7f, true},
-    {23, "Enemy023", Add<Enemy023>, "enemy_bat", 420, 12, 1.4f, 3.4f, 200, 8, 1.0f, 0.65f, true},
+    {22, "Enemy022", Add<Enemy022>, "enemy_jelly", 440, 12, 1.4f, 36.0f, 9, 0, 1.1f, 0.7f, true},
+    {23, "Enemy023", Add<Enemy023>, "enemy_bat", 420, 12, 1.4f, 3.4f, 10, 8, 1.0f, 0.65f, true},
     {24, "Enemy024", Add<Enemy024>, "enemy_turret", 900, 20, 2.0f, 1.2f, 60, 12, 1.3f, 0.85f, false},
-    {25, "Enemy025", Add<Enemy025>, "enemy_shard", 320, 10, 1.2f, 3.6f, 220, 10, 0.9f, 0.55f, true},
+    {25, "Enemy025", Add<Enemy025>, "enemy_shard", 320, 10, 1.2f, 36.0f, 10, 0, 0.9f, 0.55f, true},
 };
 
 struct BossRow {
@@ -207,6 +207,7 @@ std::vector<eng::GameObject*> BuildEnemyTemplates(eng::GameObject* pulse) {
         }
         out[static_cast<size_t>(k.index)] = t;
     }
+    TuneKinds013to025(out);
     eng::GameObject* warning = LaserWarning();
     for (const BossRow& r : kBosses) {
         const std::string name = "Boss0" + std::to_string(r.number);

@@ -1,0 +1,84 @@
+#include "enemies/kinds/EnemySteps.h"
+
+#include "combat/GameController.h"
+#include "enemies/shots/EnemyBulletController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/pool/ObjectPool.h"
+
+void EnemySteps::Update() {
+    Bot::Update();
+    if (destroyed) return;
+    Tick(eng::Time::deltaTime());
+    if (!destroyed) CullIfLost();
+}
+
+bool EnemySteps::RunPaused() const {
+    const GameController* gc = gameController.Get();
+    return gc && gc->isPausing;
+}
+
+eng::Vector2 EnemySteps::ShipPos() const {
+    const eng::GameObject* p = player.Get();
+    return p ? eng::Vector2(p->transform().position()) : eng::Vector2{};
+}
+
+eng::Vector2 EnemySteps::Here() const { return transform().position(); }
+
+void EnemySteps::AimAt(eng::Vector2 point, float fraction) {
+    const eng::Vector2 d = point - Here();
+    if (d.SqrMagnitude() <= 0) return;
+    const float want = eng::Mathf::HeadingOf(d) + 90.0f - offset;
+    transform().SetRotation(eng::Mathf::LerpAngle(transform().rotation(), want, fraction));
+}
+
+void EnemySteps::Thrust() {
+    eng::Rigidbody2D* rb = botRb();
+    if (!rb) {
+        Advance(eng::Time::deltaTime());
+        return;
+    }
+    const float drag = rb->linearDrag > 0 ? rb->linearDrag : 1.0f;
+    rb->AddForce(transform().up() * (moveSpeed * drag * rb->mass));
+}
+
+void EnemySteps::Advance(float dt) {
+    transform().SetPosition(transform().position() + eng::Vector3(transform().up() * (moveSpeed * dt)));
+}
+
+void EnemySteps::Approach(eng::Vector2 point, float dt) {
+    const eng::Vector2 next = eng::Vector2::MoveTowards(Here(), point, moveSpeed * dt);
+    transform().SetPosition({next.x, next.y, transform().position().z});
+}
+
+void EnemySteps::DampToward(eng::Vector2 point, eng::Vector3& velocity, float dt) {
+    eng::Vector2 v{velocity.x, velocity.y};
+    const eng::Vector2 next = eng::Mathf::SmoothDamp(Here(), point, v, moveSpeed * dt, dt);
+    velocity = {v.x, v.y, 0};
+    transform().SetPosition({next.x, next.y, transform().position().z});
+}
+
+void EnemySteps::Fire() {
+    ClearWarning();
+    if (EnemyBulletController* guns = enemyBulletController.Get()) guns->Shot();
+}
+
+void EnemySteps::ShowWarning() {
+    const eng::GameObject* tmpl = prepareShotFxPrefab.Get();
+    if (!tmpl || prepareShotFx) return;
+    eng::GameObject* at = effectParent ? effectParent.Get() : gameObject();
+    eng::GameObject* fx = eng::Pool::Spawn(tmpl, at->transform().position(), at->transform().rotation(), at);
+    prepareShotFx = fx;
+}
+
+void EnemySteps::ClearWarning() {
+    if (eng::GameObject* fx = prepareShotFx.Get()) eng::Pool::Return(fx);
+    prepareShotFx = nullptr;
+}
+
+bool EnemySteps::Carried() const { return transform().parent() != nullptr; }
+
+void EnemySteps::StrayStep() {
+    if (!Carried()) ChaseShip();
+}
