@@ -85,12 +85,14 @@ void AddElementEffects(GamePlayBuild& b) {
     const eng::Color poison = Element(art::Element::Poison);
     const eng::Color ice = Element(art::Element::Ice);
     const eng::Color water = Element(art::Element::Water);
+    // Flames rise up the screen whatever the unit's heading; bubbles drift;
+    // frost glints.
     eng::GameObject* burn = StatusTemplate(
-        "FireFx", fire, {"fx_spark", 26, 0.25f, 0.5f, 1.2f, 2.4f, 0.18f, 0.34f, 0, 50, 1.6f, 0.55f});
+        "FireFx", fire, {"", 45, 0.3f, 0.6f, 0.4f, 1.2f, 0.3f, 0.55f, -5.0f, 360, 2.0f, 0.8f});
     eng::GameObject* corrode = StatusTemplate(
-        "PoisonFx", poison, {"", 14, 0.5f, 0.9f, 0.3f, 0.8f, 0.12f, 0.26f, -1.0f, 360, 1.5f, 0.5f});
+        "PoisonFx", poison, {"", 18, 0.5f, 0.9f, 0.3f, 0.8f, 0.2f, 0.4f, -1.5f, 360, 1.9f, 0.7f});
     eng::GameObject* frost = StatusTemplate(
-        "FrostFx", ice, {"fx_spark", 10, 0.4f, 0.7f, 0.2f, 0.6f, 0.1f, 0.2f, 0, 360, 1.5f, 0.45f});
+        "FrostFx", ice, {"fx_spark", 14, 0.4f, 0.7f, 0.2f, 0.6f, 0.3f, 0.5f, 0, 360, 1.9f, 0.7f});
     eng::GameObject* infection = BurstTemplate("InfectionFx", poison, 1.4f, {24, 2.0f, 5.0f, 0.6f, 0.35f});
     infection->GetComponent<EffectLifetime>()->secondsLeft = 0.7f;
     eng::GameObject* heal = BurstTemplate("RevitalizeFx", water, 1.2f, {18, 1.5f, 3.5f, 0.5f, 0.3f});
