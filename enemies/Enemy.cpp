@@ -24,9 +24,11 @@ void Enemy::Start() {
 void Enemy::Update() {
     Bot::Update();
     if (destroyed) return;
-    ChaseShip();
+    // A formation's member is carried by its group.
+    const bool carried = transform().parentObject() != nullptr;
+    if (!carried) ChaseShip();
     ShootWhenDue();
-    CullIfLost();
+    if (!carried) CullIfLost();
 }
 
 void Enemy::ShootWhenDue() {

@@ -9,6 +9,8 @@
 #include "enemies/HalfScreen.h"
 #include "enemies/LoadWave.h"
 #include "enemies/RunLinks.h"
+#include "enemies/groups/Enemy006Parent.h"
+#include "enemies/groups/Enemy021Parent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -234,6 +236,8 @@ void EnemySpawner::Place(const formations::Plan& plan, int formationId) {
         }
         eng::GameObject* go = Spawn(row.tmpl, at, rot, logged);
         logged = -1;  // one spawn line per formation
+        if (go && row.setup == formations::Setup::CornerGroups) SetUpCornerGroup(*go, k);
+        if (go && row.setup == formations::Setup::BlockGroups) SetUpBlockGroup(*go, k);
         Bot* bot = go ? go->GetComponentInChildren<Bot>() : nullptr;
         if (!bot) continue;
         switch (row.setup) {
@@ -272,12 +276,32 @@ void EnemySpawner::SpawnChildForBoss(int bossId) {
             at = GetSpawnPos();
         }
         eng::GameObject* go = Spawn(s->tmpl, at, rot, -1);
+        if (go && s->setup == formations::Setup::CornerGroups) SetUpCornerGroup(*go, 0);
         Bot* bot = go ? go->GetComponentInChildren<Bot>() : nullptr;
         if (bot && s->setup == formations::Setup::CornerGroups) {
             bot->timeToShot = 2.0f;
             bot->timeToNextTurn = 8.0f;
         }
     }
+}
+
+void EnemySpawner::SetUpCornerGroup(eng::GameObject& go, int k) {
+    auto* ring = go.GetComponent<Enemy006Parent>();
+    if (!ring) return;
+    ring->timeToShot = 2.0f + 2.0f * static_cast<float>(k);
+    ring->timeToNextTurn = 8.0f - 2.0f * static_cast<float>(k);
+    ring->first = k == 0;
+    ring->second = k == 1;
+    ring->third = k == 2;
+    ring->fourth = k == 3;
+}
+
+void EnemySpawner::SetUpBlockGroup(eng::GameObject& go, int k) {
+    auto* block = go.GetComponent<Enemy021Parent>();
+    if (!block) return;
+    block->first = k == 0;
+    block->second = k == 1;
+    block->third = k == 2;
 }
 
 eng::Vector2 EnemySpawner::GetSpawnPos() {

@@ -78,6 +78,10 @@ private:
     void SpawnFromWave();
     eng::GameObject* Spawn(int tmpl, eng::Vector3 at, float rotation, int formationId);
     void Place(const formations::Plan& plan, int formationId);
+    // The k-th group of formation 18 (and boss summon 1) or 61: its timings
+    // and corner flag, set before the group starts.
+    void SetUpCornerGroup(eng::GameObject& go, int k);
+    void SetUpBlockGroup(eng::GameObject& go, int k);
     const WaveData* CurrentList() const;
     bool Paused() const;
 

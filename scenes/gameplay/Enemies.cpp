@@ -131,7 +131,12 @@ void AddEnemies(GamePlayBuild& b) {
     spawner->enemyController = registry;
     spawner->spawnOffset = 8.0f;
     spawner->campaign = CampaignLists();
-    for (eng::GameObject* t : BuildEnemyTemplates(pulse)) {
+    std::vector<eng::GameObject*> templates = BuildEnemyTemplates(pulse);
+    // Every kind by name (group members included, so their guns find them).
+    for (eng::GameObject* t : templates)
+        if (t) b.templates[t->name] = t;
+    ReplaceWithGroups(templates);
+    for (eng::GameObject* t : templates) {
         spawner->botPrefabs.emplace_back(t);
         if (t) b.templates[t->name] = t;
     }

@@ -20,6 +20,10 @@ std::vector<eng::GameObject*> BuildEnemyTemplates(eng::GameObject* pulse);
 // The later kinds' timings and parts beyond their table row (by botPrefabs index).
 void TuneKinds013to025(const std::vector<eng::GameObject*>& templates);
 
+// Puts the group carriers in place of their members among the formation
+// templates (1, 6, 16, 21, 24); each carrier spawns the template it replaces.
+void ReplaceWithGroups(std::vector<eng::GameObject*>& formationTemplates);
+
 // The spawn-point groups, as children of `parent`, by group index (group 7 empty).
 std::vector<std::vector<eng::GameObject*>> BuildSpawnPoints(eng::GameObject* parent);
 

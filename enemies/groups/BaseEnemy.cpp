@@ -1,0 +1,118 @@
+#include "enemies/groups/BaseEnemy.h"
+
+#include <algorithm>
+
+#include "combat/GameController.h"
+#include "enemies/Bot.h"
+#include "enemies/EnemyController.h"
+#include "enemies/HalfScreen.h"
+#include "enemies/groups/SinWave.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Tween.h"
+#include "foundation/core/RylObjectPool.h"
+#include "foundation/core/RylTimer.h"
+
+void BaseEnemy::Start() {
+    if (GameController* gc = GameController::Instance.Get())
+        if (eng::GameObject* p = gc->player.Get()) player = p;
+    if (!player)
+        if (eng::GameObject* p = eng::FindWithTag("Player")) player = p;
+    const eng::Vector2 half = enemies::HalfScreen();
+    screenWidth = half.x;
+    screenHeight = half.y;
+}
+
+bool BaseEnemy::Paused() const {
+    const GameController* gc = GameController::Instance.Get();
+    return gc && gc->isPausing;
+}
+
+eng::GameObject* BaseEnemy::GetEnemy(const eng::GameObject* tmpl, eng::Vector3 position, float rotation) {
+    if (!tmpl) {
+        eng::Log::Warning("group: " + gameObject()->name + " has no member template");
+        return nullptr;
+    }
+    if (!tutorial) {
+        EnemyController* reg = EnemyController::Find();
+        if (!reg) {
+            eng::Log::Warning("group: no enemy registry for " + gameObject()->name);
+            return nullptr;
+        }
+        return reg->GetEnemy(tmpl, position, rotation);
+    }
+    // The tutorial's members are its own to count; the registry never sees them.
+    return RylObjectPool::Instance()->GetObjectPoolGo(tmpl, position, rotation);
+}
+
+void BaseEnemy::MoveEnemy(Bot* member, float speed, float angle, bool wave, float waveSpeed, float waveRangeSize) {
+    if (auto* sin = dynamic_cast<SinMover*>(member)) sin->SetSinMove(speed, angle, wave, waveSpeed, waveRangeSize);
+}
+
+eng::Routine BaseEnemy::WaitForSeconds(float waitTime) {
+    float elapsed = 0.0f;
+    while (elapsed < waitTime) {
+        if (!Paused()) elapsed += RylTimer::Instance()->getDeltaTime();
+        co_await eng::NextFrame{};
+    }
+}
+
+Bot* BaseEnemy::SpawnMember(GroupPoint at, bool timings, float timeToShot, float timeToNextTurn, bool alwaysListed) {
+    const eng::Vector3 where = transform().TransformPoint(at.localPosition);
+    const float rot = transform().rotation() + at.localRotation;
+    eng::GameObject* go = nullptr;
+    if (alwaysListed && tutorial) {
+        if (EnemyController* reg = EnemyController::Find()) go = reg->GetEnemy(enemyPrefab.Get(), where, rot);
+    } else {
+        go = GetEnemy(enemyPrefab.Get(), where, rot);
+    }
+    if (!go) return nullptr;
+    enemyGo = go;
+    go->transform().SetParent(gameObject(), true);
+    go->transform().localPosition = at.localPosition;
+    go->transform().localRotation = at.localRotation;
+    Bot* bot = go->GetComponent<Bot>();
+    if (!bot) bot = go->GetComponentInChildren<Bot>();
+    if (!bot) return nullptr;
+    if (timings) {
+        bot->timeToShot = timeToShot;
+        bot->timeToNextTurn = timeToNextTurn;
+    }
+    members_.emplace_back(bot);
+    return bot;
+}
+
+int BaseEnemy::LiveMembers() const {
+    return static_cast<int>(std::count_if(members_.begin(), members_.end(), [](const eng::Handle<Bot>& h) {
+        const Bot* b = h.Get();
+        return b && !b->destroyed;
+    }));
+}
+
+bool BaseEnemy::SettleMembers() {
+    if (!spawned_) return false;
+    listCount = std::min(listCount, LiveMembers());
+    if (listCount > 0) return false;
+    eng::Destroy(gameObject());
+    return true;
+}
+
+void BaseEnemy::Regroup(const std::vector<eng::Vector3>& places) {
+    for (size_t i = 0; i < members_.size() && i < places.size(); ++i) {
+        Bot* m = members_[i].Get();
+        if (!m || m->destroyed) continue;
+        eng::GameObject* go = m->gameObject();
+        auto* glide = go->GetComponent<eng::TweenPosition>();
+        if (!glide) {
+            glide = go->AddComponent<eng::TweenPosition>();
+            glide->duration = 1.0f;
+        }
+        glide->worldSpace = false;
+        glide->style = eng::TweenStyle::Once;
+        glide->from = go->transform().localPosition;
+        glide->to = places[i];
+        glide->delay = 0;
+        glide->ResetToBeginning();
+        glide->PlayForward();
+    }
+}

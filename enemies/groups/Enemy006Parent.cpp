@@ -1,0 +1,68 @@
+#include "enemies/groups/Enemy006Parent.h"
+
+#include "enemies/Bot.h"
+#include "enemies/groups/GroupMotion.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Tween.h"
+
+using groups::Corner;
+
+namespace {
+groups::Corners CornersOf(const Enemy006Parent& g) {
+    return {g.movePoint1, g.movePoint3, g.movePoint4, g.movePoint2};  // TL, TR, BL, BR
+}
+}  // namespace
+
+void Enemy006Parent::Start() {
+    BaseEnemy::Start();
+    const groups::Corners c = groups::ScreenCorners(screenWidth, screenHeight, 3.0f);
+    movePoint1 = c[static_cast<size_t>(Corner::TopLeft)];
+    movePoint2 = c[static_cast<size_t>(Corner::BottomRight)];
+    movePoint3 = c[static_cast<size_t>(Corner::TopRight)];
+    movePoint4 = c[static_cast<size_t>(Corner::BottomLeft)];
+    if (static_cast<int>(rotatePointList.size()) < enemyNum)
+        eng::Log::Error("group: " + gameObject()->name + " has fewer places than members");
+    int spawned = 0;
+    for (int i = 0; i < enemyNum; ++i) {
+        Bot* m = SpawnMember({{}, -angle * static_cast<float>(i)}, true, timeToShot, timeToNextTurn);
+        if (!m) continue;
+        ++spawned;
+        m->allowShot = true;
+        if (i < static_cast<int>(rotatePointList.size())) {
+            const GroupPoint& p = rotatePointList[static_cast<size_t>(i)];
+            m->transform().localPosition = p.localPosition;
+            m->transform().localRotation = p.localRotation;
+        }
+    }
+    listCount = spawned;
+    spawned_ = true;
+    if (eng::TweenRotation* spin = tweenRotation.Get()) spin->PlayForward();
+    const eng::Vector3 at = transform().position();
+    const eng::Vector3 to =
+        groups::FirstCorner({first, second, third, fourth}, {movePoint1, movePoint2, movePoint3, movePoint4}, at);
+    if (eng::TweenPosition* legs = tweenPosition.Get()) groups::StartLeg(*legs, at, to, legs->duration);
+    StartCoroutine(Legs());
+}
+
+void Enemy006Parent::Update() {
+    currentPosition = transform().position();
+    SettleMembers();
+}
+
+void Enemy006Parent::CheckEmpty() {
+    listCount -= 1;
+    if (listCount <= 0) eng::Destroy(gameObject());
+}
+
+eng::Routine Enemy006Parent::Legs() {
+    for (;;) {
+        co_await eng::WaitForSeconds(timeToMove);
+        const std::optional<Corner> on = groups::CornerAt(CornersOf(*this), transform().position());
+        eng::TweenPosition* legs = tweenPosition.Get();
+        if (!on || !legs) co_return;  // off a corner the tour ends
+        const Corner next = groups::NextCorner(*on);
+        groups::StartLeg(*legs, transform().position(), CornersOf(*this)[static_cast<size_t>(next)],
+                         groups::LegSeconds(*on));
+    }
+}
