@@ -17,14 +17,15 @@ struct DrawResult {
     bool capped = false;
 };
 
-// Logged as "draw: WHAT gave up after N attempts".
-void LogDrawCapped(const char* what, int attempts);
+// Logged as "draw: WHAT gave up after N attempts" (at debug level when quiet:
+// for draws whose cap is routine on the usual screen).
+void LogDrawCapped(const char* what, int attempts, bool quiet = false);
 
 // draw() gives a candidate; a candidate is accepted when it lies strictly
 // more than minDistance from `from`.
 template <class Draw>
 DrawResult DrawFarFrom(Draw&& draw, eng::Vector2 from, float minDistance, const char* what,
-                       int cap = kDrawAttemptCap) {
+                       int cap = kDrawAttemptCap, bool quiet = false) {
     DrawResult best;
     float bestSq = -1.0f;
     const float minSq = minDistance * minDistance;
@@ -39,7 +40,7 @@ DrawResult DrawFarFrom(Draw&& draw, eng::Vector2 from, float minDistance, const 
     }
     best.attempts = cap;
     best.capped = true;
-    LogDrawCapped(what, cap);
+    LogDrawCapped(what, cap, quiet);
     return best;
 }
 

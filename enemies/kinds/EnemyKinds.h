@@ -1,7 +1,15 @@
 #pragma once
-// One class per enemy kind, each on its own template. Until a kind is given its
-// own behaviour it plays the base one of Enemy.
+// One class per enemy kind, each on its own template. The kinds with their own
+// behaviour have their own headers; the rest play the base one of Enemy.
 #include "enemies/Enemy.h"
+#include "enemies/kinds/Enemy004.h"
+#include "enemies/kinds/Enemy006.h"
+#include "enemies/kinds/Enemy007.h"
+#include "enemies/kinds/Enemy009.h"
+#include "enemies/kinds/Enemy010.h"
+#include "enemies/kinds/Enemy011.h"
+#include "enemies/kinds/Enemy012.h"
+#include "enemies/kinds/Gunners.h"
 #include "enemies/kinds/Kinds013to025.h"
 
 #define PULSEWING_ENEMY_KIND(Name)                               \
@@ -10,17 +18,6 @@
         static constexpr const char* kKind = #Name;              \
     };
 
-PULSEWING_ENEMY_KIND(Enemy000)
-PULSEWING_ENEMY_KIND(Enemy002)
-PULSEWING_ENEMY_KIND(Enemy003)
-PULSEWING_ENEMY_KIND(Enemy004)
-PULSEWING_ENEMY_KIND(Enemy006)
-PULSEWING_ENEMY_KIND(Enemy007)
-PULSEWING_ENEMY_KIND(Enemy008)
-PULSEWING_ENEMY_KIND(Enemy009)
-PULSEWING_ENEMY_KIND(Enemy010)
-PULSEWING_ENEMY_KIND(Enemy011)
-PULSEWING_ENEMY_KIND(Enemy012)
 PULSEWING_ENEMY_KIND(EnemySinMove)
 PULSEWING_ENEMY_KIND(EnemyRotate)
 PULSEWING_ENEMY_KIND(EnemyRandomHide)

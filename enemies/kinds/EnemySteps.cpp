@@ -1,9 +1,12 @@
 #include "enemies/kinds/EnemySteps.h"
 
 #include "combat/GameController.h"
+#include "combat/bullets/RylBullet.h"
+#include "enemies/EnemyController.h"
 #include "enemies/shots/EnemyBulletController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/pool/ObjectPool.h"
 
@@ -12,6 +15,11 @@ void EnemySteps::Update() {
     if (destroyed) return;
     Tick(eng::Time::deltaTime());
     if (!destroyed) CullIfLost();
+}
+
+void EnemySteps::RemapReferences(const eng::CloneMap& map) {
+    Enemy::RemapReferences(map);
+    effectParent.Remap(map);
 }
 
 bool EnemySteps::RunPaused() const {
@@ -26,8 +34,9 @@ eng::Vector2 EnemySteps::ShipPos() const {
 
 eng::Vector2 EnemySteps::Here() const { return transform().position(); }
 
-void EnemySteps::AimAt(eng::Vector2 point, float fraction) {
-    const eng::Vector2 d = point - Here();
+void EnemySteps::AimAt(eng::Vector2 point, float fraction) { AimAlong(point - Here(), fraction); }
+
+void EnemySteps::AimAlong(eng::Vector2 d, float fraction) {
     if (d.SqrMagnitude() <= 0) return;
     const float want = eng::Mathf::HeadingOf(d) + 90.0f - offset;
     transform().SetRotation(eng::Mathf::LerpAngle(transform().rotation(), want, fraction));
@@ -81,4 +90,32 @@ bool EnemySteps::Carried() const { return transform().parent() != nullptr; }
 
 void EnemySteps::StrayStep() {
     if (!Carried()) ChaseShip();
+}
+
+void EnemySteps::SpawnEffectHere(const eng::Handle<eng::GameObject>& tmpl, float life) {
+    const eng::GameObject* t = tmpl.Get();
+    if (!t) return;
+    eng::GameObject* fx = eng::Pool::Spawn(t, transform().position(), transform().rotation());
+    if (!fx) return;
+    if (auto* l = fx->GetComponent<EffectLifetime>())
+        l->secondsLeft = life;
+    else
+        eng::Destroy(fx, life);
+}
+
+void EnemySteps::LeavePlay() {
+    if (destroyed) return;
+    destroyed = true;
+    if (EnemyController* reg = enemyController.Get()) reg->Remove(this);
+    eng::Destroy(gameObject());
+}
+
+void EnemySteps::RamOnContact(eng::Collider2D* other, const eng::Handle<eng::GameObject>& impactFxPrefab) {
+    const bool wasAlive = !destroyed;
+    Bot::OnTriggerEnter2D(other);
+    // A unit already dead makes no impact: several ship colliders in one step
+    // still make one impact and one death.
+    if (!wasAlive || !other || !other->gameObject() || !other->gameObject()->CompareTag("Player")) return;
+    SpawnEffectHere(impactFxPrefab, 1.0f);
+    DestroyIt();
 }

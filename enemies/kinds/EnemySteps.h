@@ -4,10 +4,13 @@
 // beyond the screen (so no kind can hold a wave open by flying off for ever).
 // The movement primitives every kind uses live here too.
 #include "enemies/Enemy.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 
 class EnemySteps : public Enemy {
 public:
     void Update() override;
+    void RemapReferences(const eng::CloneMap& map) override;
 
 protected:
     // The kind's per-frame step, after the Bot step; dt is scaled frame time.
@@ -20,6 +23,8 @@ protected:
 
     // Turns toward the point by the fraction (rotateSpeed x dt), up axis at the point with offset 90.
     void AimAt(eng::Vector2 point, float fraction);
+    // The same toward a direction rather than a point.
+    void AimAlong(eng::Vector2 dir, float fraction);
     // Force along the up axis; scaled by the body's drag and mass so the speed it settles at is moveSpeed.
     void Thrust();
     void Advance(float dt);
@@ -31,6 +36,15 @@ protected:
     void Fire();
     void ShowWarning();
     void ClearWarning();
+    // A copy of the template at the unit, gone after `life` seconds.
+    void SpawnEffectHere(const eng::Handle<eng::GameObject>& tmpl, float life);
+
+    // Out of play without a death (no effects, rewards or counters), through
+    // the registry's exit, so the wave does not wait for it.
+    void LeavePlay();
+    // The ram of the kamikazes: the common contact, then the impact effect
+    // and the death, whether or not the contact hurt the ship.
+    void RamOnContact(eng::Collider2D* other, const eng::Handle<eng::GameObject>& impactFxPrefab);
 
     // A member of a formation group sits below its carrier; one spawned alone
     // (no carrier yet) closes in on the ship instead of idling off screen.

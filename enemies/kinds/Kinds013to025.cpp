@@ -396,6 +396,7 @@ void Enemy024::Tick(float dt) {
         eng::Log::Warning("Enemy024: child template carries no Enemy009");
         return;
     }
+    walker->allowMove = true;
     walker->child = true;
     walker->moveSpeed = 5.0f;
 }

@@ -14,6 +14,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Tween.h"
+#include "scenes/gameplay/EnemyBehaviours.h"
 #include "scenes/gameplay/EnemyData.h"
 
 namespace scenes {
@@ -37,20 +38,22 @@ struct KindRow {
 };
 
 // index  kind                     sprite            hp    exp  node  speed turn stop  scale radius flock
+// turn: the aiming kinds turn by that fraction of the way per second; the
+// chasing base by that many degrees per second.
 const KindRow kKinds[] = {
-    {0, "Enemy000", Add<Enemy000>, "enemy_dart", 200, 6, 1.0f, 3.0f, 180, 12, 1.0f, 0.6f, true},
+    {0, "Enemy000", Add<Enemy000>, "enemy_dart", 200, 6, 1.0f, 3.0f, 4, 12, 1.0f, 0.6f, true},
     {1, "EnemyRotate", Add<EnemyRotate>, "enemy_orb", 260, 8, 1.0f, 2.2f, 120, 10, 1.0f, 0.6f, false},
-    {2, "Enemy002", Add<Enemy002>, "enemy_arrow", 160, 5, 0.8f, 3.6f, 200, 11, 0.9f, 0.55f, true},
-    {3, "Enemy003", Add<Enemy003>, "enemy_beetle", 320, 8, 1.0f, 2.4f, 150, 9, 1.0f, 0.65f, true},
-    {4, "Enemy004", Add<Enemy004>, "enemy_mine", 240, 7, 1.0f, 3.2f, 0, 0, 0.9f, 0.6f, true},
+    {2, "Enemy002", Add<Enemy002>, "enemy_arrow", 160, 5, 0.8f, 3.6f, 5, 11, 0.9f, 0.55f, true},
+    {3, "Enemy003", Add<Enemy003>, "enemy_beetle", 320, 8, 1.0f, 2.4f, 3, 9, 1.0f, 0.65f, true},
+    {4, "Enemy004", Add<Enemy004>, "enemy_mine", 240, 7, 1.0f, 3.2f, 4, 6, 0.9f, 0.6f, true},
     {5, "EnemyRandomHide", Add<EnemyRandomHide>, "enemy_ghost", 280, 9, 1.2f, 1.6f, 90, 10, 1.0f, 0.6f, false},
-    {6, "Enemy006", Add<Enemy006>, "enemy_ring", 300, 9, 1.2f, 2.0f, 120, 10, 1.0f, 0.65f, false},
-    {7, "Enemy007", Add<Enemy007>, "enemy_streak", 220, 7, 1.0f, 5.0f, 240, 0, 0.9f, 0.55f, false},
-    {8, "Enemy008", Add<Enemy008>, "enemy_saucer", 420, 10, 1.2f, 2.0f, 120, 9, 1.1f, 0.75f, true},
-    {9, "Enemy009", Add<Enemy009>, "enemy_walker", 180, 5, 0.8f, 2.8f, 160, 8, 0.8f, 0.5f, true},
-    {10, "Enemy010", Add<Enemy010>, "enemy_comet", 260, 8, 1.0f, 4.5f, 220, 11, 0.9f, 0.55f, false},
-    {11, "Enemy011", Add<Enemy011>, "enemy_spike", 240, 8, 1.0f, 4.0f, 200, 0, 0.9f, 0.55f, true},
-    {12, "Enemy012", Add<Enemy012>, "enemy_diver", 260, 8, 1.0f, 4.2f, 220, 0, 0.9f, 0.55f, true},
+    {6, "Enemy006", Add<Enemy006>, "enemy_ring", 300, 9, 1.2f, 2.0f, 6, 10, 1.0f, 0.65f, false},
+    {7, "Enemy007", Add<Enemy007>, "enemy_streak", 220, 7, 1.0f, 5.0f, 0, 0, 0.9f, 0.55f, false},
+    {8, "Enemy008", Add<Enemy008>, "enemy_saucer", 420, 10, 1.2f, 2.0f, 3, 9, 1.1f, 0.75f, true},
+    {9, "Enemy009", Add<Enemy009>, "enemy_walker", 180, 5, 0.8f, 2.8f, 4, 8, 0.8f, 0.5f, true},
+    {10, "Enemy010", Add<Enemy010>, "enemy_comet", 260, 8, 1.0f, 4.5f, 0, 11, 0.9f, 0.55f, false},
+    {11, "Enemy011", Add<Enemy011>, "enemy_spike", 240, 8, 1.0f, 4.0f, 5, 0, 0.9f, 0.55f, true},
+    {12, "Enemy012", Add<Enemy012>, "enemy_diver", 260, 8, 1.0f, 6.0f, 10, 0, 0.9f, 0.55f, true},
     {13, "Enemy013", Add<Enemy013>, "enemy_wasp", 300, 9, 1.0f, 3.0f, 6, 10, 1.0f, 0.6f, true},
     {14, "Enemy014", Add<Enemy014>, "enemy_manta", 380, 11, 1.2f, 40.0f, 11, 0, 1.1f, 0.7f, true},
     {15, "Enemy015", Add<Enemy015>, "enemy_crab", 420, 12, 1.2f, 36.0f, 9, 0, 1.1f, 0.75f, true},
@@ -208,6 +211,7 @@ std::vector<eng::GameObject*> BuildEnemyTemplates(eng::GameObject* pulse) {
         out[static_cast<size_t>(k.index)] = t;
     }
     TuneKinds013to025(out);
+    DressEnemyBehaviours(out);
     eng::GameObject* warning = LaserWarning();
     for (const BossRow& r : kBosses) {
         const std::string name = "Boss0" + std::to_string(r.number);

@@ -19,13 +19,19 @@ public:
     static constexpr const char* kKind = "Boss01";
 };
 
+// An enemy that plays the base behaviour (the kinds have their own).
+class PlainEnemy : public BotKind<PlainEnemy, Enemy> {
+public:
+    static constexpr const char* kKind = "Enemy000";
+};
+
 // A template of the base behaviour standing still (speed 0), hp 100, exp 10.
 eng::GameObject* Template(bool boss = false) {
     eng::GameObject* t = eng::NewTemplate(boss ? "Boss" : "Enemy");
     t->tag = boss ? "Boss" : "Enemy";
     t->AddComponent<eng::CircleCollider2D>(0.5f)->isTrigger = true;
     t->AddComponent<eng::Rigidbody2D>();
-    Bot* b = boss ? static_cast<Bot*>(t->AddComponent<StillBoss>()) : t->AddComponent<Enemy000>();
+    Bot* b = boss ? static_cast<Bot*>(t->AddComponent<StillBoss>()) : t->AddComponent<PlainEnemy>();
     b->maxHp = 100;
     b->exp = 10;
     b->basicMoveSpeed = b->moveSpeed = boss ? 0.0f : 4.0f;

@@ -1,0 +1,347 @@
+// The enemy behaviours placed one at a time in a small run scene (camera of
+// half height 10, a ship stand-in, the registry), with an emitter that only
+// records when it is told to fire.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "enemies/kinds/EnemyKinds.h"
+#include "enemies/shots/BotBaseShot.h"
+#include "enemies/shots/EnemyBulletController.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Layers.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/ui/Tween.h"
+#include "foundation/save/DailyQuestData.h"
+#include "tests/enemies/EnemyFixture.h"
+
+using enemytest::RunScene;
+
+namespace {
+
+std::vector<float> g_shots;  // the times the emitter was told to fire
+
+class RecordingShot : public BotBaseShot {
+public:
+    void Shot() override { g_shots.push_back(eng::Time::time()); }
+    std::unique_ptr<eng::Component> Clone() const override { return std::make_unique<RecordingShot>(*this); }
+};
+
+eng::GameObject* WarningTemplate() { return eng::NewTemplate("Warning"); }
+
+template <class K>
+eng::GameObject* KindTemplate(const std::function<void(K&)>& tune) {
+    eng::GameObject* t = eng::NewTemplate(K::kKind);
+    t->tag = "Enemy";
+    t->AddComponent<eng::CircleCollider2D>(0.5f)->isTrigger = true;
+    auto* rb = t->AddComponent<eng::Rigidbody2D>();
+    rb->linearDrag = 4.0f;
+    rb->freezeRotation = true;
+    K* k = t->AddComponent<K>();
+    k->maxHp = 100;
+    k->moveSpeed = k->basicMoveSpeed = 0.0f;
+    k->rotateSpeed = 1000.0f;  // aims at once
+    k->playerLayerMask = eng::LayerMask::kAll;
+    k->minTime = 2.0f;
+    k->maxTime = 3.0f;
+    k->timeToShot = 1.0f;
+    k->timeToNextTurn = 2.0f;
+    k->prepareShotFxPrefab = WarningTemplate();
+    eng::GameObject* guns = eng::NewObject("Guns", t);
+    auto* c = guns->AddComponent<EnemyBulletController>();
+    c->baseShot.emplace_back(guns->AddComponent<RecordingShot>());
+    if (tune) tune(*k);
+    return t;
+}
+
+// One kind at a time in a fresh run scene.
+struct KindScene {
+    RunScene run;
+    int stars = 0;
+
+    KindScene() {
+        run.Build(false);
+        g_shots.clear();
+        RunLinks::Get().dropStar = [this](eng::Vector3, float, float) { ++stars; };
+        run.hw.Step();
+    }
+    template <class K>
+    K* Spawn(eng::Vector2 at, float heading = 0.0f, std::function<void(K&)> tune = {}) {
+        eng::GameObject* go = run.registry->GetEnemy(KindTemplate<K>(tune), {at.x, at.y, 0}, heading);
+        return go ? go->GetComponent<K>() : nullptr;
+    }
+    void Ship(eng::Vector2 at) { run.ship->transform().SetPosition({at.x, at.y, 0}); }
+    // The ship stand-in out of reach of rams, for the kinds that fly through it.
+    void Untouchable() { run.ship->GetComponent<eng::CircleCollider2D>()->SetEnabled(false); }
+    int Shots() const { return static_cast<int>(g_shots.size()); }
+    void Seconds(double s) { run.hw.StepSeconds(s); }
+    bool Until(const std::function<bool()>& pred, int frames = 1200) { return run.hw.StepUntil(pred, frames); }
+};
+
+eng::Vector2 Pos(const Bot* b) { return b->transform().position(); }
+float Now() { return eng::Time::time(); }
+
+// The main path of each kind, as a script of steps and checks.
+struct KindCase {
+    const char* name;
+    std::function<void(KindScene&)> play;
+};
+
+}  // namespace
+
+TEST(EnemyKinds, EachKindMovesAndFiresByItsRules) {
+    using T = KindScene;
+    const KindCase cases[] = {
+        {"Enemy000: off screen within reach holds fire; on screen warns, fires 1.2 s later, rests",
+         [](T& t) {
+             t.Ship({0, 2});
+             auto* e = t.Spawn<Enemy000>({0, 12});
+             t.Seconds(3);
+             EXPECT_EQ(t.Shots(), 0);
+             EXPECT_GE(e->stopDistance, 12.0f);
+             EXPECT_LE(e->stopDistance, 18.0f);
+             EXPECT_GE(e->moveSpeed, 7.0f);
+             EXPECT_LE(e->moveSpeed, 10.0f);
+             e->transform().SetPosition({0, 6, 0});
+             t.run.hw.Step(2);
+             EXPECT_TRUE(e->prepareShotFx);
+             t.Seconds(1.1);
+             EXPECT_EQ(t.Shots(), 0);
+             t.Seconds(0.2);
+             EXPECT_EQ(t.Shots(), 1);
+             EXPECT_FALSE(e->prepareShotFx);
+             t.Seconds(3.0);  // rest 2 s, then 1.2 s of warning
+             EXPECT_EQ(t.Shots(), 1);
+             t.Seconds(0.3);
+             EXPECT_EQ(t.Shots(), 2);
+         }},
+        {"Enemy000: thrusts toward the ship while farther than its stop distance",
+         [](T& t) {
+             t.Ship({0, -9});
+             auto* e = t.Spawn<Enemy000>({16, 9});
+             t.run.hw.Step();
+             const float d0 = e->distanceBetweenBotAndPlayer;
+             t.Seconds(1.5);
+             EXPECT_LT(e->distanceBetweenBotAndPlayer, d0 - 1.0f);
+             EXPECT_EQ(t.Shots(), 0);
+         }},
+        {"Enemy002: fires at once on screen within reach, then rests minTime..maxTime",
+         [](T& t) {
+             t.Ship({0, 0});
+             auto* e = t.Spawn<Enemy002>({0, 5});
+             t.run.hw.Step(3);
+             EXPECT_GE(e->stopDistance, 10.0f);
+             EXPECT_LE(e->stopDistance, 14.0f);
+             EXPECT_EQ(t.Shots(), 1);
+             EXPECT_GE(e->timeToNextTurn, 2.0f);
+             EXPECT_LE(e->timeToNextTurn, 3.0f);
+             t.Seconds(1.9);
+             EXPECT_EQ(t.Shots(), 1);
+             t.Seconds(1.2);
+             EXPECT_EQ(t.Shots(), 2);
+         }},
+        {"Enemy003: counts only on screen; volleys 2 to 3 s apart, redrawn each time",
+         [](T& t) {
+             auto* e = t.Spawn<Enemy003>({0, 14});
+             t.Seconds(4);
+             EXPECT_EQ(t.Shots(), 0);
+             EXPECT_FLOAT_EQ(e->timeCount, 0.0f);
+             e->transform().SetPosition({0, 4, 0});
+             t.Seconds(12);
+             ASSERT_GE(t.Shots(), 4);
+             for (size_t i = 1; i < g_shots.size(); ++i) {
+                 EXPECT_GE(g_shots[i] - g_shots[i - 1], 2.0f - 0.02f);
+                 EXPECT_LE(g_shots[i] - g_shots[i - 1], 3.0f + 0.02f);
+             }
+         }},
+        {"Enemy003: always advances on the ship",
+         [](T& t) {
+             t.Ship({-10, 0});
+             auto* e = t.Spawn<Enemy003>({10, 0}, 0, [](Enemy003& k) { k.moveSpeed = k.basicMoveSpeed = 2; });
+             t.Seconds(2);
+             EXPECT_NEAR(Pos(e).x, 6.0f, 0.2f);
+             EXPECT_NEAR(Pos(e).y, 0.0f, 0.2f);
+         }},
+        {"Enemy004: stops after 2 s on screen; one burst, only with the ship within reach",
+         [](T& t) {
+             t.Ship({0, -9});
+             auto* e = t.Spawn<Enemy004>({0, 6}, 0, [](Enemy004& k) {
+                 k.moveSpeed = k.basicMoveSpeed = 1;
+                 k.stopDistance = 3;
+             });
+             t.Seconds(2.1);
+             EXPECT_FALSE(e->allowMove);
+             const eng::Vector2 stopped = Pos(e);
+             EXPECT_NEAR(stopped.y, 6.0f - 2.0f, 0.1f);
+             t.Seconds(1);
+             EXPECT_NEAR(Pos(e).y, stopped.y, 1e-4f);
+             EXPECT_EQ(t.Shots(), 0);
+             t.Ship({stopped.x + 2.0f, stopped.y});
+             t.Seconds(1);
+             EXPECT_EQ(t.Shots(), 1);
+             t.Ship({stopped.x, stopped.y - 2.5f});
+             t.Seconds(1);
+             EXPECT_EQ(t.Shots(), 1);
+         }},
+        {"Enemy004: ramming the ship kills it (with its drop), once",
+         [](T& t) {
+             t.Ship({0, -9});
+             t.Spawn<Enemy004>({0, 0});
+             t.run.hw.Step(2);
+             t.Ship({0, 0});
+             t.run.hw.Step(3);
+             EXPECT_EQ(t.run.registry->LiveCount(), 0);
+             EXPECT_EQ(t.stars, 1);
+         }},
+        {"Enemy006: faces the ship, fires timeToShot then every timeToShot + timeToNextTurn; "
+         "the ring stops while it is frozen",
+         [](T& t) {
+             eng::GameObject* ring = eng::NewObject("Ring");
+             auto* spin = ring->AddComponent<eng::TweenRotation>();
+             spin->to = 360;
+             spin->duration = 5;
+             spin->style = eng::TweenStyle::Loop;
+             t.Ship({0, -6});
+             auto* e = t.Spawn<Enemy006>({4, 0});
+             e->transform().SetParent(ring);
+             t.Seconds(0.9);
+             EXPECT_EQ(t.Shots(), 0);
+             t.Seconds(0.2);
+             EXPECT_EQ(t.Shots(), 1);
+             t.Seconds(3.0);
+             EXPECT_EQ(t.Shots(), 2);
+             const eng::Vector2 to = eng::Vector2{0, -6} - Pos(e);
+             EXPECT_NEAR(eng::Mathf::DeltaAngle(e->transform().rotation(), eng::Mathf::HeadingOf(to)), 0.0f, 1.0f);
+             EXPECT_FLOAT_EQ(spin->duration, 5.0f);
+             e->isFreezing = true;
+             t.run.hw.Step();
+             EXPECT_FLOAT_EQ(spin->duration, 0.0f);
+         }},
+        {"Enemy008: fires every 5 s, off screen too, thrusting at the ship",
+         [](T& t) {
+             t.Spawn<Enemy008>({0, 20});
+             t.Seconds(4.9);
+             EXPECT_EQ(t.Shots(), 0);
+             t.Seconds(0.2);
+             EXPECT_EQ(t.Shots(), 1);
+             t.Seconds(5.0);
+             EXPECT_EQ(t.Shots(), 2);
+         }},
+        {"Enemy009: launched as a child it slows from 5 toward 2 for 2 s, then walks at 2 and never fires",
+         [](T& t) {
+             t.Ship({0, -9});
+             auto* e = t.Spawn<Enemy009>({0, 8}, 180, [](Enemy009& k) {
+                 k.child = true;
+                 k.allowMove = true;
+                 k.moveSpeed = 5;
+                 k.stopDistance = 1;
+             });
+             t.Seconds(1.0);
+             EXPECT_NEAR(e->moveSpeed, 4.0f, 0.05f);
+             t.Seconds(1.1);
+             EXPECT_FALSE(e->allowMove);
+             EXPECT_FLOAT_EQ(e->moveSpeed, 2.0f);
+             const float d0 = e->distanceBetweenBotAndPlayer;
+             t.Seconds(1.0);
+             EXPECT_NEAR(d0 - e->distanceBetweenBotAndPlayer, 2.0f, 0.1f);
+             t.Seconds(5.0);
+             EXPECT_EQ(t.Shots(), 0);
+         }},
+        {"Enemy009: walks up to its stop distance, fires on drawn intervals, pushes off a close ship",
+         [](T& t) {
+             t.Ship({0, -9});
+             auto* e = t.Spawn<Enemy009>({0, 20}, 0, [](Enemy009& k) {
+                 k.moveSpeed = k.basicMoveSpeed = 3;
+                 k.stopDistance = 6;
+                 k.hitRadius = 3;
+                 k.repulsiveForce = 40;
+             });
+             t.Seconds(12);
+             EXPECT_NEAR(e->distanceBetweenBotAndPlayer, 6.0f, 0.2f);
+             EXPECT_GE(t.Shots(), 3);  // off screen too, every 2 to 3 s
+             EXPECT_LE(t.Shots(), 6);
+             t.Ship({Pos(e).x, Pos(e).y - 2});
+             t.run.hw.Step();
+             const float d0 = e->distanceBetweenBotAndPlayer;
+             t.Seconds(0.5);
+             EXPECT_GT(e->distanceBetweenBotAndPlayer, d0 + 0.5f);
+         }},
+        {"Enemy010: speeds up, stops timeLife into the screen, fires, leaves, hides and runs again",
+         [](T& t) {
+             auto* e = t.Spawn<Enemy010>({0, -12}, 0, [](Enemy010& k) {
+                 k.moveSpeed = 0;
+                 k.basicMoveSpeed = 6;
+                 k.acceleration = 3;
+                 k.timeLife = 1;
+                 k.timeCc = 0.5f;
+                 k.timeToShot = 1;
+                 k.timeToNextTurn = 2;
+             });
+             ASSERT_TRUE(t.Until([&] { return !e->allowMove; }, 600));
+             const float stop = Now();
+             EXPECT_EQ(t.Shots(), 0);
+             ASSERT_TRUE(t.Until([&] { return t.Shots() == 1; }, 120));
+             EXPECT_NEAR(Now() - stop, 0.5f, 0.05f);
+             ASSERT_TRUE(t.Until([&] { return e->allowMove; }, 120));
+             t.Seconds(1.0);  // off again from a standstill
+             EXPECT_NEAR(e->moveSpeed, 3.0f, 0.1f);
+             ASSERT_TRUE(t.Until([&] { return !e->col->enabled(); }, 1200));
+             t.Seconds(2.1);
+             EXPECT_TRUE(e->col->enabled());
+             EXPECT_NEAR(Pos(e).y, -12.0f, 0.2f);
+             ASSERT_TRUE(t.Until([&] { return t.Shots() == 2; }, 1200));
+         }},
+        {"Enemy011: locks the ship's position, fires after 1 s, re-enters far from the ship",
+         [](T& t) {
+             t.Ship({-14, -7});
+             t.Untouchable();
+             auto* e = t.Spawn<Enemy011>({12, 7}, 0, [](Enemy011& k) { k.moveSpeed = k.basicMoveSpeed = 8; });
+             t.run.hw.Step(2);
+             EXPECT_NEAR(e->movePos.x, -26.0f, 1e-3f);
+             EXPECT_NEAR(e->movePos.y, -14.0f, 1e-3f);
+             t.Seconds(1.0);
+             EXPECT_EQ(t.Shots(), 1);
+             // Off screen past the ship well before its 6 s are up; then it jumps.
+             t.Seconds(5.1);
+             EXPECT_EQ(t.Shots(), 1);
+             EXPECT_FALSE(e->allowChangePosition);
+             EXPECT_EQ(t.run.registry->LiveCount(), 1);
+             EXPECT_GT(eng::Vector2::Distance(Pos(e), {-14, -7}), 24.0f);
+             t.Seconds(1.0);
+             EXPECT_EQ(t.Shots(), 2);
+         }},
+        {"Enemy012: appears on an edge, dives at where the ship was, fires timeToShot in, moves on",
+         [](T& t) {
+             t.Ship({0, 0});
+             t.Untouchable();
+             auto* e = t.Spawn<Enemy012>({0, 30}, 0, [](Enemy012& k) { k.moveSpeed = k.basicMoveSpeed = 10; });
+             t.run.hw.Step(2);
+             const eng::Vector2 at = Pos(e);
+             const bool onSide = std::fabs(std::fabs(at.x) - e->halfWidth) < 1e-3f;
+             const bool onEnd = std::fabs(std::fabs(at.y) - e->halfHeight) < 1e-3f;
+             EXPECT_TRUE(onSide || onEnd);
+             EXPECT_FALSE(e->allowMove);
+             t.Seconds(0.5);
+             EXPECT_TRUE(e->allowMove);
+             t.Seconds(1.0);
+             EXPECT_EQ(t.Shots(), 1);
+             // The dive heads for where the ship was.
+             const eng::Vector2 d = Pos(e) - at;
+             EXPECT_NEAR(d.x * at.y - d.y * at.x, 0.0f, 0.5f);
+             ASSERT_TRUE(t.Until([&] { return !e->allowMove; }, 600));
+             t.Seconds(1.6);
+             EXPECT_EQ(t.Shots(), 2);
+             EXPECT_EQ(t.run.registry->LiveCount(), 1);
+         }},
+    };
+    for (const KindCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        T t;
+        c.play(t);
+        if (::testing::Test::HasFatalFailure()) return;
+    }
+}
