@@ -53,7 +53,7 @@ void Component::SetEnabled(bool on) {
 }
 
 bool Component::isActiveAndEnabled() const { return enableCalled_ && !destroyed_; }
-bool Component::CompareTag(const std::string& t) const { return owner_->tag == t; }
+bool Component::CompareTag(std::string_view t) const { return owner_->tag == t; }
 const std::string& Component::tag() const { return owner_->tag; }
 
 RoutineHandle Component::StartCoroutine(Routine r) { return World::Current()->StartRoutine(this, std::move(r)); }

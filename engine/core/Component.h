@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeinfo>
 #include <vector>
@@ -57,7 +58,7 @@ public:
     bool enabled() const { return enabled_; }
     void SetEnabled(bool on);
     bool isActiveAndEnabled() const;
-    bool CompareTag(const std::string& tag) const;
+    bool CompareTag(std::string_view tag) const;
     const std::string& tag() const;
 
     template <class T> T* GetComponent() const;
@@ -116,6 +117,7 @@ private:
     uint32_t invokeHead_ = 0xFFFFFFFFu;
     bool enabled_ = true;
     uint8_t skips_ = 0;
+    uint8_t phases_ = 0;  // the world's phase lists this one is in (skip bits)
     bool awoken_ = false;
     bool enableCalled_ = false;
     bool started_ = false;

@@ -3,6 +3,7 @@
 // and components. Create them with NewObject / NewTemplate / Instantiate.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -28,7 +29,8 @@ public:
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const;
     void SetActive(bool on);
-    bool CompareTag(const std::string& t) const { return tag == t; }
+    // A view, so a literal tag costs no string.
+    bool CompareTag(std::string_view t) const { return tag == t; }
 
     bool isTemplate() const;
     bool persistent() const { return persistent_; }
@@ -109,6 +111,7 @@ private:
     bool woken_ = false;  // wake has run for this object's components
     bool activeCached_ = false;  // active in hierarchy, kept by the world
     uint64_t serial_ = 0;  // creation order
+    size_t slot_ = 0;  // index in the world's object list
 };
 
 // Creates an active object in the current scene.

@@ -18,13 +18,13 @@ World::World() {
 
 World::~World() {
     timers_.Clear();
-    components_.clear();
     fixedPhase_.list.clear();
     updatePhase_.list.clear();
     latePhase_.list.clear();
     // Children are freed with the flat list; unlink them first so no destructor
     // walks a freed parent.
     for (auto& o : objects_) {
+        if (!o) continue;
         o->transform_.children_.clear();
         o->transform_.parent_ = nullptr;
     }
@@ -100,34 +100,61 @@ void World::FixedSteps() {
     fixedTime_ = std::max(fixedTime_, time_ - fixedDeltaTime_);
 }
 
+// Walks the list once, calling the enabled and started components and
+// dropping, in place, those disabled, destroyed or found to skip the phase.
+// Components that join during the walk wait for the next one.
 void World::RunPhase(PhaseList& phase, void (Component::*fn)()) {
-    const size_t n = phase.list.size();
+    auto& list = phase.list;
+    const uint8_t bit = phase.skipBit;
+    const size_t n = list.size();
+    size_t kept = 0;
     for (size_t i = 0; i < n; ++i) {
-        Component* c = phase.list[i];
-        if (!c->started_ || !c->enableCalled_ || c->destroyed_) continue;
+        Component* c = list[i];
+        if (c->destroyed_ || !c->enableCalled_ || (c->skips_ & bit)) {
+            c->phases_ &= static_cast<uint8_t>(~bit);
+            continue;
+        }
+        list[kept++] = c;
+        if (!c->started_) continue;
         (c->*fn)();
-        if (c->skips_ & phase.skipBit) phase.dirty = true;  // it reached the empty phase
+        if (c->skips_ & bit) {  // it reached the empty phase
+            c->phases_ &= static_cast<uint8_t>(~bit);
+            --kept;
+        }
     }
-    if (phase.dirty) {
-        phase.dirty = false;
-        const uint8_t bit = phase.skipBit;
-        std::erase_if(phase.list, [bit](Component* c) { return (c->skips_ & bit) != 0; });
-    }
+    if (kept == n) return;
+    const size_t joined = list.size() - n;
+    for (size_t j = 0; j < joined; ++j) list[kept + j] = list[n + j];
+    list.resize(kept + joined);
 }
 
-// A new component joins the phases it has not been found to skip.
+// A new component joins the phases its type does not leave empty, in
+// creation order (a walk drops it again while it is not enabled).
 void World::Listed(Component* c) {
-    components_.push_back(c);
     c->skips_ |= c->EmptyPhasesOfType();
-    if (!(c->skips_ & Component::kSkipFixedUpdate)) fixedPhase_.list.push_back(c);
-    if (!(c->skips_ & Component::kSkipUpdate)) updatePhase_.list.push_back(c);
-    if (!(c->skips_ & Component::kSkipLateUpdate)) latePhase_.list.push_back(c);
+    JoinPhases(c);
+}
+
+// An enabled component (re)joins the phases it has not been found to skip.
+void World::JoinPhases(Component* c) {
+    auto join = [c](PhaseList& p) {
+        if ((c->skips_ | c->phases_) & p.skipBit) return;
+        c->phases_ |= p.skipBit;
+        p.list.push_back(c);
+    };
+    join(fixedPhase_);
+    join(updatePhase_);
+    join(latePhase_);
 }
 
 void World::Quit() {
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (!c->destroyed_ && c->awoken_) c->OnApplicationQuit();
+    for (size_t i = 0; i < objects_.size(); ++i) {
+        GameObject* o = objects_[i].get();
+        if (!o) continue;
+        for (size_t k = 0; k < o->components_.size(); ++k) {
+            Component* c = o->components_[k].get();
+            if (!c->destroyed_ && c->awoken_) c->OnApplicationQuit();
+        }
     }
 }
 
@@ -138,6 +165,7 @@ GameObject* World::CreateObject(const std::string& name, GameObject* parent, boo
     GameObject* g = obj.get();
     g->serial_ = ++nextSerial_;
     g->template_ = isTemplate || (parent && parent->template_);
+    g->slot_ = objects_.size();
     objects_.push_back(std::move(obj));
     if (parent) {
         g->transform_.parent_ = parent;
@@ -200,6 +228,7 @@ void World::OnEnabledChanged(Component* c) {
     bool want = c->owner_->activeCached_ && c->enabled_;
     if (want && !c->enableCalled_) {
         c->enableCalled_ = true;
+        JoinPhases(c);
         c->OnEnable();
         if (!c->started_ && !c->startQueued_ && c->enableCalled_) {
             c->startQueued_ = true;
@@ -279,6 +308,7 @@ void World::MarkDestroyed(GameObject* obj) {
         c->destroyed_ = true;
         timers_.CancelAll(c.get());
     }
+    doomed_.push_back(obj);
     if (!obj->transform_.children_.empty()) {
         const size_t first = walk_.size();
         walk_.insert(walk_.end(), obj->transform_.children_.begin(), obj->transform_.children_.end());
@@ -317,6 +347,7 @@ void World::DestroyComponent(Component* c) {
     c->destroyed_ = true;
     timers_.CancelAll(c);
     c->Kill();
+    lostComponents_.push_back(c->owner_);
     needsCompaction_ = true;
 }
 
@@ -328,7 +359,7 @@ void World::MarkPersistent(GameObject* obj) {
 
 std::vector<GameObject*> World::Objects(bool includeInactive) const {
     std::vector<GameObject*> out;
-    out.reserve(objects_.size());
+    out.reserve(ObjectCount());
     ForEachObject(includeInactive, [&](GameObject* g) { out.push_back(g); });
     return out;
 }
@@ -346,16 +377,27 @@ void World::FreeDestroyed() {
     }
     if (!needsCompaction_) return;
     needsCompaction_ = false;
+    // Only the enabled lists and what was destroyed are walked, never every object.
     auto gone = [](Component* c) { return c->destroyed_; };
-    std::erase_if(components_, gone);
     std::erase_if(fixedPhase_.list, gone);
     std::erase_if(updatePhase_.list, gone);
     std::erase_if(latePhase_.list, gone);
-    for (auto& o : objects_)
+    for (GameObject* o : lostComponents_)
         if (!o->destroyed_)
             std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return c->destroyed_; });
-    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
+    lostComponents_.clear();
+    for (GameObject* o : doomed_) {
+        objects_[o->slot_].reset();
+        ++freeSlots_;
+    }
+    doomed_.clear();
     replaced_.clear();
+    // Closing the gaps walks the list: only once they are a quarter of it.
+    if (freeSlots_ > 64 && freeSlots_ * 4 > objects_.size()) {
+        std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return !o; });
+        for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->slot_ = i;
+        freeSlots_ = 0;
+    }
 }
 
 // ---------------------------------------------------------------- pool support
@@ -386,7 +428,7 @@ Component* World::ReplaceComponent(GameObject* obj, size_t index, std::unique_pt
     std::unique_ptr<Component>& slot = obj->components_[index];
     Component* old = slot.get();
     timers_.CancelAll(old);
-    // Still listed in components_ until the compaction drops it.
+    // Still in the phase lists until the compaction drops it.
     old->destroyed_ = true;
     old->Kill();
     replaced_.push_back(std::move(slot));
@@ -449,7 +491,7 @@ void World::ProcessSceneLoads() {
 void World::ActivateScene(const std::string& name) {
     std::vector<GameObject*> roots;
     for (auto& o : objects_)
-        if (!o->destroyed_ && !o->transform_.parent_ && !o->persistent_) roots.push_back(o.get());
+        if (o && !o->destroyed_ && !o->transform_.parent_ && !o->persistent_) roots.push_back(o.get());
     for (GameObject* r : roots) DestroyObject(r);
     FreeDestroyed();
     activeScene_ = name;

@@ -101,7 +101,7 @@ public:
         const size_t n = objects_.size();
         for (size_t i = 0; i < n; ++i) {
             GameObject* o = objects_[i].get();
-            if (o->destroyed() || o->isTemplate() || (!includeInactive && !o->activeInHierarchy())) continue;
+            if (!o || o->destroyed() || o->isTemplate() || (!includeInactive && !o->activeInHierarchy())) continue;
             if constexpr (std::is_same_v<std::invoke_result_t<F&, GameObject*>, bool>) {
                 if (fn(o)) return;
             } else {
@@ -109,7 +109,7 @@ public:
             }
         }
     }
-    size_t ObjectCount() const { return objects_.size(); }
+    size_t ObjectCount() const { return objects_.size() - freeSlots_; }
     size_t RoutineCount() const { return timers_.RoutineCount(); }
 
 private:
@@ -175,18 +175,21 @@ private:
         Handle<GameObject> obj;
         double due;
     };
-    // The components that run a per-frame phase; those found to have an empty
-    // one leave that list.
+    // The components that run a per-frame phase. A component joins when it is
+    // made (so first lives run in creation order) and again at each enable
+    // call after it left; it leaves at the first walk that finds it disabled,
+    // destroyed or with an empty phase, so pooled objects waiting inactive
+    // cost the walks nothing.
     struct PhaseList {
         std::vector<Component*> list;
         uint8_t skipBit;
-        bool dirty = false;
     };
 
     void RunStarts();
     void FixedSteps();
     void RunPhase(PhaseList& phase, void (Component::*fn)());
     void Listed(Component* c);
+    void JoinPhases(Component* c);
     void FreeDestroyed();
     void ProcessSceneLoads();
     void ActivateScene(const std::string& name);
@@ -196,8 +199,12 @@ private:
                           std::vector<Component*>& made);
     int suppressWake_ = 0;
 
+    // In creation order; a freed object leaves an empty slot until enough of
+    // them make a compaction worth its walk.
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> components_;
+    size_t freeSlots_ = 0;
+    std::vector<GameObject*> doomed_;  // destroyed, freed at the end of the frame
+    std::vector<GameObject*> lostComponents_;  // live objects with a component gone
     PhaseList fixedPhase_{{}, Component::kSkipFixedUpdate};
     PhaseList updatePhase_{{}, Component::kSkipUpdate};
     PhaseList latePhase_{{}, Component::kSkipLateUpdate};
