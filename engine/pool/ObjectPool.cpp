@@ -193,6 +193,7 @@ struct Registry {
     // stale entry still points at a live pool, which then disowns the object.
     std::unordered_map<const GameObject*, ObjectPool*> owners;
     std::vector<std::unique_ptr<ObjectPool>> retired;
+    size_t ownersSweepAt = 512;  // owners count at which stale ones are next swept
 
     ObjectPool* Of(const GameObject* tmpl) {
         Entry& e = pools[tmpl];
@@ -231,7 +232,11 @@ GameObject* Spawn(const GameObject* tmpl, Vector3 position, float rotation, Game
     auto& owners = R().owners;
     auto [it, added] = owners.try_emplace(g, pool);
     if (!added) it->second = pool;
-    else if (owners.size() > 256 && owners.size() % 256 == 0) R().SweepOwners();
+    else if (owners.size() >= R().ownersSweepAt) {
+        // Every entry is walked: only as often as the map doubles, not per spawn.
+        R().SweepOwners();
+        R().ownersSweepAt = std::max<size_t>(512, owners.size() * 2);
+    }
     return g;
 }
 
@@ -250,6 +255,7 @@ void Clear() {
     R().pools.clear();
     R().owners.clear();
     R().retired.clear();
+    R().ownersSweepAt = 512;
 }
 
 size_t PoolCount() { return R().pools.size(); }
