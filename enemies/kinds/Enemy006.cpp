@@ -1,13 +1,17 @@
 #include "enemies/kinds/Enemy006.h"
 
+#include "enemies/groups/Enemy006Parent.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Tween.h"
 
 void Enemy006::Start() {
     EnemySteps::Start();
+    if (!ring) ring = GetComponentInParent<Enemy006Parent>();
+    if (!ringTween)
+        if (Enemy006Parent* r = ring.Get()) ringTween = r->tweenRotation;
     if (!ringTween)
         if (eng::Transform* up = transform().parent())
-            if (eng::GameObject* ring = up->gameObject()) ringTween = ring->GetComponentInParent<eng::TweenRotation>();
+            if (eng::GameObject* above = up->gameObject()) ringTween = above->GetComponentInParent<eng::TweenRotation>();
     StartCoroutine(ShotCoroutine());
 }
 
@@ -26,7 +30,16 @@ eng::Routine Enemy006::ShotCoroutine() {
     }
 }
 
+void Enemy006::DestroyIt() {
+    const bool first = !destroyed;
+    EnemySteps::DestroyIt();
+    // Without its ring a member has no one to tell.
+    if (first)
+        if (Enemy006Parent* r = ring.Get()) r->CheckEmpty();
+}
+
 void Enemy006::RemapReferences(const eng::CloneMap& map) {
     EnemySteps::RemapReferences(map);
+    ring.Remap(map);
     ringTween.Remap(map);
 }

@@ -4,6 +4,7 @@
 // turning. Its death tells the ring, which goes when its last member does.
 #include "enemies/kinds/EnemySteps.h"
 
+class Enemy006Parent;
 namespace eng {
 class TweenRotation;
 }
@@ -11,10 +12,12 @@ class TweenRotation;
 class Enemy006 : public BotKind<Enemy006, EnemySteps> {
 public:
     static constexpr const char* kKind = "Enemy006";
-    // The ring's turn (found among the parents when not set).
+    eng::Handle<Enemy006Parent> ring;  // found among the parents at start
+    // The ring's turn: the ring's spin, or any turn above the member.
     eng::Handle<eng::TweenRotation> ringTween;
 
     void Start() override;
+    void DestroyIt() override;
     void RemapReferences(const eng::CloneMap& map) override;
 
 protected:

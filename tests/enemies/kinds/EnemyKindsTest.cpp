@@ -345,3 +345,194 @@ TEST(EnemyKinds, EachKindMovesAndFiresByItsRules) {
         if (::testing::Test::HasFatalFailure()) return;
     }
 }
+
+// Every kind that tests the pause flag stands still and holds fire while the
+// run is paused; the ring member keeps firing.
+TEST(EnemyKinds, ThePauseHoldsEveryKindButTheRingMember) {
+    struct Row {
+        const char* kind;
+        std::function<Bot*(KindScene&)> spawn;
+        bool firesThroughPause;
+    };
+    auto fast = [](auto& k) { k.moveSpeed = k.basicMoveSpeed = 4; };
+    const Row rows[] = {
+        {"Enemy000", [&](KindScene& s) { return s.Spawn<Enemy000>({0, 5}, 0, {}); }, false},
+        {"Enemy002", [&](KindScene& s) { return s.Spawn<Enemy002>({0, 5}, 0, std::function<void(Enemy002&)>(fast)); }, false},
+        {"Enemy003", [&](KindScene& s) { return s.Spawn<Enemy003>({0, 5}, 0, std::function<void(Enemy003&)>(fast)); }, false},
+        {"Enemy004", [&](KindScene& s) { return s.Spawn<Enemy004>({0, 5}, 0, std::function<void(Enemy004&)>(fast)); }, false},
+        {"Enemy006", [&](KindScene& s) { return s.Spawn<Enemy006>({0, 5}, 0, {}); }, true},
+        {"Enemy007", [&](KindScene& s) { return s.Spawn<Enemy007>({0, 5}, 0, std::function<void(Enemy007&)>(fast)); }, false},
+        {"Enemy008", [&](KindScene& s) { return s.Spawn<Enemy008>({0, 5}, 0, std::function<void(Enemy008&)>(fast)); }, false},
+        {"Enemy009", [&](KindScene& s) { return s.Spawn<Enemy009>({0, 5}, 0, std::function<void(Enemy009&)>(fast)); }, false},
+        {"Enemy010", [&](KindScene& s) { return s.Spawn<Enemy010>({0, 5}, 0, std::function<void(Enemy010&)>(fast)); }, false},
+        {"Enemy011", [&](KindScene& s) { return s.Spawn<Enemy011>({0, 5}, 0, std::function<void(Enemy011&)>(fast)); }, false},
+        {"Enemy012", [&](KindScene& s) { return s.Spawn<Enemy012>({0, 5}, 0, std::function<void(Enemy012&)>(fast)); }, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.kind);
+        KindScene s;
+        s.Ship({0, -8});
+        s.run.game->isPausing = true;
+        Bot* b = r.spawn(s);
+        s.run.hw.Step(2);
+        const eng::Vector2 at = Pos(b);
+        s.Seconds(6);
+        EXPECT_NEAR(eng::Vector2::Distance(Pos(b), at), 0.0f, 1e-3f);
+        if (r.firesThroughPause)
+            EXPECT_GE(s.Shots(), 1);
+        else
+            EXPECT_EQ(s.Shots(), 0);
+        // Unpaused, each one moves or fires again.
+        s.run.game->isPausing = false;
+        s.Seconds(6);
+        EXPECT_TRUE(s.Shots() > 0 || eng::Vector2::Distance(Pos(b), at) > 0.5f);
+    }
+}
+
+// The kinds in `once` mode leave play off screen through the registry, with no
+// death: no star, no kill counted, and the wave is free to end.
+TEST(EnemyKinds, OnceModeUnitsLeaveThroughTheRegistryWithoutADeath) {
+    struct Row {
+        const char* kind;
+        std::function<void(KindScene&)> spawn;
+        double seconds;
+    };
+    const Row rows[] = {
+        {"Enemy004 off screen with allowDestroy",
+         [](KindScene& s) {
+             s.Spawn<Enemy004>({0, 14}, 0, [](Enemy004& k) {
+                 k.once = true;
+                 k.allowDestroy = true;
+             });
+         },
+         0.2},
+        {"Enemy010 off screen after its shot",
+         [](KindScene& s) {
+             s.Spawn<Enemy010>({0, -11}, 0, [](Enemy010& k) {
+                 k.once = true;
+                 k.moveSpeed = k.basicMoveSpeed = 8;
+                 k.acceleration = 20;
+                 k.timeLife = 0.5f;
+                 k.timeCc = 0.2f;
+             });
+         },
+         12},
+        {"Enemy012 off screen after its quick shot",
+         [](KindScene& s) {
+             s.Spawn<Enemy012>({0, 30}, -90, [](Enemy012& k) {
+                 k.once = true;
+                 k.tempPosition = {-12, 3, 0};
+                 k.moveSpeed = k.basicMoveSpeed = 8;
+             });
+         },
+         8},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.kind);
+        KindScene s;
+        const int killed = DailyQuestData::DestroyBotInOneRun;
+        r.spawn(s);
+        EXPECT_EQ(s.run.registry->LiveCount(), 1);
+        s.Seconds(r.seconds);
+        EXPECT_EQ(s.run.registry->LiveCount(), 0);
+        EXPECT_EQ(s.stars, 0);
+        EXPECT_EQ(DailyQuestData::DestroyBotInOneRun, killed);
+    }
+    // Enemy004 in once mode on screen neither moves nor fires, and stays.
+    KindScene s;
+    s.Ship({0, 2});
+    auto* e = s.Spawn<Enemy004>({0, 4}, 0, [](Enemy004& k) {
+        k.once = true;
+        k.allowDestroy = true;
+        k.moveSpeed = k.basicMoveSpeed = 3;
+        k.stopDistance = 5;
+    });
+    s.Seconds(3);
+    EXPECT_NEAR(Pos(e).y, 4.0f, 1e-4f);
+    EXPECT_EQ(s.Shots(), 0);
+    EXPECT_EQ(s.run.registry->LiveCount(), 1);
+}
+
+// Enemy007 comes round from the edge opposite the one it left by once its
+// pass has fired; one that never fires is culled beyond the margin.
+TEST(EnemyKinds, TheStraightFlyerWrapsAfterItsShotOrIsCulled) {
+    {
+        KindScene s;  // out at the right edge at x = 20, back at x = -20
+        auto* e = s.Spawn<Enemy007>({20, 3}, -90, [](Enemy007& k) {
+            k.moveSpeed = k.basicMoveSpeed = 6;
+            k.allowCheck = true;
+        });
+        s.run.hw.Step();
+        EXPECT_NEAR(Pos(e).x, -20.1f, 1e-3f);  // moved on its frame, then mirrored
+        EXPECT_NEAR(Pos(e).y, 3.0f, 1e-4f);
+        EXPECT_NEAR(e->transform().rotation(), -90.0f, 1e-3f);
+        EXPECT_FALSE(e->allowCheck);
+    }
+    {
+        KindScene s;  // a whole pass: fires, leaves by the bottom, comes in at the top, fires again
+        auto* e = s.Spawn<Enemy007>({4, 12}, 180, [](Enemy007& k) {
+            k.moveSpeed = k.basicMoveSpeed = 10;
+            k.timeLife = 0.3f;
+        });
+        ASSERT_TRUE(s.Until([&] { return s.Shots() == 1; }));
+        ASSERT_TRUE(s.Until([&] { return Pos(e).y > 0 && !e->isVisible; }));
+        EXPECT_NEAR(Pos(e).x, 4.0f, 1e-4f);
+        ASSERT_TRUE(s.Until([&] { return s.Shots() == 2; }));
+        EXPECT_EQ(s.run.registry->LiveCount(), 1);
+    }
+    {
+        KindScene s;  // heading away off screen, it never fires and is culled
+        s.Spawn<Enemy007>({0, 12}, 0, [](Enemy007& k) { k.moveSpeed = k.basicMoveSpeed = 8; });
+        s.Seconds(4);
+        EXPECT_EQ(s.run.registry->LiveCount(), 0);
+        EXPECT_EQ(s.Shots(), 0);
+        EXPECT_EQ(s.stars, 0);
+    }
+}
+
+// The re-entry of Enemy011 is drawn far from the ship, and ends on a screen
+// where no point of the rectangle is far enough.
+TEST(EnemyKinds, TheReentryDrawIsFarFromTheShipAndAlwaysEnds) {
+    KindScene s;
+    auto* e = s.Spawn<Enemy011>({0, 30});
+    s.run.hw.Step(2);
+    const float w = e->halfWidth + 3, h = e->halfHeight + 3;
+    s.Ship({-15, -8});
+    for (int i = 0; i < 200; ++i) {
+        const eng::Vector2 p = e->ReentryPoint();
+        EXPECT_GT(eng::Vector2::Distance(p, {-15, -8}), 24.0f);
+        EXPECT_LE(std::fabs(p.x), w);
+        EXPECT_LE(std::fabs(p.y), h);
+    }
+    // A screen too small for the distance: the draw gives up on the farthest candidate.
+    e->halfWidth = 6;
+    e->halfHeight = 4;
+    s.Ship({0, 0});
+    const eng::Vector2 p = e->ReentryPoint();
+    EXPECT_LE(std::fabs(p.x), 9.0f);
+    EXPECT_LE(std::fabs(p.y), 7.0f);
+    EXPECT_GT(eng::Vector2::Distance(p, {0, 0}), 6.0f);
+}
+
+// Enemy012 picks each edge about a quarter of the time, on the edge itself.
+TEST(EnemyKinds, TheEdgeDiverPicksEachEdgeAlike) {
+    KindScene s;
+    std::vector<Enemy012*> divers;
+    for (int i = 0; i < 200; ++i) divers.push_back(s.Spawn<Enemy012>({0, 30}));
+    s.run.hw.Step(2);
+    int side[4] = {};
+    for (Enemy012* e : divers) {
+        const eng::Vector2 p = Pos(e);
+        if (std::fabs(p.x + e->halfWidth) < 1e-3f) ++side[0];
+        else if (std::fabs(p.x - e->halfWidth) < 1e-3f) ++side[1];
+        else if (std::fabs(p.y + e->halfHeight) < 1e-3f) ++side[2];
+        else if (std::fabs(p.y - e->halfHeight) < 1e-3f) ++side[3];
+        EXPECT_LE(std::fabs(p.x), e->halfWidth + 1e-3f);
+        EXPECT_LE(std::fabs(p.y), e->halfHeight + 1e-3f);
+    }
+    EXPECT_EQ(side[0] + side[1] + side[2] + side[3], 200);
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_GT(side[k], 25) << "edge " << k;
+        EXPECT_LT(side[k], 75) << "edge " << k;
+    }
+}
