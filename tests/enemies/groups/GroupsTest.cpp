@@ -376,3 +376,40 @@ TEST(SinWave, SpawnsItsLinesApartAndNotWhilePaused) {
     EXPECT_FALSE(alive);
     EXPECT_TRUE(run.registry->endWave || run.spawner->deploymentCost > 0);
 }
+
+// The run scene's group formations: each carrier spawns its members at
+// their places and lists them; once they are all killed the carriers are
+// gone and the wave (budget spent) ends once.
+TEST(Groups, RunSceneFormationsListTheirMembersAndTheWaveEnds) {
+    RunScene run;
+    run.Build(true, 1, 21);
+    run.spawner->testMode = true;
+    eng::NewObject("RunScreen")->AddComponent<FakeRunScreen>();
+    eng::LogCapture log;
+    run.hw.Step(1);
+    for (int id : {6, 6, 6, 18, 48, 61, 68}) run.spawner->SpawnNew(id);
+    run.spawner->deploymentCost = 0;
+    run.hw.Step(3);
+    std::vector<BaseEnemy*> carriers = eng::FindObjectsOfType<BaseEnemy>();
+    ASSERT_GE(carriers.size(), 4u);
+    int members = 0;
+    for (BaseEnemy* g : carriers) {
+        EXPECT_EQ(g->listCount, g->enemyNum) << g->gameObject()->name;
+        EXPECT_EQ(g->gameObject()->GetComponent<Bot>(), nullptr);
+        for (const auto& m : g->members()) {
+            ASSERT_TRUE(m);
+            EXPECT_TRUE(m->transform().IsChildOf(g->gameObject()));
+        }
+        members += g->LiveMembers();
+    }
+    EXPECT_EQ(run.registry->LiveCount(), members);
+    EXPECT_FALSE(run.registry->endWave);
+    std::vector<eng::Handle<BaseEnemy>> left(carriers.begin(), carriers.end());
+    for (int i = 0; i < 10 && log.Count("wave: 21 end") == 0; ++i) {
+        for (Bot* b : run.Live()) b->TakeDamageOnly(1e12f);
+        run.hw.Step(2);
+    }
+    // (the run's wave advance takes it on from there at once)
+    EXPECT_EQ(log.Count("wave: 21 end"), 1);
+    for (auto& h : left) EXPECT_FALSE(h);
+}
