@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: deps build play test bench fuzz soak clean
+.PHONY: deps build play test bench fuzz soak boss-runs clean
 
 deps:
 	@./scripts/deps.sh
@@ -31,6 +31,10 @@ bench: deps
 SOAK_FRAMES ?= 400000
 soak: build
 	@./scripts/soak.sh build/release/pulsewing $(SOAK_FRAMES)
+
+# The sixteen boss fights started on their waves (see scripts/boss-runs.sh).
+boss-runs: build
+	@./scripts/boss-runs.sh build/release/pulsewing
 
 # Fuzzes what the game reads from outside (remote values, saved dates and tick
 # counts) for FUZZ_SECONDS per target with clang's libFuzzer under the sanitizers.

@@ -1,6 +1,7 @@
 #include "enemies/boss/Boss.h"
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "combat/GameController.h"
@@ -10,6 +11,7 @@
 #include "enemies/boss/BossHp.h"
 #include "enemies/boss/BulletBossController.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Tween.h"
 #include "engine/core/Log.h"
@@ -41,10 +43,24 @@ void Boss::Start() {
         bar->SetHp(currentHp, maxHp);
     }
     barHp_ = currentHp;
+    LogHp("hp");
+}
+
+void Boss::LogHp(const char* what) const {
+    char line[160];
+    std::snprintf(line, sizeof line, "boss-hp: %s %s=%.0f/%.0f t=%.0f hits=%d", KindName(), what, currentHp, maxHp,
+                  fightTime_, weaponHits_);
+    eng::Log::Debug(line);
 }
 
 void Boss::Update() {
     Bot::Update();
+    fightTime_ += eng::Time::deltaTime();
+    // Every 10 s of the fight, so a long fight shows where the damage goes.
+    if (fightTime_ >= nextHpLog_ && !destroyed) {
+        nextHpLog_ += 10.0f;
+        LogHp("hp");
+    }
     // Plain losses (drones, laser ticks, contact, skills) skip TakeDamage; the
     // bar still follows them.
     if (!destroyed && currentHp != barHp_) RefreshBar();
@@ -58,6 +74,7 @@ void Boss::RefreshBar() {
 void Boss::TakeDamage(float dmg, bool isCritical) {
     if (destroyed) return;
     Bot::TakeDamage(dmg, isCritical);
+    ++weaponHits_;
     LoseHp(dmg);
     if (!destroyed) RefreshBar();
 }
@@ -66,6 +83,7 @@ void Boss::BossDeath() {
     if (deathRun()) return;
     deathRun_ = true;
     eng::Log::Info(std::string("boss: ") + KindName() + " dead");
+    LogHp("fight");
     VibrationController::Vibrate(20);
     currentWave = GameData::GameWave;
     if (EnemyController* reg = enemyController.Get())

@@ -73,7 +73,13 @@ private:
     eng::Routine SummonCoroutine(int summonId, float interval);
 
 private:
+    void LogHp(const char* what) const;
+
     bool deathRun_ = false;
     bool entered_ = false;
     float barHp_ = -1.0f;
+    // For the debug log: seconds since the start, the next hp line, weapon hits.
+    float fightTime_ = 0.0f;
+    float nextHpLog_ = 10.0f;
+    int weaponHits_ = 0;
 };

@@ -74,12 +74,15 @@ struct BossRow {
     float hp, exp;
     float speed, sway, scale;  // speed: the hunters' push (bosses 1 and 2)
 };
-// Bosses 1..8: each one heavier than the one before.
+// Bosses 1..8. Their hit points grow with the chapter and the wave they come
+// on (x 2^chapter x 1.35^(wave div 5), 1.8 to 88 times these), so a boss met
+// late carries far less here than one met on chapter 1's wave 10 or 20: each
+// fight lasts one to two minutes for the ship a player has by then.
 const BossRow kBosses[] = {
-    {1, 9000, 120, 24.0f, 0.60f, 2.2f}, {2, 11000, 140, 24.0f, 0.70f, 2.3f},
-    {3, 13000, 160, 3.0f, 0.55f, 2.4f}, {4, 15000, 180, 3.0f, 0.75f, 2.4f},
-    {5, 17000, 200, 3.0f, 0.65f, 2.5f}, {6, 19000, 220, 3.0f, 0.80f, 2.5f},
-    {7, 21000, 240, 3.0f, 0.50f, 2.7f}, {8, 24000, 280, 3.0f, 0.70f, 2.8f},
+    {1, 6000, 120, 24.0f, 0.60f, 2.2f}, {2, 8500, 140, 24.0f, 0.70f, 2.3f},
+    {3, 1500, 160, 3.0f, 0.55f, 2.4f},  {4, 1800, 180, 3.0f, 0.75f, 2.4f},
+    {5, 1000, 200, 3.0f, 0.65f, 2.5f},  {6, 2200, 220, 3.0f, 0.80f, 2.5f},
+    {7, 1800, 240, 3.0f, 0.50f, 2.7f},  {8, 1800, 280, 3.0f, 0.70f, 2.8f},
 };
 
 // The kinds that keep apart from their own, by flocking separation.
