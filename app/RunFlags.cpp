@@ -11,6 +11,7 @@
 #include "engine/store/Prefs.h"
 #include "foundation/save/AchievementData.h"
 #include "foundation/save/DailyQuestData.h"
+#include "foundation/save/DroneData.h"
 #include "foundation/save/GameData.h"
 #include "foundation/save/MainShipData.h"
 #include "foundation/save/Masteries.h"
@@ -193,6 +194,12 @@ const KeyTable& Keys() {
         for (int id = 0; id < MainShipData::kShipCount; ++id) {
             t[MainShipData::RankKey(id)] = KeyType::Int;
             t[MainShipData::LevelKey(id)] = KeyType::Int;
+        }
+        Add(t, DroneData::SPLeft);
+        Add(t, DroneData::SPRight);
+        for (int id = 0; id < DroneData::kDroneCount; ++id) {
+            t[DroneData::RankKey(id)] = KeyType::Int;
+            t[DroneData::UnlockedKey(id)] = KeyType::Int;
         }
         return t;
     }();

@@ -37,6 +37,7 @@ void RegisterSprites() {
     RegisterPulseTableSprites();
     RegisterControlSprites();
     RegisterBackgroundSprites();
+    RegisterDroneSprites();
 }
 
 void RegisterArtBook() {
@@ -64,6 +65,7 @@ const std::vector<std::string>& SpriteNames() {
         for (const std::string& e : EnemyKindSpriteNames()) n.push_back(e);
         for (const char* c : {"joy_base", "joy_knob", "skill_button", "skill_fill", "fx_core"}) n.push_back(c);
         for (int id = 0; id < 8; ++id) n.push_back(ActiveSkillSprite(id));
+        for (int id = 0; id < 8; ++id) n.push_back(DroneSprite(id));
         return n;
     }();
     return names;

@@ -33,6 +33,8 @@ std::string BulletSprite(Element e);
 std::string SkillIconSprite(int id);
 // The icon of active ship skill 0 to 7; empty for any other id.
 std::string ActiveSkillSprite(int id);
+// Support drone 0 to 7 ("drone_0" ... "drone_7"), nose up.
+std::string DroneSprite(int id);
 const std::vector<std::string>& SpriteNames();
 // The enemy kinds beyond the first six ("enemy_arrow" ...), "boss_01" ... "boss_08", "fx_portal".
 const std::vector<std::string>& EnemyKindSpriteNames();

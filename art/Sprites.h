@@ -19,4 +19,5 @@ void RegisterRunScreenSprites();
 void RegisterPulseTableSprites();
 void RegisterControlSprites();
 void RegisterBackgroundSprites();
+void RegisterDroneSprites();
 }  // namespace art

@@ -6,6 +6,7 @@
 #include "combat/controls/PlayerAbilities.h"
 #include "combat/controls/PlayerMovement.h"
 #include "combat/controls/TestJoy.h"
+#include "combat/drones/SupportShipController.h"
 #include "combat/life/Unit.h"
 #include "combat/shots/PlayerBaseShot.h"
 #include "combat/shots/PlayerBulletController.h"
@@ -102,7 +103,8 @@ void PlayerController::FireShot(int shotId) {
 
 void PlayerController::SpShipShot() {
     // The drones fire one of their four patterns, the same for both.
-    (void)eng::Random::Range(0, 4);
+    const int pattern = eng::Random::Range(0, 4);
+    if (SupportShipController* drones = SupportShipController::Instance.Get()) drones->Shot(pattern);
 }
 
 void PlayerController::DamageUp(float percent) {
