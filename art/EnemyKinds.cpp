@@ -226,6 +226,21 @@ eng::Sprite Boss(int n) {
     }
 }
 
+// The shield a shielded enemy wears: a faceted translucent bubble with a bright rim.
+eng::Sprite ShieldBubble() {
+    Pen p(200, 60);
+    const Color c = Color::Hex(0x7FE8FF);
+    Path hex = eng::shapes::RegularPolygon({0, 0}, 0.95f, 6, 0);
+    p.Fill(hex, p.Radial({0, 0}, 0.95f, c.WithAlpha(0.05f), c.WithAlpha(0.32f)));
+    p.Stroke(hex, 4, c.WithAlpha(0.9f));
+    for (int i = 0; i < 6; ++i) {
+        Vector2 a = eng::Mathf::Rotate({0, 0.95f}, i * 60.0f);
+        p.Stroke({{0, 0}, a * 0.55f}, 1.5f, c.WithAlpha(0.35f), false);
+    }
+    p.Stroke(eng::shapes::RegularPolygon({0, 0}, 0.55f, 6, 0), 1.5f, c.WithAlpha(0.4f));
+    return p.Done(10, c, 0.8f);
+}
+
 eng::Sprite Portal() {
     Pen p(192, 62);
     p.Fill(Circle({0, 0}, 0.9f), p.Radial({0, 0}, 0.95f, Color::Hex(0x1A0B3A), Color::Hex(0x3A1C71, 0.0f)));
@@ -269,6 +284,7 @@ void RegisterEnemyKindSprites() {
     eng::SpriteBook::Register("enemy_cube", Cube);
     for (int i = 1; i <= 8; ++i) eng::SpriteBook::Register("boss_0" + std::to_string(i), [i] { return Boss(i); });
     eng::SpriteBook::Register("fx_portal", Portal);
+    eng::SpriteBook::Register("fx_shield", ShieldBubble);
 }
 
 const std::vector<std::string>& EnemyKindSpriteNames() {
@@ -277,7 +293,7 @@ const std::vector<std::string>& EnemyKindSpriteNames() {
         "enemy_diver", "enemy_manta", "enemy_crab", "enemy_lancer", "enemy_pod", "enemy_hornet",
         "enemy_spinner", "enemy_block", "enemy_jelly", "enemy_bat", "enemy_shard", "enemy_orb",
         "enemy_ghost", "enemy_cube", "boss_01", "boss_02", "boss_03", "boss_04",
-        "boss_05", "boss_06", "boss_07", "boss_08", "fx_portal"};
+        "boss_05", "boss_06", "boss_07", "boss_08", "fx_portal", "fx_shield"};
     return names;
 }
 

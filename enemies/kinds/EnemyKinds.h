@@ -11,6 +11,7 @@
 #include "enemies/kinds/Enemy012.h"
 #include "enemies/kinds/Gunners.h"
 #include "enemies/kinds/Kinds013to025.h"
+#include "enemies/kinds/MovementVariants.h"
 
 #define PULSEWING_ENEMY_KIND(Name)                               \
     class Name : public BotKind<Name, Enemy> {                   \
@@ -20,7 +21,5 @@
 
 PULSEWING_ENEMY_KIND(EnemySinMove)
 PULSEWING_ENEMY_KIND(EnemyRotate)
-PULSEWING_ENEMY_KIND(EnemyRandomHide)
-PULSEWING_ENEMY_KIND(EnemyTransfigure)
 
 #undef PULSEWING_ENEMY_KIND

@@ -19,6 +19,8 @@ std::vector<CampaignData> CampaignLists();
 std::vector<eng::GameObject*> BuildEnemyTemplates(eng::GameObject* pulse);
 // The later kinds' timings and parts beyond their table row (by botPrefabs index).
 void TuneKinds013to025(const std::vector<eng::GameObject*>& templates);
+// The movement variants' parts: the hiding body and its effects, the morph glow.
+void TuneVariants(const std::vector<eng::GameObject*>& templates);
 
 // Puts the group carriers in place of their members among the formation
 // templates (1, 6, 16, 21, 24); each carrier spawns the template it replaces.

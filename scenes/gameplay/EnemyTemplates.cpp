@@ -215,6 +215,7 @@ std::vector<eng::GameObject*> BuildEnemyTemplates(eng::GameObject* pulse) {
     }
     TuneKinds013to025(out);
     DressEnemyBehaviours(out);
+    TuneVariants(out);
     eng::GameObject* warning = LaserWarning();
     for (const BossRow& r : kBosses) {
         const std::string name = "Boss0" + std::to_string(r.number);

@@ -5,6 +5,7 @@
 #include "combat/bullets/RylBullet.h"
 #include "enemies/kinds/EnemyKinds.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Tween.h"
 #include "scenes/gameplay/EffectTemplates.h"
@@ -23,7 +24,8 @@ eng::GameObject* AimLine(eng::GameObject* parent, int k, float length) {
     eng::GameObject* line = eng::NewObject("AimLine" + std::to_string(k), parent);
     eng::GameObject* beam = eng::NewObject("Beam", line);
     beam->transform().localPosition = {0, length * 0.5f, 0};
-    beam->transform().localScale = {0.07f, length, 1};
+    // The plain sprite is 0.08 units square.
+    beam->transform().localScale = {0.07f / 0.08f, length / 0.08f, 1};
     auto* sr = beam->AddComponent<eng::SpriteRenderer>("white");
     sr->sortingLayerName = "Enemy";
     sr->color = eng::Color(1.0f, 0.3f, 0.55f, 0.55f);
@@ -90,6 +92,49 @@ void TuneKinds013to025(const std::vector<eng::GameObject*>& t) {
         e->minTime = 3.0f;
         e->maxTime = 5.0f;
         if (t.size() > 9) e->childPrefab = t[9];  // the walker
+        // The heavy carrier wears a shield bubble.
+        e->gameObject()->AddComponent<EnemyShield>();
+        eng::GameObject* bubble = eng::NewObject("Shield", e->gameObject());
+        bubble->transform().localScale = {1.35f, 1.35f, 1};
+        auto* sr = bubble->AddComponent<eng::SpriteRenderer>("fx_shield");
+        sr->sortingLayerName = "Enemy";
+        sr->sortingOrder = 1;
+        sr->blend = eng::BlendMode::Additive;
+    }
+}
+
+void TuneVariants(const std::vector<eng::GameObject*>& t) {
+    if (auto* e = KindAt<EnemyRandomHide>(t, 5)) {
+        eng::GameObject* g = e->gameObject();
+        e->appearFx = BurstTemplate("HideAppearFx", eng::Color(0.75f, 0.45f, 1.0f, 1.0f), 1.4f, {14, 1, 4, 0.5f, 0.25f});
+        e->disappearFx = BurstTemplate("HideVanishFx", eng::Color(0.45f, 0.2f, 0.7f, 1.0f), 1.2f, {10, 3, 6, 0.35f, 0.2f});
+        e->timeToUnHide = 1.5f;
+        e->stopDistance = 7.0f;  // never shows up on top of the ship
+        e->minTime = 1.0f;
+        e->maxTime = 2.0f;
+        // It starts hidden: its first appearance comes with the effect.
+        if (auto* sr = g->GetComponent<eng::SpriteRenderer>()) sr->SetEnabled(false);
+        if (auto* col = g->GetComponent<eng::Collider2D>()) {
+            col->SetEnabled(false);
+            e->enemyCollider = col;
+        }
+    }
+    if (auto* e = KindAt<EnemyTransfigure>(t, 16)) {
+        eng::GameObject* g = e->gameObject();
+        auto* glide = g->AddComponent<eng::TweenPosition>();
+        glide->duration = 1.0f;
+        glide->method = eng::TweenEase::EaseInOut;
+        glide->SetEnabled(false);
+        e->tweenPosition = glide;
+        eng::GameObject* glow = eng::NewObject("MorphGlow", g);
+        glow->transform().localScale = {4.2f, 4.2f, 1};
+        auto* sr = glow->AddComponent<eng::SpriteRenderer>("fx_glow");
+        sr->sortingLayerName = "Enemy";
+        sr->sortingOrder = -1;
+        sr->blend = eng::BlendMode::Additive;
+        sr->color = eng::Color(0.45f, 0.95f, 1.0f, 0.8f);
+        glow->SetActive(false);
+        e->morphFx = glow;
     }
 }
 
