@@ -42,7 +42,7 @@ struct KindRow {
 // chasing base by that many degrees per second.
 const KindRow kKinds[] = {
     {0, "Enemy000", Add<Enemy000>, "enemy_dart", 200, 6, 1.0f, 3.0f, 4, 12, 1.0f, 0.6f, true},
-    {1, "EnemyRotate", Add<EnemyRotate>, "enemy_orb", 260, 8, 1.0f, 2.2f, 120, 10, 1.0f, 0.6f, false},
+    {1, "EnemyRotate", Add<EnemyRotate>, "enemy_orb", 260, 8, 1.0f, 2.2f, 8, 10, 1.0f, 0.6f, false},
     {2, "Enemy002", Add<Enemy002>, "enemy_arrow", 160, 5, 0.8f, 3.6f, 5, 11, 0.9f, 0.55f, true},
     {3, "Enemy003", Add<Enemy003>, "enemy_beetle", 320, 8, 1.0f, 2.4f, 3, 9, 1.0f, 0.65f, true},
     {4, "Enemy004", Add<Enemy004>, "enemy_mine", 240, 7, 1.0f, 3.2f, 4, 6, 0.9f, 0.6f, true},
