@@ -108,7 +108,9 @@ void World::RunPhase(PhaseList& phase, void (Component::*fn)()) {
     const uint8_t bit = phase.skipBit;
     const size_t n = list.size();
     size_t kept = 0;
+    constexpr size_t kAhead = 8;  // components are scattered on the heap: fetch ahead of the walk
     for (size_t i = 0; i < n; ++i) {
+        if (i + kAhead < n) __builtin_prefetch(list[i + kAhead]);
         Component* c = list[i];
         if (c->destroyed_ || !c->enableCalled_ || (c->skips_ & bit)) {
             c->phases_ &= static_cast<uint8_t>(~bit);
