@@ -62,6 +62,7 @@ namespace {
 constexpr int kEnemies = 200;
 constexpr int kBullets = 2000;
 constexpr int kFrames = 60;  // a simulated second
+constexpr int kVolleysPerFrame = 8;
 constexpr double kFrame = 1.0 / 60.0;
 constexpr float kEnemyRadius = 0.45f;
 constexpr float kBulletSpeed = 22, kBulletLife = 1.1f, kBulletRadius = 0.22f;
@@ -136,8 +137,11 @@ void BM_BulletsOurs(benchmark::State& state) {
     int slot = 0;
     auto frame = [&] {
         ship->transform().SetRotation(ship->transform().rotation() + 23.0f);
-        // Fire real volleys until the field holds its 2,000 bullets.
-        for (int k = 0; k < 40 && registry->LivePlayerCount() < kBullets; ++k) {
+        // Real volleys topping the field up to its 2,000 bullets. Holding 2,000
+        // takes about 7 volleys a frame on average; at most 8 keeps the fire
+        // steady (a cap of 40 fired bursts of 20 and more into the lines
+        // still pending, far past what a run's scanner ever fires).
+        for (int k = 0; k < kVolleysPerFrame && registry->LivePlayerCount() < kBullets; ++k) {
             holder->Fire(slot);
             slot = (slot + 1) % 15;
         }
