@@ -248,6 +248,13 @@ TEST(Enemy006Parent, FormationAndSummonSetEachRingUp) {
     }
     run.hw.Step(2);
     EXPECT_EQ(run.registry->LiveCount(), 15);  // five rings of three
+    // Each of the four rings reaches its own corner: top left, bottom right, top right, bottom left.
+    run.hw.StepSeconds(3.1);
+    const float x = kW - 3, y = kH - 3;
+    const eng::Vector2 corners[] = {{-x, y}, {x, -y}, {x, y}, {-x, -y}};
+    for (int k = 0; k < 4; ++k)
+        ExpectNear(rings[static_cast<size_t>(k + 1)]->transform().position(), corners[k], 0.01f,
+                   "ring " + std::to_string(k));
 }
 
 // The wandering ring heads for its point at its speed, rests 1 s there, and
