@@ -14,6 +14,7 @@
 #include "enemies/kinds/EnemyKinds.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/ui/Tween.h"
 #include "foundation/core/HalfScreenSize.h"
 #include "tests/enemies/EnemyFixture.h"
@@ -328,6 +329,14 @@ TEST(Groups, CarrierAndBlocksIgnoreThePauseAndGoWhenEmpty) {
     ASSERT_EQ(run.registry->LiveCount(), 11);
     run.hw.StepSeconds(1.0);
     ExpectNear(carrier->transform().position(), {2, 0}, 0.1f, "carrier while paused");
+    // A carried member is hit where it is drawn.
+    for (const auto& m : carrier->members()) {
+        const eng::Vector2 at = m->transform().position();
+        bool found = false;
+        for (eng::Collider2D* col : eng::Physics2D::OverlapCircleAll(at, 0.05f, ~0u))
+            found = found || col->gameObject() == m->gameObject();
+        EXPECT_TRUE(found) << at.x << "," << at.y;
+    }
     run.hw.StepSeconds(2.1);
     ExpectNear(block->transform().position(), {15, 9}, 0.01f, "block on its corner");
     ExpectNear(other->transform().position(), {-15, -9}, 0.01f, "no flag: the nearest corner");
@@ -378,6 +387,12 @@ TEST(SinWave, SpawnsItsLinesApartAndNotWhilePaused) {
     run.hw.StepSeconds(1.0);
     EXPECT_NEAR(first->transform().position().x - x0, 3.0f, 0.1f);
     EXPECT_NEAR(first->transform().position().y, 0.0f, 1e-3f);
+    // The line does not step its members while the run is paused.
+    run.game->isPausing = true;
+    const int steps = first->steps;
+    run.hw.StepSeconds(0.5);
+    EXPECT_EQ(first->steps, steps);
+    run.game->isPausing = false;
     run.KillAll();
     run.hw.Step(3);
     EXPECT_FALSE(alive);
