@@ -41,8 +41,9 @@ Path Arc(float r0, float r1, float a0, float a1, Vector2 at = {}) {
     return out;
 }
 
+// A wide chevron: the gunner that fires on sight reads as a V, not a dart.
 eng::Sprite Arrow() {
-    return Kind(kEnemyRed, {Mirror({{0, 0.95f}, {0.72f, -0.45f}, {0.36f, -0.28f}, {0.2f, -0.8f}, {0, -0.5f}})}, {0, 0.05f});
+    return Kind(kEnemyRed, {Mirror({{0, 0.6f}, {0.96f, -0.5f}, {0.66f, -0.72f}, {0, -0.02f}})}, {0, 0.3f}, 0.15f);
 }
 eng::Sprite Beetle() {
     Pen p(160, 58);
@@ -54,9 +55,12 @@ eng::Sprite Beetle() {
     Core(p, {0, 0.05f}, 0.14f);
     return Finish(p, c);
 }
+// A twin-boom flyer: a long fuselage between two pods on a cross wing.
 eng::Sprite Streak() {
-    return Kind(kEnemyMagenta, {Mirror({{0, 1}, {0.12f, 0.25f}, {0.58f, -0.62f}, {0.14f, -0.42f}, {0.09f, -0.95f}})},
-                {0, 0.05f}, 0.1f, kEnemyOrange);
+    return Kind(kEnemyMagenta,
+                {Ellipse({0, 0.1f}, 0.15f, 0.88f), Ellipse({0.56f, -0.15f}, 0.14f, 0.58f),
+                 Ellipse({-0.56f, -0.15f}, 0.14f, 0.58f), Box(-0.56f, -0.3f, 0.56f, -0.02f, 0.06f)},
+                {0, 0.35f}, 0.11f, kEnemyOrange);
 }
 eng::Sprite Walker() {
     Pen p(160, 58);

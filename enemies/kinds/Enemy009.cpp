@@ -39,7 +39,7 @@ void Enemy009::Move() {
     AimAt(ship, rotateSpeed * dt);
     eng::SkeletonAnimation* anim = skeletonAnimation.Get();
     if (anim) anim->timeScale = 0.5f;
-    if (distanceBetweenBotAndPlayer > stopDistance) {
+    if (distanceBetweenBotAndPlayer > stopDistance || !InReach()) {
         Approach(ship, dt);
         if (anim) anim->timeScale = 1.5f;
     }

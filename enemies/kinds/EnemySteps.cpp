@@ -1,5 +1,7 @@
 #include "enemies/kinds/EnemySteps.h"
 
+#include <cmath>
+
 #include "combat/GameController.h"
 #include "combat/bullets/RylBullet.h"
 #include "enemies/EnemyController.h"
@@ -90,6 +92,11 @@ bool EnemySteps::Carried() const { return transform().parent() != nullptr; }
 
 void EnemySteps::StrayStep() {
     if (!Carried()) ChaseShip();
+}
+
+bool EnemySteps::InReach() const {
+    const eng::Vector2 p = Here();
+    return std::fabs(p.x) < halfWidth - 1.0f && std::fabs(p.y) < halfHeight - 1.0f;
 }
 
 void EnemySteps::SpawnEffectHere(const eng::Handle<eng::GameObject>& tmpl, float life) {

@@ -36,6 +36,10 @@ protected:
     void Fire();
     void ShowWarning();
     void ClearWarning();
+    // Far enough inside the screen for the ship to aim at (1 unit in): the
+    // kinds that stop short of the ship stop only there, so none parks out of
+    // reach and holds its wave open.
+    bool InReach() const;
     // A copy of the template at the unit, gone after `life` seconds.
     void SpawnEffectHere(const eng::Handle<eng::GameObject>& tmpl, float life);
 

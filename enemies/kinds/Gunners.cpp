@@ -13,7 +13,7 @@ void Enemy000::Start() {
 void Enemy000::Tick(float dt) {
     if (Halted() || !HasShip()) return;
     AimAt(ShipPos(), rotateSpeed * dt);
-    if (distanceBetweenBotAndPlayer > stopDistance) {
+    if (distanceBetweenBotAndPlayer > stopDistance || !InReach()) {
         Thrust();
     } else if (allowShot && isVisible) {
         allowShot = false;
@@ -37,7 +37,7 @@ void Enemy002::OnEnable() {
 void Enemy002::Tick(float dt) {
     if (Halted() || !HasShip()) return;
     AimAt(ShipPos(), rotateSpeed * dt);
-    if (distanceBetweenBotAndPlayer > stopDistance) {
+    if (distanceBetweenBotAndPlayer > stopDistance || !InReach()) {
         Thrust();
     } else if (allowShot && isVisible) {
         allowShot = false;

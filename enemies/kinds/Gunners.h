@@ -3,8 +3,8 @@
 // near enough.
 #include "enemies/kinds/EnemySteps.h"
 
-// Thrusts toward the ship until within its drawn stop distance, then, when on
-// screen, warns, fires 1.2 s later and rests timeToNextTurn.
+// Thrusts toward the ship until within its drawn stop distance (and in reach
+// on screen), then warns, fires 1.2 s later and rests timeToNextTurn.
 class Enemy000 : public BotKind<Enemy000, EnemySteps> {
 public:
     static constexpr const char* kKind = "Enemy000";

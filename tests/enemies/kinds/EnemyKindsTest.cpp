@@ -96,19 +96,20 @@ struct KindCase {
 TEST(EnemyKinds, EachKindMovesAndFiresByItsRules) {
     using T = KindScene;
     const KindCase cases[] = {
-        {"Enemy000: off screen within reach holds fire; on screen warns, fires 1.2 s later, rests",
+        {"Enemy000: within its stop distance off screen holds fire and closes in; in reach it warns, "
+         "fires 1.2 s later, rests",
          [](T& t) {
              t.Ship({0, 2});
              auto* e = t.Spawn<Enemy000>({0, 12});
-             t.Seconds(3);
-             EXPECT_EQ(t.Shots(), 0);
+             t.run.hw.Step(2);
              EXPECT_GE(e->stopDistance, 12.0f);
              EXPECT_LE(e->stopDistance, 18.0f);
              EXPECT_GE(e->moveSpeed, 7.0f);
              EXPECT_LE(e->moveSpeed, 10.0f);
-             e->transform().SetPosition({0, 6, 0});
-             t.run.hw.Step(2);
-             EXPECT_TRUE(e->prepareShotFx);
+             ASSERT_TRUE(t.Until([&] { return bool(e->prepareShotFx); }, 300));
+             EXPECT_EQ(t.Shots(), 0);
+             EXPECT_TRUE(e->isVisible);
+             EXPECT_LT(Pos(e).y, e->halfHeight - 1.0f);
              t.Seconds(1.1);
              EXPECT_EQ(t.Shots(), 0);
              t.Seconds(0.2);
