@@ -68,6 +68,7 @@ void AddBossFire(GamePlayBuild& b);   // the bosses' emitters, firing the enemy 
 void AddElementEffects(GamePlayBuild& b);  // the element component and its effects on the enemy templates
 void AddShipLife(GamePlayBuild& b);    // Unit and movement on the ship, the control sets, the health bar
 void AddDrones(GamePlayBuild& b);      // the support drones, their anchors beside the ship, their bullets
+void AddAbilityEffects(GamePlayBuild& b);  // reflector, vortex and thunder field templates; shockwave and electric balls
 void AddExperienceAndSkills(GamePlayBuild& b);  // experience bar and stars, roulette, skill slots, damage numbers, continue offer
 void AddRewardPanels(GamePlayBuild& b);  // the boss gift and support-package panels
 void AddRunWiring(GamePlayBuild& b);   // last: hands each section's pieces to the run screen and the ship

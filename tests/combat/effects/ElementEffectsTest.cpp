@@ -16,6 +16,12 @@ public:
     static constexpr const char* kKind = "Boss01";
 };
 
+// The base behaviour at speed 0: it stands where it is put.
+class Standing : public BotKind<Standing, Enemy> {
+public:
+    static constexpr const char* kKind = "Standing";
+};
+
 float Certain() { return 0.0f; }
 float Never() { return 1.0f; }
 
@@ -74,7 +80,7 @@ protected:
         eng::GameObject* wing = eng::NewObject("Wing", t);
         wing->AddComponent<eng::CircleCollider2D>(0.4f)->isTrigger = true;
         t->AddComponent<eng::Rigidbody2D>();
-        Bot* b = boss ? static_cast<Bot*>(t->AddComponent<StillBoss>()) : t->AddComponent<Enemy000>();
+        Bot* b = boss ? static_cast<Bot*>(t->AddComponent<StillBoss>()) : static_cast<Bot*>(t->AddComponent<Standing>());
         b->maxHp = hp;
         b->exp = 10;
         b->basicMoveSpeed = b->moveSpeed = 0.0f;
@@ -216,7 +222,7 @@ TEST(ElementBoss, ABossKilledByEachTickRunsTheBossDeathOnce) {
             t->tag = isBoss ? "Boss" : "Enemy";
             t->AddComponent<eng::CircleCollider2D>(0.5f)->isTrigger = true;
             t->AddComponent<eng::Rigidbody2D>();
-            Bot* b = isBoss ? static_cast<Bot*>(t->AddComponent<StillBoss>()) : t->AddComponent<Enemy000>();
+            Bot* b = isBoss ? static_cast<Bot*>(t->AddComponent<StillBoss>()) : static_cast<Bot*>(t->AddComponent<Standing>());
             b->maxHp = hp;
             b->botLayerMask = eng::LayerMask::kAll;
             t->AddComponent<BotOnMainShipDamage>();
