@@ -26,6 +26,16 @@ bool Gestures::TapWidget(const eng::GameObject& obj) {
     return true;
 }
 
+bool Gestures::Reachable(const eng::GameObject& obj) {
+    eng::Ui* ui = eng::Ui::Current();
+    const eng::Widget* w = obj.GetComponent<eng::Widget>();
+    if (!ui || !w || !w->visible()) return false;
+    const eng::Widget* top = ui->WidgetAt(ui->WindowPointOf(*w));
+    for (const eng::Transform* t = top ? &top->transform() : nullptr; t; t = t->parent())
+        if (t->gameObject() == &obj) return true;
+    return false;
+}
+
 void Gestures::Press(int finger, eng::Vector2 window) {
     eng::Input* in = eng::Input::Current();
     if (!in || IsDown(finger)) return;

@@ -31,6 +31,9 @@ public:
     void TapWindow(eng::Vector2 window);
     // A tap at the centre of a widget's object; false when it is not a visible widget.
     bool TapWidget(const eng::GameObject& widget);
+    // A visible widget that a tap at its centre reaches: no other panel lies
+    // over it there.
+    static bool Reachable(const eng::GameObject& widget);
     // A held finger that moves: press, then moves, then release.
     void Press(int finger, eng::Vector2 window);
     void MoveTo(int finger, eng::Vector2 window);

@@ -28,6 +28,9 @@ public:
         if (Moving(ui->uIVertical.Get()) || Moving(column->uiCenterOnChild.Get())) return true;
         eng::GameObject* card = column->landedCard();
         if (!card) return true;
+        // A panel opened over the roulette (the support package of the next
+        // wave) goes first: let its task have the frame.
+        if (!Gestures::Reachable(*card)) return false;
         g.TapWidget(*card);
         return true;
     }

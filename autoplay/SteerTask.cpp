@@ -35,7 +35,11 @@ namespace {
 constexpr int kFinger = 5;             // not the mouse (0) nor the taps (9)
 constexpr float kKnobPixels = 110.0f;  // window pixels from the base: past the dead zone
 constexpr int kPickupScanFrames = 30;  // stars and pickups have no registry: look twice a second
-constexpr float kBulletReach = 4.5f, kBodyReach = 6.0f, kPickupReach = 30.0f;
+constexpr float kBulletReach = 2.5f, kBodyReach = 3.5f, kPickupReach = 30.0f;
+// Past this the weapon's bullets fade before they arrive: close in first.
+constexpr float kFireReach = 14.0f;
+// A threat weaker than this is not worth turning the weapon away from its target.
+constexpr float kDodge = 0.35f;
 
 eng::Vector2 Flat(eng::Vector3 v) { return {v.x, v.y}; }
 
@@ -87,20 +91,37 @@ private:
         return m ? m->ActiveJoystick() : nullptr;
     }
 
+    // With enemies about, the ship mostly stands still with the stick let go,
+    // so the weapon turns to the nearest one; it moves only to dodge what is
+    // about to hit it or to close in on enemies out of reach.
     eng::Vector2 Desire(eng::Vector2 ship) {
-        eng::Vector2 want;
+        eng::Vector2 threat;
         if (RylBulletManager* bullets = RylBulletManager::StoredInstance()) {
             for (const RylBulletManager::Slot& s : bullets->bulletList) {
                 const RylBullet* b = s.bullet.Get();
                 if (!b || !b->inFlight() || !b->CompareTag("EnemyProjectile")) continue;
-                want += SteerPull(ship, Flat(b->transform().position()), kBulletReach, 3.0f, true);
+                threat += SteerPull(ship, Flat(b->transform().position()), kBulletReach, 3.0f, true);
             }
         }
-        if (EnemyController* enemies = EnemyController::Find()) {
+        EnemyController* enemies = EnemyController::Find();
+        bool anyEnemy = false;
+        if (enemies) {
             for (const eng::Handle<Bot>& h : enemies->listEnemies)
-                if (const Bot* bot = h.Get())
-                    want += SteerPull(ship, Flat(bot->transform().position()), kBodyReach, 4.0f, true);
+                if (const Bot* bot = h.Get(); bot && !bot->destroyed) {
+                    anyEnemy = true;
+                    threat += SteerPull(ship, Flat(bot->transform().position()), kBodyReach, 4.0f, true);
+                }
         }
+        if (anyEnemy) {
+            if (threat.Magnitude() > kDodge) return threat;
+            if (const eng::Transform* target = enemies->GetClosestEnemy()) {
+                const eng::Vector2 d = Flat(target->position()) - ship;
+                return d.Magnitude() > kFireReach ? d.Normalized() + threat : eng::Vector2{};
+            }
+            // Only enemies off screen: wait for them near the middle.
+            return ship.Magnitude() > 3.0f ? ship * (-1.0f / ship.Magnitude()) : eng::Vector2{};
+        }
+        eng::Vector2 want = threat;
         const LoadWave* portal = LoadWave::Instance.Get();
         if (portal && portal->loadWave && portal->loadWave->activeInHierarchy()) {
             want += SteerPull(ship, Flat(portal->loadWave->transform().position()), 1e6f, 2.0f, false);

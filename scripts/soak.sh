@@ -33,14 +33,21 @@ fi
 ALLOWED=(
 )
 
-# The ship a player would have reached by each chapter: the fire ship's level and rank.
+# The ship a player would have reached by each chapter: the fire ship's level
+# and rank, and the HP and damage the hangar saves for that level (the run
+# reads those, not the level): 750 + 75 and 100 + 5 per level above 1. The
+# hangar leaves "CurrentMainShipId" on the ship it last showed; the run's
+# damage is read through it before the ship's life sets it from "MainShip".
 ship_flags() {
+  local level rank
   case $1 in
-    1) echo "--set MainShip=1 --set Fire_level=10 --set Fire_rank=1" ;;
-    2) echo "--set MainShip=1 --set Fire_level=40 --set Fire_rank=2" ;;
-    3) echo "--set MainShip=1 --set Fire_level=70 --set Fire_rank=4" ;;
-    *) echo "--set MainShip=1 --set Fire_level=100 --set Fire_rank=5" ;;
+    1) level=10 rank=1 ;;
+    2) level=40 rank=2 ;;
+    3) level=70 rank=4 ;;
+    *) level=100 rank=5 ;;
   esac
+  echo "--set MainShip=1 --set CurrentMainShipId=1 --set Fire_level=$level --set Fire_rank=$rank" \
+       "--set MsFireHp=$((750 + 75 * (level - 1))) --set MsFireDmg=$((100 + 5 * (level - 1)))"
 }
 
 for c in $CHAPTERS; do
