@@ -30,9 +30,15 @@ bool Gestures::Reachable(const eng::GameObject& obj) {
     eng::Ui* ui = eng::Ui::Current();
     const eng::Widget* w = obj.GetComponent<eng::Widget>();
     if (!ui || !w || !w->visible()) return false;
-    const eng::Widget* top = ui->WidgetAt(ui->WindowPointOf(*w));
-    for (const eng::Transform* t = top ? &top->transform() : nullptr; t; t = t->parent())
+    const eng::Component* handler = ui->PressHandlerAt(ui->WindowPointOf(*w));
+    if (!handler) return false;
+    // The press stays in the widget's own line: its handler, one below it, or
+    // one above it that it passes presses to (a scrolling strip).
+    const eng::GameObject* at = handler->gameObject();
+    for (const eng::Transform* t = &at->transform(); t; t = t->parent())
         if (t->gameObject() == &obj) return true;
+    for (const eng::Transform* t = &obj.transform(); t; t = t->parent())
+        if (t->gameObject() == at) return true;
     return false;
 }
 

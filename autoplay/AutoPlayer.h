@@ -32,7 +32,7 @@ public:
     // A tap at the centre of a widget's object; false when it is not a visible widget.
     bool TapWidget(const eng::GameObject& widget);
     // A visible widget that a tap at its centre reaches: no other panel lies
-    // over it there.
+    // over it there (the press goes to a handler on it, below it or above it).
     static bool Reachable(const eng::GameObject& widget);
     // A held finger that moves: press, then moves, then release.
     void Press(int finger, eng::Vector2 window);

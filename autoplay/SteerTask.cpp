@@ -35,7 +35,7 @@ namespace {
 constexpr int kFinger = 5;             // not the mouse (0) nor the taps (9)
 constexpr float kKnobPixels = 110.0f;  // window pixels from the base: past the dead zone
 constexpr int kPickupScanFrames = 30;  // stars and pickups have no registry: look twice a second
-constexpr float kBulletReach = 2.5f, kBodyReach = 3.5f, kPickupReach = 30.0f;
+constexpr float kBulletReach = 2.5f, kBodyReach = 4.0f, kPickupReach = 30.0f;
 // Past this the weapon's bullets fade before they arrive: close in first.
 constexpr float kFireReach = 14.0f;
 // A threat weaker than this is not worth turning the weapon away from its target.

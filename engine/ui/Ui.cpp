@@ -259,6 +259,13 @@ Widget* Ui::WidgetAt(Vector2 windowPixels) const {
     return e ? e->widget : nullptr;
 }
 
+Component* Ui::PressHandlerAt(Vector2 windowPixels) const {
+    auto entries = Collect();
+    Component* handler = nullptr;
+    HitTop(entries, WindowToCanvas(windowPixels), true, &handler);
+    return handler;
+}
+
 Vector2 Ui::WindowPointOf(const Widget& w) const {
     UiPlacement p = w.Placement();
     Vector2 c = p.position + Turn(Mul(w.LocalCenter(), p.scale), p.rotation);

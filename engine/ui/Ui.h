@@ -64,6 +64,9 @@ public:
     }
     // The topmost visible widget under a window point (whether or not it takes presses).
     Widget* WidgetAt(Vector2 windowPixels) const;
+    // The handler a press at a window point would reach, or nullptr when the
+    // point is empty or a blocking widget takes it.
+    Component* PressHandlerAt(Vector2 windowPixels) const;
     // Where a widget's rectangle centre is on the window.
     Vector2 WindowPointOf(const Widget& w) const;
     // Where an object's origin is on the window (a node of the UI that has no widget).

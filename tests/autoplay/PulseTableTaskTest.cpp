@@ -54,7 +54,7 @@ TEST_F(PulseTableTaskTest, ANewRunsOverlayIsClosedThroughTheContinueButton) {
     EXPECT_GE(fired, 2);
 }
 
-TEST_F(PulseTableTaskTest, SpareNodesArePlacedBeforeTheOverlayCloses) {
+TEST_F(PulseTableTaskTest, NodesAreMovedToTheBottomRowsBeforeTheOverlayCloses) {
     BuildRun();
     ASSERT_TRUE(hw.StepUntil([&] { return OverlayOpen(); }, 600));
     DotsController* table = DotsController::Instance.Get();
@@ -65,28 +65,64 @@ TEST_F(PulseTableTaskTest, SpareNodesArePlacedBeforeTheOverlayCloses) {
     ASSERT_TRUE(hw.StepUntil([&] { return !OverlayOpen(); }, 600));
     EXPECT_EQ(table->model().ShownTokens(), 0);
     EXPECT_EQ(table->model().LitCount(), 5);
-    EXPECT_TRUE(table->model().IsLit(0));  // the emptiest columns first
-    EXPECT_TRUE(table->model().IsLit(1));
+    for (int c = 0; c < 5; ++c) EXPECT_TRUE(table->model().IsLit(PulseTableModel::Slot(3, c))) << c;
 }
 
-TEST(PulseTableTaskRule, TheEmptiestColumnGetsTheNextNodeInItsFirstEmptyRow) {
-    PulseTableModel m;
-    EXPECT_EQ(autoplay::SlotForSpare(m), 0);
-    m.SetLayout(PulseTableModel::DefaultLayout());
+// A pickup lights the top row; the built-in player opens the table through
+// its button, moves the node down and lets the run go on.
+TEST_F(PulseTableTaskTest, APickedUpNodeIsMovedThroughTheTableButton) {
+    BuildRun();
+    ASSERT_TRUE(hw.StepUntil([&] { return OverlayOpen(); }, 600));
+    ASSERT_TRUE(hw.StepUntil([&] { return !OverlayOpen(); }, 600));
+    DotsController* table = DotsController::Instance.Get();
+    ASSERT_TRUE(table->model().IsLit(PulseTableModel::Slot(3, 4)));
+    table->AddDot();
+    ASSERT_TRUE(table->model().IsLit(0));
+    ASSERT_TRUE(hw.StepUntil([&] { return OverlayOpen(); }, 600));
+    ASSERT_TRUE(hw.StepUntil([&] { return !OverlayOpen(); }, 600));
+    EXPECT_FALSE(table->model().IsLit(0));
+    EXPECT_TRUE(table->model().IsLit(PulseTableModel::Slot(3, 5)));
+    EXPECT_EQ(table->model().LitCount(), 6);
+    EXPECT_FALSE(GameController::Instance->isPausing);
+}
+
+TEST(PulseTableTaskRule, BottomRowThenTheRowAboveAndNoMoreThanSixteen) {
+    using M = PulseTableModel;
+    struct Case {
+        int nodes;
+        int lastWanted;  // the highest-numbered wanted slot, -1 for none
+        int count;
+    } cases[] = {{0, -1, 0}, {1, M::Slot(3, 0), 1}, {8, M::Slot(3, 7), 8}, {9, M::Slot(3, 7), 9},
+                 {16, M::Slot(3, 7), 16}, {20, M::Slot(3, 7), 16}};
+    for (const Case& c : cases) {
+        const M::Layout want = autoplay::WantedLayout(c.nodes);
+        int n = 0, last = -1;
+        for (int s = 0; s < M::kSlots; ++s)
+            if (want[static_cast<size_t>(s)]) ++n, last = s;
+        EXPECT_EQ(n, c.count) << c.nodes;
+        EXPECT_EQ(last, c.lastWanted) << c.nodes;
+    }
+    EXPECT_TRUE(autoplay::WantedLayout(9)[static_cast<size_t>(M::Slot(2, 0))]);
+}
+
+TEST(PulseTableTaskRule, PlacesSpareNodesFirstThenTakesOffWhatIsNotWanted) {
+    using M = PulseTableModel;
+    M m(4);
+    m.SetLayout(M::DefaultLayout());  // the top row, columns 0 to 4
     m.LightLayout();
-    EXPECT_EQ(autoplay::SlotForSpare(m), 5);
-    PulseTableModel::Layout row0{};
-    for (int c = 0; c < 8; ++c) row0[static_cast<size_t>(c)] = true;
-    PulseTableModel r;
-    r.SetLayout(row0);
-    r.LightLayout();
-    EXPECT_EQ(autoplay::SlotForSpare(r), 8);
-    PulseTableModel::Layout all;
-    all.fill(true);
-    PulseTableModel f;
-    f.SetLayout(all);
-    f.LightLayout();
-    EXPECT_EQ(autoplay::SlotForSpare(f), std::nullopt);
+    EXPECT_EQ(autoplay::NextSlotToTap(m), 0);  // nothing spare: take one off
+    ASSERT_EQ(m.DotSelect(0), M::Tap::TookOff);
+    EXPECT_EQ(autoplay::NextSlotToTap(m), M::Slot(3, 0));  // and put it down below
+    // Walked to the end, the table holds the wanted layout and nothing is left to move.
+    for (int i = 0; i < 20; ++i)
+        if (auto s = autoplay::NextSlotToTap(m)) m.DotSelect(*s);
+    EXPECT_EQ(autoplay::NextSlotToTap(m), std::nullopt);
+    EXPECT_EQ(m.layout(), autoplay::WantedLayout(5));
+    // A full pile keeps a node that cannot be taken off where it is.
+    M full(0);
+    full.SetLayout(M::DefaultLayout());
+    full.LightLayout();
+    EXPECT_EQ(autoplay::NextSlotToTap(full), std::nullopt);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "foundation/save/PlayerData.h"
 #include "scenes/gameplay/GamePlayScene.h"
 #include "tests/support/HeadlessWorld.h"
+#include "tests/support/RunInstances.h"
 
 namespace {
 
@@ -46,9 +47,7 @@ TEST(RunEndTask, ClosesTheRatingAndLeavesTheResultPanelByItsTaps) {
     EXPECT_EQ(log.Count("run: end result=dead wave=12"), 1);
     EXPECT_EQ(log.Count("run: end"), 1);
     EXPECT_EQ(GameData::NewGame.Get(), 1);
-    GameController::Instance = nullptr;
-    GameUIController::Instance = nullptr;
-    PlayerController::Instance = nullptr;
+    test::ResetRunInstances();
 }
 
 }  // namespace

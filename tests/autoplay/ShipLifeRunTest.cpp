@@ -4,10 +4,12 @@
 #include <cmath>
 
 #include "autoplay/AutoPlayer.h"
+#include "autoplay/PulseTableTask.h"
 #include "combat/GameController.h"
 #include "combat/controls/PlayerMovement.h"
 #include "combat/controls/TestJoy.h"
 #include "combat/life/Unit.h"
+#include "combat/pulse/DotsController.h"
 #include "combat/ui/GameUIController.h"
 #include "enemies/kinds/EnemyKinds.h"
 #include "enemies/EnemyController.h"
@@ -40,6 +42,14 @@ protected:
         scenes::AddGamePlayHook([](scenes::GamePlayBuild&) { autoplay::Attach(); });
         hw.BuildScene("GamePlay", scenes::BuildGamePlay);
         hw.Step(5);
+        // The built-in player first lays out the pulse table (the run stands still meanwhile).
+        ASSERT_TRUE(hw.StepUntil(
+            [] {
+                const DotsController* t = DotsController::Instance.Get();
+                const GameUIController* gui = GameUIController::Instance.Get();
+                return t && gui && !autoplay::NextSlotToTap(t->model()) && !gui->pulseTableBg->activeInHierarchy();
+            },
+            600));
     }
 
     test::FakeServices fakes;

@@ -8,12 +8,13 @@
 #include "foundation/save/GameData.h"
 #include "foundation/save/PlayerData.h"
 #include "tests/support/HeadlessWorld.h"
+#include "tests/support/RunInstances.h"
 
 namespace {
 
 class GameControllerTest : public ::testing::Test {
 protected:
-    void TearDown() override { GameController::Instance = nullptr; }
+    void TearDown() override { test::ResetRunInstances(); }
 
     GameController* Build() {
         GameController* gc = nullptr;

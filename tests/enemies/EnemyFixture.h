@@ -18,6 +18,7 @@
 #include "scenes/gameplay/GamePlayScene.h"
 #include "tests/support/HeadlessWorld.h"
 #include "tests/support/PhysicsInputHelpers.h"
+#include "tests/support/RunInstances.h"
 
 namespace enemytest {
 
@@ -32,7 +33,7 @@ struct RunScene {
 
     ~RunScene() {
         RunLinks::Reset();
-        GameController::Instance = nullptr;
+        test::ResetRunInstances();
     }
 
     // withSection: the run scene's enemy section (spawner running); otherwise

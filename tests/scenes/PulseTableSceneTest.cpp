@@ -26,6 +26,7 @@
 #include "tests/support/FakeServices.h"
 #include "tests/support/HeadlessWorld.h"
 #include "tests/support/UiHelpers.h"
+#include "tests/support/RunInstances.h"
 
 namespace {
 
@@ -41,10 +42,7 @@ class PulseTableScene : public ::testing::Test {
 protected:
     void SetUp() override { GameData::TutorialPlay = 0; }
     void TearDown() override {
-        GameController::Instance = nullptr;
-        DotsController::Instance = nullptr;
-        Masteries::Instance = nullptr;
-        GameUIController::Instance = nullptr;
+        test::ResetRunInstances();
     }
 
     // The run's hub (with its Masteries), table, scanner and pickup template.

@@ -37,12 +37,13 @@ TEST(BackgroundTest, SavedChapterOutsideTheMapsIsClamped) {
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/save/GameData.h"
 #include "tests/support/HeadlessWorld.h"
+#include "tests/support/RunInstances.h"
 
 namespace {
 class BackgroundSceneTest : public ::testing::Test {
 protected:
     void SetUp() override { art::RegisterArtBook(); }
-    void TearDown() override { GameController::Instance = nullptr; }
+    void TearDown() override { test::ResetRunInstances(); }
 
     test::HeadlessWorld hw;
 };

@@ -21,6 +21,7 @@
 #include "tests/support/HeadlessWorld.h"
 #include "tests/support/PhysicsInputHelpers.h"
 #include "tests/support/UiHelpers.h"
+#include "tests/support/RunInstances.h"
 
 struct BotBulletTest : ::testing::Test {
     using GameObject = eng::GameObject;
@@ -64,10 +65,7 @@ struct BotBulletTest : ::testing::Test {
         gc->isPausing = false;
     }
     void TearDown() override {
-        ::Unit::Instance = nullptr;
-        PlayerMovement::Instance = nullptr;
-        GameController::Instance = nullptr;
-        GameUIController::Instance = nullptr;
+        test::ResetRunInstances();
         GameData::Chapter = 0;
         GameData::GameWave = 1;
     }

@@ -13,6 +13,7 @@
 #include "engine/ui/UiSprite.h"
 #include "foundation/save/GameData.h"
 #include "tests/support/HeadlessWorld.h"
+#include "tests/support/RunInstances.h"
 
 #include <gtest/gtest.h>
 
@@ -41,8 +42,7 @@ protected:
         hw.Step(2);
     }
     void TearDown() override {
-        GameController::Instance = nullptr;
-        LevelUI::Instance = nullptr;
+        test::ResetRunInstances();
     }
 
     test::HeadlessWorld hw;

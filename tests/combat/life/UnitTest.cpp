@@ -22,6 +22,7 @@
 #include "tests/support/HeadlessWorld.h"
 #include "tests/support/PhysicsInputHelpers.h"
 #include "tests/support/UiHelpers.h"
+#include "tests/support/RunInstances.h"
 
 namespace {
 
@@ -34,10 +35,7 @@ protected:
     }
     void TearDown() override {
         RunSettings::invincible = false;
-        Unit::Instance = nullptr;
-        PlayerMovement::Instance = nullptr;
-        GameController::Instance = nullptr;
-        GameUIController::Instance = nullptr;
+        test::ResetRunInstances();
     }
 
     void Build() {

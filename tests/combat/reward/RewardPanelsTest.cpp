@@ -15,6 +15,7 @@
 #include "foundation/save/PlayerData.h"
 #include "scenes/gameplay/GamePlayScene.h"
 #include "tests/services/BridgeFixture.h"
+#include "tests/support/RunInstances.h"
 
 namespace {
 
@@ -46,9 +47,7 @@ struct PanelRun {
         game = GameController::Instance.Get();
     }
     ~PanelRun() {
-        GameController::Instance = nullptr;
-        GameUIController::Instance = nullptr;
-        PlayerController::Instance = nullptr;
+        test::ResetRunInstances();
     }
     void Video() {
         launch.fakes.ads.rewarded.FinishOnWorker(true);

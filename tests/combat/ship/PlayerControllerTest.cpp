@@ -8,6 +8,7 @@
 #include "foundation/save/GameData.h"
 #include "scenes/gameplay/GamePlayScene.h"
 #include "tests/support/HeadlessWorld.h"
+#include "tests/support/RunInstances.h"
 
 namespace {
 
@@ -27,9 +28,7 @@ protected:
         game = GameController::Instance.Get();
     }
     void TearDown() override {
-        GameController::Instance = nullptr;
-        GameUIController::Instance = nullptr;
-        PlayerController::Instance = nullptr;
+        test::ResetRunInstances();
     }
     void SetBase(float d) { ship->baseDamage = ship->playerDamage = ship->rageDamage = d; }
 

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "foundation/save/GameData.h"
 #include "tests/support/HeadlessWorld.h"
+#include "tests/support/RunInstances.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +63,7 @@ protected:
             gc->playerAbilities = abilities;
         });
     }
-    void TearDown() override { GameController::Instance = nullptr; }
+    void TearDown() override { test::ResetRunInstances(); }
 
     test::HeadlessWorld hw;
     GameController* gc = nullptr;

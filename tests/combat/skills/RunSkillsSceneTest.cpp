@@ -29,6 +29,7 @@
 #include "foundation/save/PlayerData.h"
 #include "scenes/gameplay/GamePlayScene.h"
 #include "tests/support/HeadlessWorld.h"
+#include "tests/support/RunInstances.h"
 
 #include <gtest/gtest.h>
 
@@ -44,11 +45,7 @@ protected:
         PlayerData::Gem = 0;
     }
     void TearDown() override {
-        GameController::Instance = nullptr;
-        GameUIController::Instance = nullptr;
-        PlayerController::Instance = nullptr;
-        Inventory::instance = nullptr;
-        LevelUI::Instance = nullptr;
+        test::ResetRunInstances();
     }
     void Build() {
         hw.BuildScene("GamePlay", [] {

@@ -16,6 +16,7 @@
 #include "foundation/save/PlayerData.h"
 #include "scenes/gameplay/GamePlayScene.h"
 #include "tests/support/HeadlessWorld.h"
+#include "tests/support/RunInstances.h"
 
 namespace {
 
@@ -27,9 +28,7 @@ protected:
         PlayerData::Gem = 50;
     }
     void TearDown() override {
-        GameController::Instance = nullptr;
-        GameUIController::Instance = nullptr;
-        PlayerController::Instance = nullptr;
+        test::ResetRunInstances();
     }
 
     GameUIController* Build() {
@@ -260,9 +259,7 @@ TEST(GameUIControllerVideo, DoubleRewardCreditsTheSameAmountsOnceAfterAWatchedVi
     launch.fakes.ads.rewarded.FinishOnWorker(true);
     launch.hw.Step(5);
     EXPECT_EQ(PlayerData::Coin.Get(), 338);
-    GameController::Instance = nullptr;
-    GameUIController::Instance = nullptr;
-    PlayerController::Instance = nullptr;
+    test::ResetRunInstances();
 }
 
 }  // namespace

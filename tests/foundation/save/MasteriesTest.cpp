@@ -6,13 +6,14 @@
 #include "foundation/save/GameData.h"
 #include "foundation/save/Masteries.h"
 #include "tests/foundation/save/SaveFixture.h"
+#include "tests/support/RunInstances.h"
 
 namespace {
 
 class MasteriesTest : public savetest::SaveTest {
 protected:
     void TearDown() override {
-        Masteries::Instance = nullptr;
+        test::ResetRunInstances();
         SaveTest::TearDown();
     }
 };
