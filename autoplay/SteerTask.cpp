@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/ui/Tween.h"
 #include "engine/ui/Ui.h"
 #include "enemies/Bot.h"
 #include "enemies/EnemyController.h"
@@ -123,7 +124,12 @@ private:
         }
         eng::Vector2 want = threat;
         const LoadWave* portal = LoadWave::Instance.Get();
-        if (portal && portal->loadWave && portal->loadWave->activeInHierarchy()) {
+        const GameController* run = GameController::Instance.Get();
+        const eng::TweenPosition* carrier = run ? run->angleShipTweenPosition.Get() : nullptr;
+        if (carrier && carrier->gameObject()->activeInHierarchy()) {
+            // The support ship of a package wave: its panel opens on contact.
+            want += SteerPull(ship, Flat(carrier->transform().position()), 1e6f, 2.0f, false);
+        } else if (portal && portal->loadWave && portal->loadWave->activeInHierarchy()) {
             want += SteerPull(ship, Flat(portal->loadWave->transform().position()), 1e6f, 2.0f, false);
         } else if (const eng::GameObject* near = NearestPickup(ship)) {
             want += SteerPull(ship, Flat(near->transform().position()), kPickupReach, 1.0f, false);

@@ -27,6 +27,7 @@ constexpr GamePlaySection kSections[] = {
     // enemies: the enemy registry, the spawner, the wave lists and templates
     AddExperienceAndSkills,  // after the run screen and the ship: bar, stars, roulette, numbers, continue offer
     AddRewardPanels,  // after the enemies: replaces their gift and package stand-ins
+    AddSupportShipFlyIn,  // after the panels: the package opens when the ship reaches the carrier
     AddRunWiring,
 };
 

@@ -71,6 +71,7 @@ void AddDrones(GamePlayBuild& b);      // the support drones, their anchors besi
 void AddAbilityEffects(GamePlayBuild& b);  // reflector, vortex and thunder field templates; shockwave and electric balls
 void AddExperienceAndSkills(GamePlayBuild& b);  // experience bar and stars, roulette, skill slots, damage numbers, continue offer
 void AddRewardPanels(GamePlayBuild& b);  // the boss gift and support-package panels
+void AddSupportShipFlyIn(GamePlayBuild& b);  // the package waves' carrier that opens the package panel
 void AddRunWiring(GamePlayBuild& b);   // last: hands each section's pieces to the run screen and the ship
 
 // Builds the scene (registered as "GamePlay" by RegisterAll).
