@@ -381,6 +381,13 @@ void Enemy024::Start() {
     timeToSpawnChild = R(minTime, maxTime);
 }
 
+int Enemy024::LiveChildren() const {
+    int n = 0;
+    for (const auto& h : children_)
+        if (const Bot* b = h.Get(); b && !b->destroyed) ++n;
+    return n;
+}
+
 void Enemy024::Tick(float dt) {
     StrayStep();
     timeCount += dt;
@@ -389,6 +396,9 @@ void Enemy024::Tick(float dt) {
     EnemyController* reg = enemyController.Get();
     if (!reg) reg = EnemyController::Find();
     if (!reg || !childPrefab) return;
+    auto slot = std::find_if(children_.begin(), children_.end(),
+                             [](const eng::Handle<Bot>& h) { return !h.Get() || h->destroyed; });
+    if (slot == children_.end()) return;  // enough of its walkers in play
     eng::GameObject* g = reg->GetEnemy(childPrefab.Get(), transform().position(), transform().rotation());
     if (!g) return;
     auto* walker = g->GetComponent<Enemy009>();
@@ -399,4 +409,5 @@ void Enemy024::Tick(float dt) {
     walker->allowMove = true;
     walker->child = true;
     walker->moveSpeed = 5.0f;
+    *slot = walker;
 }

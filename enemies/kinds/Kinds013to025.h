@@ -3,6 +3,7 @@
 // formation-carried gunners and the carrier that launches walkers. Each one
 // runs the Bot step, then (unless it says otherwise) nothing while the run is
 // paused or it is frozen, then its own movement and fire.
+#include <array>
 #include <vector>
 
 #include "enemies/kinds/EnemySteps.h"
@@ -190,15 +191,23 @@ protected:
 };
 
 // Carrier: launches an Enemy009 walker every timeToSpawnChild seconds, pause
-// or not; neither moves by itself nor fires.
+// or not; neither moves by itself nor fires. A launch that would put more
+// than kMaxLiveChildren of its walkers in play is skipped, so a carrier left
+// alive cannot flood the field and hold its wave open for ever.
 class Enemy024 : public BotKind<Enemy024, EnemySteps> {
 public:
     static constexpr const char* kKind = "Enemy024";
+    static constexpr int kMaxLiveChildren = 3;
     eng::Handle<eng::GameObject> childPrefab;  // scene: must carry an Enemy009
     float timeToSpawnChild = 0.0f;
+
+    int LiveChildren() const;
 
     void Start() override;
 
 protected:
     void Tick(float dt) override;
+
+private:
+    std::array<eng::Handle<Bot>, kMaxLiveChildren> children_;
 };

@@ -228,7 +228,7 @@ TEST(EnemyKinds013to025, EachKindMovesAndFiresByItsRules) {
 }
 
 // The carrier launches walkers at one fixed interval, pause or not; they are
-// children (no rewards) on their launch at speed 5.
+// children (no rewards) on their launch at speed 5; it keeps at most three in play.
 TEST(EnemyKinds013to025, Enemy024LaunchesWalkersAtAFixedIntervalWhilePaused) {
     RunScene run;
     run.Build(false);
@@ -255,6 +255,16 @@ TEST(EnemyKinds013to025, Enemy024LaunchesWalkersAtAFixedIntervalWhilePaused) {
     run.hw.StepSeconds(interval * 2);
     EXPECT_EQ(walkers(), 3);
     EXPECT_DOUBLE_EQ(e->timeToSpawnChild, interval);  // drawn once
+    // At its cap of live walkers it skips launches until one is gone.
+    run.hw.StepSeconds(interval * 3);
+    EXPECT_EQ(walkers(), Enemy024::kMaxLiveChildren);
+    for (Bot* b : run.Live())
+        if (dynamic_cast<Enemy009*>(b)) {
+            b->TakeDamageOnly(1e7f);
+            break;
+        }
+    run.hw.StepSeconds(interval + 0.05);
+    EXPECT_EQ(walkers(), Enemy024::kMaxLiveChildren);
 }
 
 // On a screen too small for any point 7 units from both the ship and the last
