@@ -34,9 +34,10 @@ eng::Sprite JoyKnob() {
     return p.Done(8, kNode, 0.9f);
 }
 
+// Half see-through: a ship or an enemy that flies under it stays in sight.
 eng::Sprite SkillButton() {
     Pen p(192, 92);
-    p.Fill(Circle({0, 0}, 0.98f), p.Radial({0, 0.2f}, 1.1f, Color::Hex(0x26306E, 0.92f), Color::Hex(0x0C1230, 0.92f)));
+    p.Fill(Circle({0, 0}, 0.98f), p.Radial({0, 0.2f}, 1.1f, Color::Hex(0x26306E, 0.5f), Color::Hex(0x0C1230, 0.42f)));
     p.Stroke(Circle({0, 0}, 0.95f), 4, kPanelRim);
     return p.Done(6, kVideo, 0.7f);
 }
