@@ -73,6 +73,7 @@ void Boss::RefreshBar() {
 
 void Boss::TakeDamage(float dmg, bool isCritical) {
     if (destroyed) return;
+    if (BulletBossController* bc = bulletController.Get(); bc && bc->ShieldUp()) return;
     Bot::TakeDamage(dmg, isCritical);
     ++weaponHits_;
     LoseHp(dmg);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "combat/bullets/BotBullet.h"
+#include "combat/bullets/RylBulletManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "foundation/core/RylUtil.h"
@@ -51,7 +52,8 @@ eng::Routine NWayShotBoss::ShotCoroutine(eng::Handle<eng::GameObject> shotPositi
             }
             const eng::GameObject* p = shotPosition.Get();
             if (!p) co_return;
-            BotBullet* b = GetBullet(bulletPrefab.Get(), p->transform().position(), p->transform().rotation());
+            BotBullet* b = shotLaser ? Beam(*p)
+                                     : GetBullet(bulletPrefab.Get(), p->transform().position(), p->transform().rotation());
             if (!b) break;
             ShotBullet(b, bossshot::LineAngle(wayIndex, volley.wayNumber, currentCenterAngle, volley.betweenAngle),
                        accelerationTurn);
@@ -62,6 +64,14 @@ eng::Routine NWayShotBoss::ShotCoroutine(eng::Handle<eng::GameObject> shotPositi
         if (!bossshot::NextVolley(boss, volley, nextLineDelay, pause)) co_return;
         co_await eng::WaitForSeconds(pause);
     }
+}
+
+BotBullet* NWayShotBoss::Beam(const eng::GameObject& at) {
+    BotBullet* b = RylBullet::Create<BotBullet>(bulletPrefab.Get(), at.transform().position(), at.transform().rotation(),
+                                                gameObject());
+    if (b)
+        if (RylBulletManager* m = RylBulletManager::Instance()) m->AddBullet(b);
+    return b;
 }
 
 void RandomShotBoss::OnEnable() { currentRandomCenterAngle = randomCenterAngle; }

@@ -6,6 +6,9 @@
 
 class NWayShotBoss : public BotBaseShot {
 public:
+    // The rounds are laser beams: new copies held by the emitter (they turn
+    // with the boss), destroyed at their end, registered for the clears.
+    bool shotLaser = false;
     BossId boss = BossId::BOSS_1;
     int wayCount = 1;
     int wayNum = 1;
@@ -27,6 +30,7 @@ public:
 
 private:
     eng::Routine ShotCoroutine(eng::Handle<eng::GameObject> shotPosition);
+    BotBullet* Beam(const eng::GameObject& at);
 };
 
 class RandomShotBoss : public BotBaseShot {

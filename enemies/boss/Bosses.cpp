@@ -54,7 +54,9 @@ eng::Routine HuntingBoss::ShotCoroutine() {
 void HuntingBoss::TurnToward(eng::Vector2 target) {
     const eng::Vector2 to = target - eng::Vector2(transform().position());
     if (to.SqrMagnitude() < 1e-6f) return;
-    const float want = eng::Mathf::HeadingOf(to);
+    // The face is the negative up axis: guns, fans ("angle + 180"), warnings
+    // and sweeps all point out of it.
+    const float want = eng::Mathf::HeadingOf(to * -1.0f);
     const float t = rotateSpeed * eng::Time::deltaTime();
     transform().SetRotation(eng::Mathf::LerpAngle(transform().rotation(), want, t));
 }
@@ -66,7 +68,7 @@ void HuntingBoss::Update() {
     distancePos = PlaneDistance(here, movePos);
     if (allowMove) {
         TurnToward(eng::Vector2(movePos));
-        if (eng::Rigidbody2D* rb = botRb()) rb->AddForce(transform().up() * moveSpeed);
+        if (eng::Rigidbody2D* rb = botRb()) rb->AddForce(transform().up() * -moveSpeed);
         if (stopDistance >= distancePos && allowChangeDir) {
             allowChangeDir = false;
             movePos = Flat(GetNewMovePosition());
@@ -78,7 +80,7 @@ void HuntingBoss::Update() {
     if (allowShot && allowRotate && ship) TurnToward(eng::Vector2(ship->transform().position()));
     if (allowCheckTarget) {
         const float size = 5.0f * transform().lossyScale().x;
-        const auto hit = eng::Physics2D::BoxCast(zoneOrigin, {size, size}, transform().rotation(), transform().up(),
+        const auto hit = eng::Physics2D::BoxCast(zoneOrigin, {size, size}, transform().rotation(), transform().up() * -1.0f,
                                                  maxDistance, playerLayerMask);
         if (hit) {
             moveSpeed = 0.0f;

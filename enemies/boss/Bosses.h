@@ -8,7 +8,8 @@ class TweenRotation;
 }
 
 // Bosses 1 and 2 hunt: roam, then turn toward the ship and strike when it is
-// in the box ahead, pause, and roam again. Their face is their up axis.
+// in the box ahead, pause, and roam again. Their face is their negative up
+// axis, where the attacks point (the boss's angle + 180).
 class HuntingBoss : public Boss {
 public:
     bool allowChangeDir = true;

@@ -54,6 +54,8 @@ public:
 
     // Fires emitter k of shotList (the one call site every attack fires through).
     void Fire(int k);
+    // Boss 1's shield is up: weapon hits do nothing (the shield counts them).
+    bool ShieldUp();
     // Attacks fired since the boss came, for the log and the tests.
     int attacksStarted() const { return attacks_; }
 

@@ -1,6 +1,7 @@
 // The dispatcher's one call site into the boss's emitters.
 #include "enemies/EnemyController.h"
 #include "enemies/boss/BossEffectController.h"
+#include "enemies/boss/BossLasers.h"
 #include "enemies/boss/BulletBossController.h"
 #include "enemies/shots/BotBaseShot.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -16,6 +17,13 @@ eng::GameObject* BulletBossController::EmitterObject(int k) const {
 void BulletBossController::Fire(int k) {
     if (k < 0 || k >= static_cast<int>(shotList.size())) return;
     if (BotBaseShot* s = shotList[static_cast<size_t>(k)].baseShot.Get()) s->Shot();
+}
+
+bool BulletBossController::ShieldUp() {
+    eng::GameObject* s = shield.Get();
+    if (!s || !s->activeInHierarchy()) return false;
+    if (BossShield* b = s->GetComponent<BossShield>()) b->blocked += 1;
+    return true;
 }
 
 void BulletBossController::RemapReferences(const eng::CloneMap& map) {

@@ -81,7 +81,7 @@ struct BossRow {
 const BossRow kBosses[] = {
     {1, 6000, 120, 24.0f, 0.60f, 2.2f}, {2, 8500, 140, 24.0f, 0.70f, 2.3f},
     {3, 1500, 160, 3.0f, 0.55f, 2.4f},  {4, 1800, 180, 3.0f, 0.75f, 2.4f},
-    {5, 1000, 200, 3.0f, 0.65f, 2.5f},  {6, 2200, 220, 3.0f, 0.80f, 2.5f},
+    {5, 1500, 200, 3.0f, 0.65f, 2.5f},  {6, 2200, 220, 3.0f, 0.80f, 2.5f},
     {7, 1800, 240, 3.0f, 0.50f, 2.7f},  {8, 1800, 280, 3.0f, 0.70f, 2.8f},
 };
 
@@ -124,7 +124,8 @@ eng::GameObject* LaserWarning() {
     eng::GameObject* tmpl = eng::NewTemplate("LaserWindUp");
     eng::GameObject* line = eng::NewObject("Line", tmpl);
     line->transform().localPosition = {0, 6, 0};
-    line->transform().localScale = {0.08f, 12, 1};
+    // "white" is 8 px, 0.08 units: a line 0.08 wide and 12 long in the boss's units.
+    line->transform().localScale = {1.0f, 150.0f, 1};
     auto* sr = line->AddComponent<eng::SpriteRenderer>("white");
     sr->sortingLayerName = "Enemy";
     sr->color = eng::Color(1.0f, 0.25f, 0.35f, 0.45f);

@@ -1,0 +1,47 @@
+#include "enemies/boss/BossSplitBullet.h"
+
+#include "combat/GameController.h"
+#include "combat/bullets/RylBulletManager.h"
+#include "engine/core/Random.h"
+
+void BossSplitBullet::DestroyIt() {
+    if (!inFlight()) return;  // one end, one split
+    if (splitInfo == SplitInfo::SPLIT_TWO && splitCount <= 0) Split();
+    BotBullet::DestroyIt();
+}
+
+void BossSplitBullet::Split() {
+    if (randomAngle) splitAngle = eng::Random::Range(0.0f, 360.0f);
+    eng::Transform& t = transform();
+    const eng::Vector3 at = t.position();
+    GetEffect(explodeFxPrefab.Get(), at, 0.5f);
+    eng::GameObject* parent = nullptr;
+    if (GameController* gc = GameController::Instance.Get()) parent = gc->projectileParent.Get();
+    RylBulletManager* registry = RylBulletManager::Instance();
+    const float d = scaleBullet > 0 ? scaleBullet : 1;
+    for (int i = 0; i < splitBulletNum; ++i) {
+        BossSplitBullet* c = CopyAs<BossSplitBullet>(at, t.rotation(), parent);
+        if (!c) break;
+        c->splitCount = splitCount + 1;
+        // Children alternate sides: +a, -a, +a ...
+        c->GetAngle(t.rotation() + splitAngle, accelerationTurn);
+        splitAngle = -splitAngle;
+        c->bulletScale = newBulletSize;
+        c->transform().localScale = newBulletSize;
+        for (auto& h : c->trailRenderers)
+            if (eng::TrailRenderer* tr = h.Get()) {
+                tr->startWidth /= d;
+                tr->endWidth /= d;
+            }
+        for (auto& h : c->particleSystems)
+            if (eng::ParticleSystem* p = h.Get()) {
+                eng::Transform& pt = p->transform();
+                if (&pt != &c->transform()) pt.localScale = pt.localScale * (1.0f / d);
+            }
+        c->ResetFx();
+        c->timeLife += timeBonus;
+        c->smoothlyDestroy = true;
+        c->SetEnabled(true);
+        if (registry) registry->AddBullet(c);
+    }
+}
