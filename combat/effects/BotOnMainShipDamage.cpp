@@ -9,6 +9,7 @@
 #include "combat/ship/PlayerController.h"
 #include "enemies/Bot.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/pool/ObjectPool.h"
@@ -19,6 +20,16 @@ namespace {
 constexpr float kSlack = 1e-4f;
 constexpr float kTick = 0.5f - kSlack;
 constexpr float kSpell = 3.0f - kSlack;  // burn and corrosion last this long from the latest hit
+// The first time each effect acts, for the run's debug log.
+enum class Act { Heal, Ignite, Chain, Circuit, Corrode, Infect, Slow, Count };
+void FirstTime(Act a, const char* what) {
+    static bool seen[static_cast<int>(Act::Count)] = {};
+    bool& s = seen[static_cast<int>(a)];
+    if (s) return;
+    s = true;
+    eng::Log::Debug(std::string("element: ") + what);
+}
+
 }  // namespace
 
 void BotOnMainShipDamage::Awake() {
@@ -57,6 +68,7 @@ void BotOnMainShipDamage::CheckWater() {
     Unit* u = Unit::Instance.Get();
     if (!u) return;
     u->Revitalize();
+    FirstTime(Act::Heal, "water heals the ship");
     if (const eng::GameObject* t = revitalizeFxPrefab.Get()) eng::Pool::Spawn(t, u->transform().position(), 0.0f);
 }
 
@@ -64,6 +76,7 @@ void BotOnMainShipDamage::CheckFire() {
     burnChance = element::BurnChance(mainShipRank);
     if (!element::Passes(drawChance(), burnChance)) return;
     status = Status::OnBurning;
+    FirstTime(Act::Ignite, "fire sets a unit burning");
     ShowStatusFx(fireFx, fireFxPrefab);
     // burnTime keeps its rhythm: a new ignition only extends the burn.
     stopBurnTime = 0.0f;
@@ -80,6 +93,7 @@ void BotOnMainShipDamage::CheckThunder() {
             if (target->isReceivedDamage || target->destroyed) continue;
             const eng::Vector3 to = target->transform().position();
             ThunderLine::Create(from, to, chainLineSeconds);
+            FirstTime(Act::Chain, "thunder chains to a neighbour");
             Number(loss, true, false, false, false);
             target->LoseHp(loss);
         }
@@ -87,6 +101,7 @@ void BotOnMainShipDamage::CheckThunder() {
     if (struck->destroyed || struck->boss) return;
     if (!element::Passes(drawChance(), element::RiggedCircuitChance(mainShipRank))) return;
     Number(0.0f, true, true, false, false);
+    FirstTime(Act::Circuit, "the rigged circuit kills outright");
     struck->LoseHp(struck->currentHp);
 }
 
@@ -98,6 +113,7 @@ void BotOnMainShipDamage::CheckCorrosive() {
 
 void BotOnMainShipDamage::PrepareCorrosive() {
     status = Status::OnCorrosive;
+    FirstTime(Act::Corrode, "corrosion eats a unit");
     ShowStatusFx(poisonFx, poisonFxPrefab);
     stopCorrosiveTime = 0.0f;
 }
@@ -107,6 +123,7 @@ void BotOnMainShipDamage::CheckIce() {
     if (!element::Passes(drawChance(), slowChance)) return;
     Bot* b = bot.Get();
     b->IceSlowCoroutine(3.0f);
+    FirstTime(Act::Slow, "ice slows a unit");
     ShowStatusFx(frostFx, frostFxPrefab);
 }
 
@@ -183,6 +200,7 @@ void BotOnMainShipDamage::Infection() {
     for (Bot* other : near) {
         if (other->isBeingPoison || other == b || !other->botOnMainShipDamage) continue;
         if (pick-- == 0) {
+            FirstTime(Act::Infect, "corrosion spreads to a neighbour");
             other->botOnMainShipDamage->PrepareCorrosive();
             return;
         }
