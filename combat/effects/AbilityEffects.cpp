@@ -93,8 +93,8 @@ void RepulsiveForce::Update() {
     }
     if (eng::GameObject* r = ring.Get()) {
         r->SetActive(allowActive);
-        // The ring sprite is drawn at its radius; a world scale of 1 is a unit radius.
-        const float s = radius / 0.9f;
+        // The ring sprite's radius is 0.45 of its scale.
+        const float s = radius / 0.45f;
         r->transform().localScale = {s, s, 1};
     }
     if (allowActive) Push();

@@ -135,6 +135,32 @@ void AddAbilityEffects(GamePlayBuild& b) {
     wave->SetActive(false);
     abilities->repulsiveForce = wave;
 
+    // The relativity field slows units and enemy rounds inside it by its tag;
+    // the burning circuit's damage is the ship's, this is its look.
+    eng::GameObject* field = eng::NewObject("RelativityField", list);
+    field->tag = "SkillRelativityField";
+    field->AddComponent<eng::CircleCollider2D>(3.5f)->isTrigger = true;
+    Glow(field, eng::Color::Hex(0x8FA8FF).WithAlpha(0.22f), 8.0f);
+    eng::GameObject* edge = eng::NewObject("Edge", field);
+    auto* rim = edge->AddComponent<eng::SpriteRenderer>("fx_ring");
+    rim->color = eng::Color::Hex(0x8FA8FF).WithAlpha(0.35f);
+    rim->blend = eng::BlendMode::Additive;
+    rim->sortingLayerName = "Effect";
+    edge->transform().localScale = {7.8f, 7.8f, 1};  // the ring sprite's radius is 0.45 of its scale
+    field->SetActive(false);
+    abilities->relativityField = field;
+
+    eng::GameObject* circuit = eng::NewObject("BurningCircuit", list);
+    Glow(circuit, art::Palette::Of(art::Element::Fire).WithAlpha(0.16f), 11.0f);
+    eng::GameObject* circuitEdge = eng::NewObject("Edge", circuit);
+    auto* hot = circuitEdge->AddComponent<eng::SpriteRenderer>("fx_ring");
+    hot->color = art::Palette::Of(art::Element::Fire).WithAlpha(0.3f);
+    hot->blend = eng::BlendMode::Additive;
+    hot->sortingLayerName = "Effect";
+    circuitEdge->transform().localScale = {11.1f, 11.1f, 1};  // the circuit's 5 units
+    circuit->SetActive(false);
+    abilities->burningCircuit = circuit;
+
     eng::GameObject* balls = eng::NewObject("ElectricalAnomoly", list);
     for (int i = 0; i < 2; ++i) {
         eng::GameObject* ball = eng::NewObject("Ball" + std::to_string(i), balls);

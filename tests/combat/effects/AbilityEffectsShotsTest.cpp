@@ -41,6 +41,8 @@ TEST(AbilityShots, DISABLED_AllAtOnce) {
     ASSERT_NE(game, nullptr);
     game->playerAbilities->repulsiveForce->SetActive(true);
     game->playerAbilities->electricalAnomoly->SetActive(true);
+    game->playerAbilities->relativityField->SetActive(true);
+    game->playerAbilities->burningCircuit->SetActive(true);
     ship->Reflector();
     ship->Vortex();
     eng::Instantiate(game->thunderDischargePrefab.Get(), {6, 2, 0}, 0);
