@@ -43,7 +43,7 @@ Path Arc(float r0, float r1, float a0, float a1, Vector2 at = {}) {
 
 // A wide chevron: the gunner that fires on sight reads as a V, not a dart.
 eng::Sprite Arrow() {
-    return Kind(kEnemyRed, {Mirror({{0, 0.6f}, {0.96f, -0.5f}, {0.66f, -0.72f}, {0, -0.02f}})}, {0, 0.3f}, 0.15f);
+    return Kind(kEnemyRed, {Mirror({{0, 0.72f}, {0.95f, -0.3f}, {0.7f, -0.76f}, {0, -0.18f}})}, {0, 0.24f}, 0.16f);
 }
 eng::Sprite Beetle() {
     Pen p(160, 58);
