@@ -1,6 +1,6 @@
 // The enemy behaviours placed one at a time in a small run scene (camera of
-// half height 10, a ship stand-in, the registry), with an emitter that only
-// records when it is told to fire.
+// half height 10, a ship stand-in, the registry), with the kinds' counting
+// emitter.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,52 +10,34 @@
 #include <vector>
 
 #include "enemies/kinds/EnemyKinds.h"
-#include "enemies/shots/BotBaseShot.h"
-#include "enemies/shots/EnemyBulletController.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Tween.h"
 #include "foundation/save/DailyQuestData.h"
 #include "tests/enemies/EnemyFixture.h"
+#include "tests/enemies/kinds/KindFixture.h"
 
 using enemytest::RunScene;
 
 namespace {
 
-std::vector<float> g_shots;  // the times the emitter was told to fire
-
-class RecordingShot : public BotBaseShot {
-public:
-    void Shot() override { g_shots.push_back(eng::Time::time()); }
-    std::unique_ptr<eng::Component> Clone() const override { return std::make_unique<RecordingShot>(*this); }
-};
-
-eng::GameObject* WarningTemplate() { return eng::NewTemplate("Warning"); }
-
+// The kinds' template with the steps of these cases: standing still unless a
+// case gives a speed, aiming at once, a warning to show.
 template <class K>
 eng::GameObject* KindTemplate(const std::function<void(K&)>& tune) {
-    eng::GameObject* t = eng::NewTemplate(K::kKind);
-    t->tag = "Enemy";
-    t->AddComponent<eng::CircleCollider2D>(0.5f)->isTrigger = true;
-    auto* rb = t->AddComponent<eng::Rigidbody2D>();
-    rb->linearDrag = 4.0f;
-    rb->freezeRotation = true;
-    K* k = t->AddComponent<K>();
-    k->maxHp = 100;
-    k->moveSpeed = k->basicMoveSpeed = 0.0f;
-    k->rotateSpeed = 1000.0f;  // aims at once
-    k->playerLayerMask = eng::LayerMask::kAll;
-    k->minTime = 2.0f;
-    k->maxTime = 3.0f;
-    k->timeToShot = 1.0f;
-    k->timeToNextTurn = 2.0f;
-    k->prepareShotFxPrefab = WarningTemplate();
-    eng::GameObject* guns = eng::NewObject("Guns", t);
-    auto* c = guns->AddComponent<EnemyBulletController>();
-    c->baseShot.emplace_back(guns->AddComponent<RecordingShot>());
-    if (tune) tune(*k);
-    return t;
+    return kindtest::KindTemplate<K>([&](K& k) {
+        k.maxHp = 100;
+        k.moveSpeed = k.basicMoveSpeed = 0.0f;
+        k.rotateSpeed = 1000.0f;
+        k.playerLayerMask = eng::LayerMask::kAll;
+        k.minTime = 2.0f;
+        k.maxTime = 3.0f;
+        k.timeToShot = 1.0f;
+        k.timeToNextTurn = 2.0f;
+        k.prepareShotFxPrefab = eng::NewTemplate("Warning");
+        if (tune) tune(k);
+    });
 }
 
 // One kind at a time in a fresh run scene.
@@ -65,19 +47,26 @@ struct KindScene {
 
     KindScene() {
         run.Build(false);
-        g_shots.clear();
         RunLinks::Get().dropStar = [this](eng::Vector3, float, float) { ++stars; };
         run.hw.Step();
     }
     template <class K>
     K* Spawn(eng::Vector2 at, float heading = 0.0f, std::function<void(K&)> tune = {}) {
-        eng::GameObject* go = run.registry->GetEnemy(KindTemplate<K>(tune), {at.x, at.y, 0}, heading);
-        return go ? go->GetComponent<K>() : nullptr;
+        K* k = kindtest::Place<K>(run, KindTemplate<K>(tune), {at.x, at.y, 0}, heading);
+        if (k) placed.emplace_back(k);
+        return k;
     }
     void Ship(eng::Vector2 at) { run.ship->transform().SetPosition({at.x, at.y, 0}); }
     // The ship stand-in out of reach of rams, for the kinds that fly through it.
     void Untouchable() { run.ship->GetComponent<eng::CircleCollider2D>()->SetEnabled(false); }
-    int Shots() const { return static_cast<int>(g_shots.size()); }
+    // The volleys of the units still in play.
+    int Shots() const {
+        size_t n = 0;
+        for (const auto& h : placed)
+            if (const Bot* b = h.Get()) n += kindtest::Volleys(*b).size();
+        return static_cast<int>(n);
+    }
+    std::vector<eng::Handle<Bot>> placed;
     void Seconds(double s) { run.hw.StepSeconds(s); }
     bool Until(const std::function<bool()>& pred, int frames = 1200) { return run.hw.StepUntil(pred, frames); }
 };
@@ -154,9 +143,10 @@ TEST(EnemyKinds, EachKindMovesAndFiresByItsRules) {
              e->transform().SetPosition({0, 4, 0});
              t.Seconds(12);
              ASSERT_GE(t.Shots(), 4);
-             for (size_t i = 1; i < g_shots.size(); ++i) {
-                 EXPECT_GE(g_shots[i] - g_shots[i - 1], 2.0f - 0.02f);
-                 EXPECT_LE(g_shots[i] - g_shots[i - 1], 3.0f + 0.02f);
+             const auto& v = kindtest::Volleys(*e);
+             for (size_t i = 1; i < v.size(); ++i) {
+                 EXPECT_GE(v[i].time - v[i - 1].time, 2.0f - 0.02f);
+                 EXPECT_LE(v[i].time - v[i - 1].time, 3.0f + 0.02f);
              }
          }},
         {"Enemy003: always advances on the ship",
