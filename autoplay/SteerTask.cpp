@@ -1,5 +1,6 @@
 #include "autoplay/SteerTask.h"
 
+#include <string>
 #include <vector>
 
 #include "combat/GameController.h"
@@ -105,23 +106,26 @@ private:
             }
         }
         EnemyController* enemies = EnemyController::Find();
-        bool anyEnemy = false;
+        const Bot* anyEnemy = nullptr;
         if (enemies) {
             for (const eng::Handle<Bot>& h : enemies->listEnemies)
                 if (const Bot* bot = h.Get(); bot && !bot->destroyed) {
-                    anyEnemy = true;
+                    anyEnemy = bot;
                     threat += SteerPull(ship, Flat(bot->transform().position()), kBodyReach, 4.0f, true);
                 }
         }
         if (anyEnemy) {
             if (threat.Magnitude() > kDodge) return threat;
-            if (const eng::Transform* target = enemies->GetClosestEnemy()) {
+            const eng::Transform* target = enemies->GetClosestEnemy();
+            NoteOffScreen(target ? nullptr : anyEnemy);
+            if (target) {
                 const eng::Vector2 d = Flat(target->position()) - ship;
                 return d.Magnitude() > kFireReach ? d.Normalized() + threat : eng::Vector2{};
             }
             // Only enemies off screen: wait for them near the middle.
             return ship.Magnitude() > 3.0f ? ship * (-1.0f / ship.Magnitude()) : eng::Vector2{};
         }
+        NoteOffScreen(nullptr);
         eng::Vector2 want = threat;
         const LoadWave* portal = LoadWave::Instance.Get();
         const GameController* run = GameController::Instance.Get();
@@ -135,6 +139,19 @@ private:
             want += SteerPull(ship, Flat(near->transform().position()), kPickupReach, 1.0f, false);
         }
         return want;
+    }
+
+    // Once as it begins: every live enemy is outside the aim's reach (a wave
+    // held open by one shows here with where it waits).
+    void NoteOffScreen(const Bot* bot) {
+        if (!bot) {
+            offScreenFrames_ = 0;
+            return;
+        }
+        if (++offScreenFrames_ != kOffScreenNoteFrames) return;
+        const eng::Vector3 p = bot->transform().position();
+        eng::Log::Debug(std::string("autoplay: no enemy on screen for 10 s, ") + bot->KindName() + " at " +
+                        std::to_string(static_cast<int>(p.x)) + "," + std::to_string(static_cast<int>(p.y)));
     }
 
     // Stars and node pickups are few and slow: a walk twice a second keeps
@@ -162,6 +179,8 @@ private:
         return best;
     }
 
+    static constexpr int kOffScreenNoteFrames = 600;
+    int offScreenFrames_ = 0;
     eng::Vector2 pressedAt_;
     bool holding_ = false;
     int scanIn_ = 0;

@@ -11,7 +11,9 @@
 # Prints one line per chapter and "soak: N/160 waves, M failures"; exits 0
 # only for 160/160 and no failure.
 #   scripts/soak.sh [BINARY] [FRAMES]      (defaults build/release/pulsewing, 400000)
-# SOAK_KEEP=DIR keeps the logs there; SOAK_CHAPTERS="1 3" runs a subset.
+# SOAK_KEEP=DIR keeps the logs there; SOAK_CHAPTERS="1 3" runs a subset;
+# SOAK_SEED=N replays the runs of a soak whose summary gave that seed
+# (chapter C runs with seed N + C).
 set -uo pipefail
 BIN=${1:-build/release/pulsewing}
 FRAMES=${2:-400000}
@@ -50,12 +52,13 @@ ship_flags() {
        "--set MsFireHp=$((750 + 75 * (level - 1))) --set MsFireDmg=$((100 + 5 * (level - 1)))"
 }
 
+SEED=${SOAK_SEED:-$((RANDOM * 32768 + RANDOM))}
 for c in $CHAPTERS; do
   rm -rf "$WORK/data$c"
   mkdir -p "$WORK/data$c"
   # shellcheck disable=SC2046
   ( "$BIN" --headless --scene GamePlay --chapter "$c" --wave 1 $(ship_flags "$c") \
-      --autoplay --invincible --frames "$FRAMES" --log-level debug --data-dir "$WORK/data$c" \
+      --autoplay --invincible --frames "$FRAMES" --seed $((SEED + c)) --log-level debug --data-dir "$WORK/data$c" \
       > /dev/null 2> "$WORK/log$c"
     echo $? > "$WORK/rc$c" ) &
 done
@@ -67,7 +70,8 @@ total_failures=0
 for c in $CHAPTERS; do
   # The checker prints "WAVES FAILURES" on its first line, then one line per failure.
   result=$(awk -v chapter="$c" -v rc="$(cat "$WORK/rc$c")" -v allowed="$allowed_re" '
-    function fail(msg) { failures++; if (failures <= 5) notes[failures] = msg }
+    function fail(msg) { failures++; if (failures <= 5) notes[++nnotes] = msg }
+    function note(msg) { notes[++nnotes] = msg }
     {
       line = $0
       level = ""
@@ -96,6 +100,8 @@ for c in $CHAPTERS; do
         if (open) died = 1
       } else if (line ~ /^ship: dead/) {
         fail("the invincible ship died")
+      } else if (line ~ /^stats: / || line ~ /^autoplay: no enemy on screen/) {
+        last[line ~ /^stats: / ? "stats" : "aim"] = line
       } else if (line ~ /^run: end /) {
         ends++
         endline = line
@@ -104,12 +110,16 @@ for c in $CHAPTERS; do
     BEGIN { expect = 1; done = 0; open = 0 }
     END {
       if (starts != 1) fail("run: start logged " starts + 0 " times")
-      if (ends == 0) fail("no run: end (stopped in wave " (open ? current : done) ")")
+      if (ends == 0) {
+        fail("no run: end (stopped in wave " (open ? current : done) ")")
+        if ("stats" in last) note("last " last["stats"])
+        if ("aim" in last) note("last " last["aim"])
+      }
       else if (ends > 1) fail("run: end logged " ends " times")
       else if (endline !~ /^run: end result=complete wave=40 /) fail("run ended: " endline)
       if (rc != 0) fail("exit status " rc)
       print done, failures + 0
-      for (i = 1; i <= failures && i <= 5; i++) print notes[i]
+      for (i = 1; i <= nnotes; i++) print notes[i]
     }' "$WORK/log$c")
   read -r waves failures <<< "$(head -1 <<< "$result")"
   total_waves=$((total_waves + waves))
@@ -118,5 +128,6 @@ for c in $CHAPTERS; do
   tail -n +2 <<< "$result" | sed 's/^/  /'
 done
 count=$(wc -w <<< "$CHAPTERS")
+[[ $total_failures -eq 0 ]] || echo "soak: seed $SEED (SOAK_SEED=$SEED replays these runs)"
 echo "soak: $total_waves/$((count * 40)) waves, $total_failures failures"
 [[ $total_waves -eq $((count * 40)) && $total_failures -eq 0 ]]
