@@ -99,6 +99,25 @@ void ObjectPool::Restore(Member& m, const GameObject* t, GameObject* g, bool roo
     }
 }
 
+// The template-to-copy map of a new member, made with it so that its first
+// reuse inserts nothing.
+void ObjectPool::MapTree(Member& m, const GameObject* t, GameObject* g) {
+    m.map[t] = g;
+    size_t k = 0;
+    for (auto& tc : t->components()) {
+        if (tc->destroyed()) continue;
+        if (k < g->components().size()) m.map[tc.get()] = g->components()[k].get();
+        ++k;
+    }
+    size_t i = 0;
+    const auto& gch = g->transform().children();
+    for (const GameObject* c : t->transform().children()) {
+        if (c->destroyed()) continue;
+        if (i < gch.size()) MapTree(m, c, gch[i]);
+        ++i;
+    }
+}
+
 GameObject* ObjectPool::Take(Vector3 position, float rotation, GameObject* parent) {
     const GameObject* t = tmpl_.Get();
     if (!t) {
@@ -144,6 +163,7 @@ GameObject* ObjectPool::Take(Vector3 position, float rotation, GameObject* paren
     m->obj = g;
     m->raw = g;
     m->out = true;
+    if (Matches(t, g)) MapTree(*m, t, g);
     members_[g] = std::move(m);
     return g;
 }

@@ -57,6 +57,7 @@ private:
     };
     bool Matches(const GameObject* t, const GameObject* g) const;
     void Restore(Member& m, const GameObject* t, GameObject* g, bool root);
+    void MapTree(Member& m, const GameObject* t, GameObject* g);
     void Drop(Member* m);
     void Sweep();
 
