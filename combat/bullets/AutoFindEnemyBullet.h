@@ -33,6 +33,7 @@ public:
     float scaleBullet = 1.5f;
 
     std::unique_ptr<eng::Component> Clone() const override { return std::make_unique<AutoFindEnemyBullet>(*this); }
+    bool CopyFrom(const eng::Component& src) override { return eng::CopyInPlace(*this, src); }
     void OnEnable() override;
     void Update() override;
     void DestroyIt() override;

@@ -17,6 +17,7 @@ public:
     AutoFindPlayerBullet() = default;
     AutoFindPlayerBullet(const AutoFindPlayerBullet&) = default;
     std::unique_ptr<eng::Component> Clone() const override { return std::make_unique<AutoFindPlayerBullet>(*this); }
+    bool CopyFrom(const eng::Component& src) override { return eng::CopyInPlace(*this, src); }
 
     void OnEnable() override;
     void Update() override;

@@ -34,6 +34,7 @@ public:
     BotBullet() { playerSide_ = false; }
     BotBullet(const BotBullet&) = default;
     std::unique_ptr<eng::Component> Clone() const override { return std::make_unique<BotBullet>(*this); }
+    bool CopyFrom(const eng::Component& src) override { return eng::CopyInPlace(*this, src); }
 
     void OnEnable() override;
     void Update() override;

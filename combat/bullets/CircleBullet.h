@@ -12,6 +12,7 @@ public:
     CircleBullet() = default;
     CircleBullet(const CircleBullet&) = default;
     std::unique_ptr<eng::Component> Clone() const override { return std::make_unique<CircleBullet>(*this); }
+    bool CopyFrom(const eng::Component& src) override { return eng::CopyInPlace(*this, src); }
 
     void OnEnable() override;
     void Update() override;

@@ -11,6 +11,7 @@ public:
     EnemyBomb() = default;
     EnemyBomb(const EnemyBomb&) = default;
     std::unique_ptr<eng::Component> Clone() const override { return std::make_unique<EnemyBomb>(*this); }
+    bool CopyFrom(const eng::Component& src) override { return eng::CopyInPlace(*this, src); }
 
     void Update() override;
     void OnTriggerEnter2D(eng::Collider2D* other) override;

@@ -11,6 +11,7 @@ public:
     EnemyExplodeBullet() = default;
     EnemyExplodeBullet(const EnemyExplodeBullet&) = default;
     std::unique_ptr<eng::Component> Clone() const override { return std::make_unique<EnemyExplodeBullet>(*this); }
+    bool CopyFrom(const eng::Component& src) override { return eng::CopyInPlace(*this, src); }
 
     void DestroyIt() override;
 };

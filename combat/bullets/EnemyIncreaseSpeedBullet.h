@@ -12,6 +12,7 @@ public:
     std::unique_ptr<eng::Component> Clone() const override {
         return std::make_unique<EnemyIncreaseSpeedBullet>(*this);
     }
+    bool CopyFrom(const eng::Component& src) override { return eng::CopyInPlace(*this, src); }
 
     void Update() override;
 };

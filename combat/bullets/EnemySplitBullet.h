@@ -18,6 +18,7 @@ public:
     EnemySplitBullet() = default;
     EnemySplitBullet(const EnemySplitBullet&) = default;
     std::unique_ptr<eng::Component> Clone() const override { return std::make_unique<EnemySplitBullet>(*this); }
+    bool CopyFrom(const eng::Component& src) override { return eng::CopyInPlace(*this, src); }
 
     void DestroyIt() override;
 

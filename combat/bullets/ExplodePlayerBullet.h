@@ -7,5 +7,6 @@ public:
     eng::Handle<eng::GameObject> explodeBulletEffect;
 
     std::unique_ptr<eng::Component> Clone() const override { return std::make_unique<ExplodePlayerBullet>(*this); }
+    bool CopyFrom(const eng::Component& src) override { return eng::CopyInPlace(*this, src); }
     void DestroyIt() override;
 };

@@ -46,6 +46,7 @@ public:
     PlayerBullet() { playerSide_ = true; }
     PlayerBullet(const PlayerBullet&) = default;
     std::unique_ptr<eng::Component> Clone() const override { return std::make_unique<PlayerBullet>(*this); }
+    bool CopyFrom(const eng::Component& src) override { return eng::CopyInPlace(*this, src); }
 
     void OnEnable() override;
     void Start() override;

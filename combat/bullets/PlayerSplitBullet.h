@@ -18,6 +18,7 @@ public:
     eng::Handle<eng::GameObject> explodeBulletEffect;
 
     std::unique_ptr<eng::Component> Clone() const override { return std::make_unique<PlayerSplitBullet>(*this); }
+    bool CopyFrom(const eng::Component& src) override { return eng::CopyInPlace(*this, src); }
     void DestroyIt() override;
 
     // The four children's turns from the parent's heading (cross: from the

@@ -126,6 +126,19 @@ private:
     bool destroyed_ = false;
 };
 
+// For a component that writes its own Clone (one not made through Behaviour):
+// its CopyFrom in one line, so pool takes copy it in place instead of
+// replacing it with a fresh clone. Only the most derived type T copies whole.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-copy"
+template <class T>
+bool CopyInPlace(T& self, const Component& src) {
+    if (typeid(self) != typeid(T) || typeid(src) != typeid(T)) return false;
+    self = static_cast<const T&>(src);
+    return true;
+}
+#pragma GCC diagnostic pop
+
 // CRTP base: gives every component a clone that copies its fields.
 template <class T>
 class Behaviour : public Component {
