@@ -1,8 +1,11 @@
-// A synthetic combat frame: 200 enemies (an update, a force, a routine, a
-// child emitter each) and 2,000 pooled bullets (an update, a trigger circle, a
-// sprite each), with about 20 pool takes and returns per frame, stepped
-// headless at 60 frames a second. Plain Box2D steps the same 2,200 bodies in
-// the same run, frame for frame with ours, so drift hits both alike. Also: a
+// A combat frame: 200 enemies (an update, a force, a routine, a child emitter
+// each) and 2,000 pooled bullets (an update, a trigger circle, a sprite each),
+// with about 20 pool takes and returns per frame, and beside them about 1,000
+// real enemy rounds fired by 50 of the game's own emitters (n-way, random and
+// spiral, the GamePlay scene's enemy fire section) riding on 50 of those
+// enemies, stepped headless at 60 frames a second. Plain Box2D steps the same
+// 3,200 bodies in the same run, frame for frame with ours, so drift hits both
+// alike. Also: a
 // frame of 4,000 live nested waits, and a pool take and return with 4,000
 // routines and 4,000 delayed calls live. The combat lines are printed last.
 #include <box2d/box2d.h>
@@ -16,6 +19,8 @@
 #include <new>
 #include <vector>
 
+#include "combat/bullets/RylBulletManager.h"
+#include "enemies/shots/EnemyBulletController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -23,6 +28,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/pool/ObjectPool.h"
 #include "engine/render/SpriteRenderer.h"
+#include "scenes/gameplay/GamePlayScene.h"
 
 // Every allocation of the program is counted.
 namespace {
@@ -49,7 +55,7 @@ using Clock = std::chrono::steady_clock;
 namespace {
 constexpr int kEnemies = 200;
 constexpr int kBullets = 2000;
-constexpr int kWarmFrames = 240;
+constexpr int kWarmFrames = 480;  // past the enemy rounds' 5 s, so their pools are full
 constexpr int kFrames = 1200;
 constexpr double kFrame = 1.0 / 60.0;
 constexpr float kHalfW = 8.9f, kHalfH = 5.0f;
@@ -57,6 +63,14 @@ constexpr float kEnemyRadius = 0.45f, kBulletRadius = 0.08f;
 constexpr int kEnemyLayer = 8, kBulletLayer = 9;
 constexpr float kBulletLife = 100 * kFrame;   // 2,000 live at 20 takes a frame
 constexpr float kFireEvery = 10 * kFrame;     // 200 emitters: 20 shots a frame
+// The real emitters: the n-way, random and spiral guns of three enemy kinds in
+// turn (3, 8 and 12 rounds a volley, 4.5 to 5 s of flight), each volley every
+// kVolleyEvery seconds, which holds about 1,000 rounds in flight.
+constexpr int kGuns = 50;
+constexpr int kEnemyRounds = 1000;
+constexpr float kVolleyEvery = 1.8f;
+const char* const kGunKinds[] = {"Enemy000", "Enemy004", "Enemy008"};
+constexpr int kEnemyRoundLayer = 10;
 
 double Us(Clock::time_point a, Clock::time_point b) {
     return std::chrono::duration<double, std::micro>(b - a).count();
@@ -123,6 +137,19 @@ struct Enemy : Behaviour<Enemy> {
     }
 };
 
+// Fires an armed enemy's emitters on a fixed beat, as its behaviour would.
+struct Trigger : Behaviour<Trigger> {
+    float next = 0;
+    Handle<EnemyBulletController> guns;
+    void Start() override { guns = GetComponentInChildren<EnemyBulletController>(); }
+    void Update() override {
+        next -= Time::deltaTime();
+        if (next > 0) return;
+        next += kVolleyEvery;
+        if (EnemyBulletController* g = guns.Get()) g->Shot();
+    }
+};
+
 struct Spec {
     float x, y, vx, vy, angle;
 };
@@ -130,8 +157,8 @@ struct Spec {
 std::vector<Spec> Scene() {
     Random::InitState(11);
     std::vector<Spec> out;
-    for (int i = 0; i < kEnemies + kBullets; ++i) {
-        float speed = i < kEnemies ? Random::Range(0.5f, 2.0f) : 9.0f;
+    for (int i = 0; i < kEnemies + kBullets + kEnemyRounds; ++i) {
+        float speed = i < kEnemies ? Random::Range(0.5f, 2.0f) : i < kEnemies + kBullets ? 9.0f : 6.0f;
         float angle = Random::Range(0.0f, 360.0f);
         Vector2 dir = Mathf::DirectionOf(angle);
         out.push_back({Random::Range(-kHalfW, kHalfW), Random::Range(-kHalfH, kHalfH), dir.x * speed,
@@ -147,8 +174,16 @@ struct Ours {
     GameObject* bulletTmpl = nullptr;
     Ours() {
         physics.IgnoreLayerCollision(kBulletLayer, kBulletLayer);
+        // Enemy rounds touch only the ship (none here), as in the run.
+        physics.IgnoreLayerCollision(kEnemyRoundLayer, kEnemyLayer);
+        physics.IgnoreLayerCollision(kEnemyRoundLayer, kBulletLayer);
         world.RegisterScene("combat", [this] {
             auto specs = Scene();
+            NewObject("RylBulletManager")->AddComponent<RylBulletManager>();
+            // The scene's enemy fire section arms the three kinds' templates.
+            scenes::GamePlayBuild fire;
+            for (const char* kind : kGunKinds) fire.templates[kind] = NewTemplate(kind);
+            scenes::AddEnemyFire(fire);
             bulletTmpl = NewTemplate("Bullet");
             bulletTmpl->layer = kBulletLayer;
             bulletTmpl->tag = "EnemyProjectile";
@@ -167,6 +202,10 @@ struct Ours {
                 auto* em = gun->AddComponent<Emitter>();
                 em->bullet = bulletTmpl;
                 em->next = kFireEvery * static_cast<float>(i % 10) / 10.0f;
+                if (i < kGuns) {
+                    GameObject* armed = Instantiate(fire.templates[kGunKinds[i % 3]], e);
+                    armed->AddComponent<Trigger>()->next = kVolleyEvery * static_cast<float>(i) / kGuns;
+                }
             }
         });
         world.ActivateSceneNow("combat");
@@ -197,7 +236,8 @@ struct Raw {
         world.SetContactListener(&listener);
         int i = 0;
         for (const Spec& s : Scene()) {
-            bool enemy = i++ < kEnemies;
+            bool enemy = i < kEnemies;
+            bool round = i++ >= kEnemies + kBullets;
             b2BodyDef def;
             def.type = b2_dynamicBody;
             def.position = b2Vec2(s.x, s.y);
@@ -206,13 +246,13 @@ struct Raw {
             def.fixedRotation = true;
             b2Body* b = world.CreateBody(&def);
             b2CircleShape circle;
-            circle.m_radius = enemy ? kEnemyRadius : kBulletRadius;
+            circle.m_radius = enemy ? kEnemyRadius : round ? 0.16f : kBulletRadius;
             b2FixtureDef fd;
             fd.shape = &circle;
             fd.density = 1.0f;
             fd.isSensor = true;
-            fd.filter.categoryBits = enemy ? 0x1 : 0x2;
-            fd.filter.maskBits = enemy ? 0x3 : 0x1;
+            fd.filter.categoryBits = enemy ? 0x1 : round ? 0x4 : 0x2;
+            fd.filter.maskBits = enemy ? 0x3 : round ? 0x0 : 0x1;
             b->CreateFixture(&fd);
             bodies.push_back(b);
         }
@@ -325,10 +365,11 @@ int main() {
     }
     size_t live = 0;
     if (ObjectPool* p = Pool::Of(ours.bulletTmpl)) live = p->size() - p->available();
+    const int rounds = RylBulletManager::Instance()->LiveEnemyCount();
     Pool::Clear();
 
-    std::printf("live bullets: %zu, bodies in Box2D: %zu of %zu raw\n", live, ours.physics.BodyCount(),
-                raw.bodies.size());
+    std::printf("live bullets: %zu, enemy rounds: %d from %d emitters, bodies in Box2D: %zu of %zu raw\n", live,
+                rounds, kGuns, ours.physics.BodyCount(), raw.bodies.size());
     std::printf("nested waits 4000: %.1f us per frame\n", nested);
     std::printf("take and return with 4000 routines + 4000 delayed calls live: %.2f us\n", takeReturn);
     std::printf("combat frame raw: %.1f us\n", rawUs / kFrames);
