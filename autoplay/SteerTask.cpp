@@ -122,8 +122,10 @@ private:
                 const eng::Vector2 d = Flat(target->position()) - ship;
                 return d.Magnitude() > kFireReach ? d.Normalized() + threat : eng::Vector2{};
             }
-            // Only enemies off screen: wait for them near the middle.
-            return ship.Magnitude() > 3.0f ? ship * (-1.0f / ship.Magnitude()) : eng::Vector2{};
+            // None in the aim's reach (off screen or at its very edge): fly at
+            // the nearest one, facing it, so the volleys go its way.
+            const eng::Vector2 d = Flat(Nearest(*enemies, ship)->transform().position()) - ship;
+            return d.Magnitude() > 1e-3f ? d.Normalized() + threat : threat;
         }
         NoteOffScreen(nullptr);
         eng::Vector2 want = threat;
@@ -139,6 +141,17 @@ private:
             want += SteerPull(ship, Flat(near->transform().position()), kPickupReach, 1.0f, false);
         }
         return want;
+    }
+
+    static const Bot* Nearest(const EnemyController& enemies, eng::Vector2 ship) {
+        const Bot* best = nullptr;
+        float bestD = 0;
+        for (const eng::Handle<Bot>& h : enemies.listEnemies)
+            if (const Bot* bot = h.Get(); bot && !bot->destroyed) {
+                const float d = (Flat(bot->transform().position()) - ship).SqrMagnitude();
+                if (!best || d < bestD) best = bot, bestD = d;
+            }
+        return best;
     }
 
     // Once as it begins: every live enemy is outside the aim's reach (a wave
