@@ -368,10 +368,15 @@ void Enemy023::Tick(float dt) {
         timeToShot = R(minTime, maxTime);
     }
     // Leans into the ship it faces when it comes near, at half the walker's push.
-    if (playerLayerMask == 0) return;
-    const eng::Collider2D* near = eng::Physics2D::OverlapCircle(zoneOrigin, hitRadius, playerLayerMask);
-    if (!near || !near->gameObject() || !near->gameObject()->CompareTag("Player")) return;
-    if (eng::Rigidbody2D* rb = botRb()) rb->AddForce(transform().up() * (0.5f * repulsiveForce));
+    eng::Physics2D* physics = eng::Physics2D::Current();
+    eng::Rigidbody2D* rb = botRb();
+    if (!physics || !rb || playerLayerMask == 0) return;
+    // One scratch list for every closer: no allocation per frame.
+    static std::vector<eng::RaycastHit2D> hits;
+    physics->CircleCastAll(zoneOrigin, hitRadius, zoneDirection, zoneDistance, playerLayerMask, hits);
+    const eng::Vector2 toward = transform().up() * (0.5f * repulsiveForce);
+    for (const eng::RaycastHit2D& h : hits)
+        if (eng::GameObject* g = h.gameObject(); g && g->CompareTag("Player")) rb->AddForce(toward);
 }
 
 // ---- Enemy024

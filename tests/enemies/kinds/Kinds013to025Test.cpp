@@ -6,6 +6,7 @@
 
 #include "enemies/kinds/EnemyKinds.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Layers.h"
 #include "engine/render/Camera.h"
 #include "scenes/gameplay/EnemyData.h"
 #include "tests/enemies/kinds/KindFixture.h"
@@ -207,8 +208,12 @@ TEST(EnemyKinds013to025, EachKindMovesAndFiresByItsRules) {
          }},
         {"Enemy023 closes in and fires on a timer drawn in [minTime, maxTime]",
          [](RunScene& run) {
-             auto* e = Place<Enemy023>(run, KindTemplate<Enemy023>([](Enemy023& k) { k.stopDistance = 4; }),
-                                       {0, 8, 0});
+             auto* e = Place<Enemy023>(run, KindTemplate<Enemy023>([&](Enemy023& k) {
+                 k.stopDistance = 4;
+                 k.rotateSpeed = 10;
+                 k.repulsiveForce = 20;
+                 k.playerLayerMask = eng::LayerMask::Of(run.ship->layer);
+             }), {0, 8, 0});
              run.hw.StepSeconds(10);
              const auto& v = Volleys(*e);
              ASSERT_GE(v.size(), 4u);
@@ -216,7 +221,8 @@ TEST(EnemyKinds013to025, EachKindMovesAndFiresByItsRules) {
                  EXPECT_GE(v[i].time - v[i - 1].time, 1.0f - 0.02f);
                  EXPECT_LE(v[i].time - v[i - 1].time, 2.0f + 0.02f);
              }
-             EXPECT_LE(e->distanceBetweenBotAndPlayer, 4.5f);
+             // Within hitRadius it leans into the ship it faces, past its stopDistance.
+             EXPECT_LT(e->distanceBetweenBotAndPlayer, 3.0f);
          }},
     };
     for (const KindCase& c : cases) {
