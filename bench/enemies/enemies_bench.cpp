@@ -52,7 +52,9 @@ using namespace eng;
 namespace {
 constexpr double kFrame = 1.0 / 60.0;
 
-void BM_EnemiesFrame(benchmark::State& state) {
+// elementId < 0: the plain frame; 0 to 4: the ship's element at rank 2 on
+// every template, and 40 weapon hits a frame on units drawn at random.
+void RunEnemiesFrame(benchmark::State& state, int elementId) {
     Log::SetLevel(LogLevel::Error);
     bench::BenchStore store("enemies");
     World world;
@@ -73,6 +75,7 @@ void BM_EnemiesFrame(benchmark::State& state) {
         ship->AddComponent<CircleCollider2D>(0.5f)->isTrigger = true;
         gc->player = ship;
         scenes::AddEnemies(b);
+        if (elementId >= 0) scenes::AddElementEffects(b);
     });
     world.ActivateSceneNow("bench");
     EnemyController* reg = FindObjectOfType<EnemyController>();
@@ -88,10 +91,20 @@ void BM_EnemiesFrame(benchmark::State& state) {
             e->GetComponent<Bot>()->maxHp = 1e12f;
         }
     gc->isPausing = false;
+    if (elementId >= 0) {
+        gc->mainShipId = elementId;
+        gc->mainShipRank = 2;  // below the rigged circuit, which would empty the scene
+    }
     float t = 0;
     auto frame = [&] {
         t += static_cast<float>(kFrame);
         ship->transform().SetPosition({std::cos(t) * 6, std::sin(t) * 4, 0});
+        if (elementId >= 0) {
+            const auto& live = reg->listEnemies;
+            for (int h = 0; h < 40 && !live.empty(); ++h)
+                if (Bot* b = live[static_cast<size_t>(Random::Range(0, static_cast<int>(live.size())))].Get())
+                    b->TakeDamage(10.0f, false);
+        }
         world.Step(kFrame);
     };
     for (int i = 0; i < 120; ++i) frame();
@@ -105,7 +118,11 @@ void BM_EnemiesFrame(benchmark::State& state) {
     state.counters["enemies"] = reg->LiveCount();
     state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocs) / frames : 0;
 }
+void BM_EnemiesFrame(benchmark::State& state) { RunEnemiesFrame(state, -1); }
 BENCHMARK(BM_EnemiesFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+void BM_EnemiesUnderElementHits(benchmark::State& state) { RunEnemiesFrame(state, static_cast<int>(state.range(0))); }
+BENCHMARK(BM_EnemiesUnderElementHits)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 }  // namespace
 

@@ -20,6 +20,21 @@ namespace {
 constexpr float kSlack = 1e-4f;
 constexpr float kTick = 0.5f - kSlack;
 constexpr float kSpell = 3.0f - kSlack;  // burn and corrosion last this long from the latest hit
+// A hit in a crowd chains to dozens of units, and a heavy volley lands dozens
+// of hits a frame: every target takes its loss, but only so many lines are
+// drawn in one frame, so the bolts cannot pile up by the thousand.
+constexpr int kChainLinesPerFrame = 24;
+bool MayDrawChainLine() {
+    static uint64_t frame = ~0ull;
+    static int drawn = 0;
+    const uint64_t now = eng::Time::frameCount();
+    if (now != frame) {
+        frame = now;
+        drawn = 0;
+    }
+    return drawn++ < kChainLinesPerFrame;
+}
+
 // The first time each effect acts, for the run's debug log.
 enum class Act { Heal, Ignite, Chain, Circuit, Corrode, Infect, Slow, Count };
 void FirstTime(Act a, const char* what) {
@@ -92,7 +107,7 @@ void BotOnMainShipDamage::CheckThunder() {
             // The struck unit (and any other under a hit right now) is skipped.
             if (target->isReceivedDamage || target->destroyed) continue;
             const eng::Vector3 to = target->transform().position();
-            ThunderLine::Create(from, to, chainLineSeconds);
+            if (MayDrawChainLine()) ThunderLine::Create(from, to, chainLineSeconds);
             FirstTime(Act::Chain, "thunder chains to a neighbour");
             Number(loss, true, false, false, false);
             target->LoseHp(loss);
