@@ -80,9 +80,9 @@ struct BossRow {
 // fight lasts one to two minutes for the ship a player has by then.
 const BossRow kBosses[] = {
     {1, 6000, 120, 24.0f, 0.60f, 2.2f}, {2, 8500, 140, 24.0f, 0.70f, 2.3f},
-    {3, 1500, 160, 3.0f, 0.55f, 2.4f},  {4, 1800, 180, 3.0f, 0.75f, 2.4f},
-    {5, 1500, 200, 3.0f, 0.65f, 2.5f},  {6, 2200, 220, 3.0f, 0.80f, 2.5f},
-    {7, 1800, 240, 3.0f, 0.50f, 2.7f},  {8, 1800, 280, 3.0f, 0.70f, 2.8f},
+    {3, 2250, 160, 3.0f, 0.55f, 2.4f},  {4, 1800, 180, 3.0f, 0.75f, 2.4f},
+    {5, 2500, 200, 3.0f, 0.65f, 2.5f},  {6, 4000, 220, 3.0f, 0.80f, 2.5f},
+    {7, 2400, 240, 3.0f, 0.50f, 2.7f},  {8, 2100, 280, 3.0f, 0.70f, 2.8f},
 };
 
 // The kinds that keep apart from their own, by flocking separation.
