@@ -1,7 +1,10 @@
 // The bosses in the whole run scene: laser beams and split children outside
 // the pool, reached by the clears; boss 1's shield. The disabled case writes a
 // PNG of each boss's attacks for a look:
-//   PULSEWING_SHOTS=/tmp ./scenes_tests --gtest_also_run_disabled_tests --gtest_filter='BossScene.DISABLED*'
+//   PULSEWING_SHOTS=/tmp BOSS=5 ATTACK=1 AFTER=2.2 ./scenes_tests
+//       --gtest_also_run_disabled_tests --gtest_filter='BossScene.DISABLED*'
+// (BOSS 1-8, ATTACK its attack id, BEFORE and AFTER the seconds before the
+// attack and from it to the picture)
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -162,7 +165,8 @@ TEST_F(BossScene, DISABLED_Shots) {
     const float after = std::getenv("AFTER") ? static_cast<float>(std::atof(std::getenv("AFTER"))) : 1.0f;
     Boss* boss = BuildFor(n);
     ASSERT_NE(boss, nullptr);
-    hw.Step(60 * 7);
+    const float before = std::getenv("BEFORE") ? static_cast<float>(std::atof(std::getenv("BEFORE"))) : 7.0f;
+    hw.Step(static_cast<int>(before * 60));
     boss->bulletController->Shot(id);
     hw.Step(static_cast<int>(after * 60));
     EXPECT_TRUE(renderer.SaveScreenshot(out + "/boss" + std::to_string(n) + "_" + std::to_string(id) + ".png"));
