@@ -80,9 +80,11 @@ void HuntingBoss::Update() {
     if (allowShot && allowRotate && ship) TurnToward(eng::Vector2(ship->transform().position()));
     if (allowCheckTarget) {
         const float size = 5.0f * transform().lossyScale().x;
-        const auto hit = eng::Physics2D::BoxCast(zoneOrigin, {size, size}, transform().rotation(), transform().up() * -1.0f,
-                                                 maxDistance, playerLayerMask);
-        if (hit) {
+        bool shipAhead = false;
+        for (const eng::RaycastHit2D& hit : eng::Physics2D::BoxCastAll(
+                 zoneOrigin, {size, size}, transform().rotation(), transform().up() * -1.0f, maxDistance, playerLayerMask))
+            if (const eng::GameObject* g = hit.gameObject(); g && g->CompareTag("Player")) shipAhead = true;
+        if (shipAhead) {
             moveSpeed = 0.0f;
             allowCheckTarget = false;
             StartCoroutine(ShotCoroutine());

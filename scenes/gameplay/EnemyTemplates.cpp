@@ -189,6 +189,9 @@ std::vector<eng::GameObject*> BuildEnemyTemplates(eng::GameObject* pulse) {
     const uint32_t enemyMask = eng::LayerMask::Of(layer);
     const int playerLayer = eng::LayerMask::NameToLayer("Player");
     const uint32_t playerMask = playerLayer >= 0 ? eng::LayerMask::Of(playerLayer) : 0u;
+    // The ship stays on the default layer when no "Player" layer is named: the
+    // hunting bosses' look-ahead then tests the tag of what it meets.
+    const uint32_t bossPlayerMask = eng::LayerMask::Of(playerLayer >= 0 ? playerLayer : 0);
     std::vector<eng::GameObject*> out(34, nullptr);
     for (const KindRow& k : kKinds) {
         eng::GameObject* t = Body(k.name, k.sprite, k.scale, k.radius, layer, "Enemy");
@@ -229,7 +232,7 @@ std::vector<eng::GameObject*> BuildEnemyTemplates(eng::GameObject* pulse) {
         b->exp = r.exp;
         b->moveSpeed = b->basicMoveSpeed = r.speed;
         b->botLayerMask = enemyMask;
-        b->playerLayerMask = playerMask;
+        b->playerLayerMask = bossPlayerMask;
         out[static_cast<size_t>(25 + r.number)] = t;
     }
     return out;

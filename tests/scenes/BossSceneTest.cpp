@@ -7,7 +7,9 @@
 // attack and from it to the picture)
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 #include <string>
 
 #include "art/ArtBook.h"
@@ -21,6 +23,7 @@
 #include "enemies/boss/BossSplitBullet.h"
 #include "enemies/boss/BulletBossController.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/render/Renderer.h"
 #include "foundation/save/GameData.h"
 #include "foundation/save/PlayerData.h"
@@ -154,6 +157,62 @@ TEST_F(BossScene, Boss01ShieldBlocksWeaponHitsUntilItGoesOff) {
     boss->TakeDamage(100, false);
     EXPECT_FLOAT_EQ(boss->currentHp, hp - 100);
 }
+
+// At a fixed seed each boss attacks in turn with ids of its own and the pause
+// of its table after each (Boss08: a wait drawn between minTime and maxTime
+// before each). Bosses 3 and 4 take the id from the point they stand on.
+struct AttackRow {
+    int boss;
+    std::vector<float> pauses;  // by id; empty: Boss08's drawn waits
+    std::vector<int> ids;       // the ids it may choose
+};
+
+class BossAttacks : public BossScene, public ::testing::WithParamInterface<AttackRow> {};
+
+TEST_P(BossAttacks, EachAttackWithItsPause) {
+    const AttackRow& r = GetParam();
+    eng::Random::InitState(20 + r.boss);
+    Boss* boss = BuildFor(r.boss);
+    ASSERT_NE(boss, nullptr);
+    eng::Handle<Boss> alive(boss);
+    BulletBossController* bc = boss->bulletController.Get();
+    ASSERT_NE(bc, nullptr);
+    struct Seen {
+        int frame, id;
+        float pause;
+    };
+    std::vector<Seen> seen;
+    int frame = 0, last = bc->attacksStarted();
+    hw.StepUntil([&] {
+        ++frame;
+        if (!alive) return true;
+        if (bc->attacksStarted() != last) {
+            last = bc->attacksStarted();
+            seen.push_back({frame, boss->shotId, boss->timeToNextTurn});
+        }
+        return seen.size() >= 4;
+    }, 60 * 70);
+    ASSERT_GE(seen.size(), 3u);
+    for (size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_NE(std::find(r.ids.begin(), r.ids.end(), seen[i].id), r.ids.end()) << seen[i].id;
+        if (!r.pauses.empty()) {
+            EXPECT_FLOAT_EQ(seen[i].pause, r.pauses[static_cast<size_t>(seen[i].id)]) << i;
+        } else if (i > 0) {
+            const int gap = seen[i].frame - seen[i - 1].frame;
+            EXPECT_GE(gap, boss->minTime * 60 - 2) << i;
+            EXPECT_LE(gap, boss->maxTime * 60 + 2) << i;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bosses, BossAttacks,
+                         ::testing::Values(AttackRow{2, {5, 3, 5}, {0, 1, 2}},
+                                           AttackRow{3, {5, 4, 7.5f}, {0, 1, 2}},
+                                           AttackRow{4, {13, 4, 4, 5.5f}, {0, 1, 2, 3}},
+                                           AttackRow{6, {6.5f, 10, 5.5f, 3.5f}, {0, 1, 2, 3}},
+                                           AttackRow{7, {7, 5, 6, 7, 2}, {0, 1, 2, 3, 4}},
+                                           AttackRow{8, {}, {0, 1, 2, 3, 4}}),
+                         [](const auto& info) { return "Boss0" + std::to_string(info.param.boss); });
 
 TEST_F(BossScene, DISABLED_Shots) {
     const char* dir = std::getenv("PULSEWING_SHOTS");
