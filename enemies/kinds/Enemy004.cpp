@@ -19,7 +19,9 @@ void Enemy004::Tick(float dt) {
         if (HasShip()) AimAt(ShipPos(), rotateSpeed * dt);
         Advance(dt);
     }
-    if (isVisible && allowMove) {
+    // Its two seconds count only in reach, well inside the screen: one that
+    // stopped on the edge would sit where the ship cannot aim.
+    if (isVisible && InReach() && allowMove) {
         timeCount += dt;
         if (timeCount >= timeLife) allowMove = false;
     }

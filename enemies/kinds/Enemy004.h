@@ -1,7 +1,7 @@
 #pragma once
-// The kamikaze with one burst: it flies at the ship for two seconds on screen,
-// stops, bursts once when the ship comes within stopDistance, and dies when it
-// rams the ship. Carried by a formation in `once` mode, it neither moves nor
+// The kamikaze with one burst: it flies at the ship for two seconds in reach
+// on screen, stops, bursts once when the ship comes within stopDistance, and
+// dies when it rams the ship. Carried by a formation in `once` mode, it neither moves nor
 // fires and only leaves play once it is off screen.
 #include <vector>
 

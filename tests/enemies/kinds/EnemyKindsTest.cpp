@@ -178,6 +178,14 @@ TEST(EnemyKinds, EachKindMovesAndFiresByItsRules) {
              t.Seconds(1);
              EXPECT_EQ(t.Shots(), 1);
          }},
+        {"Enemy004: on the very edge, out of the ship's reach, it does not count its time",
+         [](T& t) {
+             auto* e = t.Spawn<Enemy004>({17.3f, 0});
+             t.Seconds(3);
+             EXPECT_TRUE(e->isVisible);
+             EXPECT_TRUE(e->allowMove);
+             EXPECT_FLOAT_EQ(e->timeCount, 0.0f);
+         }},
         {"Enemy004: ramming the ship kills it (with its drop), once",
          [](T& t) {
              t.Ship({0, -9});
