@@ -381,10 +381,11 @@ TEST(EnemyKinds, ThePauseHoldsEveryKindButTheRingMember) {
             EXPECT_GE(s.Shots(), 1);
         else
             EXPECT_EQ(s.Shots(), 0);
-        // Unpaused, each one moves or fires again.
+        // Unpaused, each one moves or fires again (a rammer may reach the ship and go).
+        const eng::Handle<Bot> unit(b);
         s.run.game->isPausing = false;
         s.Seconds(6);
-        EXPECT_TRUE(s.Shots() > 0 || eng::Vector2::Distance(Pos(b), at) > 0.5f);
+        EXPECT_TRUE(!unit || s.Shots() > 0 || eng::Vector2::Distance(Pos(unit.Get()), at) > 0.5f);
     }
 }
 
@@ -493,7 +494,7 @@ TEST(EnemyKinds, TheStraightFlyerWrapsAfterItsShotOrIsCulled) {
 // where no point of the rectangle is far enough.
 TEST(EnemyKinds, TheReentryDrawIsFarFromTheShipAndAlwaysEnds) {
     KindScene s;
-    auto* e = s.Spawn<Enemy011>({0, 30});
+    auto* e = s.Spawn<Enemy011>({0, 20});
     s.run.hw.Step(2);
     const float w = e->halfWidth + 3, h = e->halfHeight + 3;
     s.Ship({-15, -8});
