@@ -53,13 +53,13 @@ TEST_F(AbilityTest, AReflectorSwallowsRoundsAndStrikesEveryEnemyWithItsChargeThe
     kind->speed = 0;
     kind->timeLife = 60;
     kind->basicDamage = 10;  // wave 1, chapter 1: 10 each
-    std::vector<BotBullet*> rounds;
+    std::vector<eng::Handle<BotBullet>> rounds;
     for (int i = 0; i < 3; ++i) {
         eng::GameObject* go = eng::Pool::Spawn(round, {0.3f * i, 2, 0}, 0);
-        rounds.push_back(go->GetComponent<BotBullet>());
+        rounds.emplace_back(go->GetComponent<BotBullet>());
     }
     run.hw.Step(3);
-    for (BotBullet* r : rounds) EXPECT_FALSE(r->inFlight());
+    for (auto& r : rounds) EXPECT_TRUE(!r || !r->inFlight());  // back in the pool
     EXPECT_FLOAT_EQ(reflector->damage, 130);
 
     run.hw.StepSeconds(6.2);

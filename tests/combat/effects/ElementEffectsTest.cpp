@@ -119,36 +119,36 @@ TEST_F(ElementTest, FireBurnsThirtyEveryHalfSecondForThreeSecondsAndReignitionOn
 
 TEST_F(ElementTest, ABurnKillAtRankFourRaisesTheStarByTenPercent) {
     Build(1, 4);
-    Bot* b = Spawn({0, 0, 0}, 40);
+    eng::Handle<Bot> b(Spawn({0, 0, 0}, 40));
     b->TakeDamage(20, false);
     run.hw.StepSeconds(0.1);
-    EXPECT_TRUE(b->destroyed);
+    EXPECT_FALSE(b);  // burnt to death
     ASSERT_EQ(stars.size(), 1u);
     EXPECT_FLOAT_EQ(stars[0], 11.0f);
 }
 
 TEST_F(ElementTest, ACorrosionKillAtRankTwoInfectsNobody) {
     Build(3, 2);
-    Bot* a = Spawn({0, 0, 0}, 21);
+    eng::Handle<Bot> a(Spawn({0, 0, 0}, 21));
     Bot* n = Spawn({2, 0, 0}, 1000);
     a->TakeDamage(1, false);
     run.hw.StepSeconds(0.55);
-    EXPECT_TRUE(a->destroyed);
+    EXPECT_FALSE(a);
     run.hw.Step(1);
     EXPECT_EQ(El(n).status, BotOnMainShipDamage::Status::Normal);
 }
 
 TEST_F(ElementTest, CorrosionKillAtRankThreeInfectsTheUncorrodedNeighbour) {
     Build(3, 3);
-    Bot* a = Spawn({0, 0, 0}, 21);
+    eng::Handle<Bot> a(Spawn({0, 0, 0}, 21));
     Bot* n = Spawn({2, 0, 0}, 1000);
     Bot* far = Spawn({12, 0, 0}, 1000);
     a->TakeDamage(1, false);
-    EXPECT_EQ(El(a).status, BotOnMainShipDamage::Status::OnCorrosive);
+    EXPECT_EQ(El(a.Get()).status, BotOnMainShipDamage::Status::OnCorrosive);
     run.hw.StepSeconds(0.45);
-    EXPECT_FALSE(a->destroyed);  // the first tick comes 0.5 s after the hit
+    EXPECT_TRUE(a);  // the first tick comes 0.5 s after the hit
     run.hw.StepSeconds(0.1);
-    EXPECT_TRUE(a->destroyed);
+    EXPECT_FALSE(a);
     EXPECT_EQ(El(n).status, BotOnMainShipDamage::Status::OnCorrosive);
     EXPECT_EQ(El(far).status, BotOnMainShipDamage::Status::Normal);
     run.hw.StepSeconds(0.55);
@@ -158,10 +158,10 @@ TEST_F(ElementTest, CorrosionKillAtRankThreeInfectsTheUncorrodedNeighbour) {
     EXPECT_FALSE(n->isBeingPoison);
 
     // A lone unit killed by its corrosion infects nobody; the run goes on.
-    Bot* lone = Spawn({-12, 6, 0}, 10);
+    eng::Handle<Bot> lone(Spawn({-12, 6, 0}, 10));
     lone->TakeDamage(1, false);
     run.hw.StepSeconds(0.6);
-    EXPECT_TRUE(lone->destroyed);
+    EXPECT_FALSE(lone);
 }
 
 TEST_F(ElementTest, ThunderChainsToNeighboursOnceEachAndTheCircuitSparesBosses) {
