@@ -190,6 +190,7 @@ TEST(EnemyVariants, SinMoveReEntryAndLoss) {
     EXPECT_FALSE(m->isVisible);
     EXPECT_TRUE(m->allowMove);  // off screen, but never seen yet
     lost->SetSinMove(6, 0, true, 0, 0);  // straight up, away from the screen
+    eng::Handle<EnemySinMove> lostAlive(lost);
     ASSERT_TRUE(run.hw.StepUntil([&] { return !m->isFirstTimeAppear; }, 600));
     ASSERT_TRUE(run.hw.StepUntil([&] { return !m->allowMove; }, 1200));
     const eng::Vector2 left = Pos(*m);
@@ -200,7 +201,7 @@ TEST(EnemyVariants, SinMoveReEntryAndLoss) {
     EXPECT_NEAR(eng::Mathf::DeltaAngle(m->_angle, eng::Mathf::HeadingOf(eng::Vector2{} - entry)), 0.0f, 1e-3f);
     EXPECT_FLOAT_EQ(m->_waveRangeSize, 50.0f);
     EXPECT_FLOAT_EQ(m->_waveSpeed, 2.0f);
-    EXPECT_TRUE(lost->destroyed);  // culled beyond the margin, out of the registry
+    EXPECT_FALSE(lostAlive.Get());  // culled beyond the margin, out of the registry
     EXPECT_EQ(run.registry->LiveCount(), 1);
     const int before = line->listCount;
     m->TakeDamageOnly(1e7f);
