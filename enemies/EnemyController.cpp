@@ -19,7 +19,9 @@
 
 EnemyController* EnemyController::Find() {
     if (EnemyController* live = StoredInstance()) return live;
-    return eng::FindObjectOfType<EnemyController>();
+    // Found once, then kept (Instance() stores what the search finds), so the
+    // callers that ask every frame do not walk every object each time.
+    return eng::FindObjectOfType<EnemyController>() ? Instance() : nullptr;
 }
 
 eng::GameObject* EnemyController::GetEnemy(const eng::GameObject* tmpl, eng::Vector3 position, float rotation) {
