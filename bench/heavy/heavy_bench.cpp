@@ -1,0 +1,168 @@
+// The heaviest combat frame: the real "GamePlay" scene at chapter 4, wave 40,
+// its boss past half health so that its summons come, about 200 enemies from
+// the scene's own templates around it, every skill that adds bullets picked
+// (scan speed, extra nodes, drones, mines, explosions, the circling balls),
+// and about 2,000 bullets on both sides: the ship's scanner volleys topped up
+// by real volleys of its weapon, the enemies' own fire topped up by their own
+// emitters. The built-in player flies the ship; it takes no damage. Headless,
+// one simulated frame of 1/60 s at a time; prints the mean and the worst
+// frame and the mean against the 16,667 us frame budget.
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "art/ArtBook.h"
+#include "autoplay/AutoPlayer.h"
+#include "bench/support/BenchStore.h"
+#include "combat/GameController.h"
+#include "combat/RunSettings.h"
+#include "combat/bullets/RylBulletManager.h"
+#include "combat/shots/PlayerBulletController.h"
+#include "enemies/Bot.h"
+#include "enemies/EnemyController.h"
+#include "enemies/EnemySpawner.h"
+#include "enemies/boss/Boss.h"
+#include "enemies/shots/EnemyBulletController.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Ui.h"
+#include "foundation/save/GameData.h"
+#include "scenes/Scenes.h"
+#include "scenes/gameplay/GamePlayScene.h"
+#include "services/offline/OfflineServices.h"
+
+using namespace eng;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+constexpr double kFrame = 1.0 / 60.0;
+constexpr double kBudgetUs = 16667.0;
+constexpr int kEnemies = 200;
+constexpr int kPlayerBullets = 1000;
+constexpr int kEnemyBullets = 1000;
+constexpr int kWarmFrames = 600;
+constexpr int kFrames = 1200;
+constexpr int kVolleysPerFrame = 4;
+// The skills that add bullets or blasts, with how often each is taken.
+constexpr struct {
+    int id, times;
+} kSkills[] = {{11, 5}, {19, 3}, {14, 3}, {21, 2}, {9, 1}, {13, 1}, {27, 1}, {29, 1}, {6, 2}};
+
+double Us(Clock::time_point a, Clock::time_point b) {
+    return std::chrono::duration<double, std::micro>(b - a).count();
+}
+}  // namespace
+
+int main() {
+    Log::SetLevel(LogLevel::Error);
+    Log::SetStderr(false);
+    bench::BenchStore store("heavy");
+    GameData::Chapter = 3;  // chapter 4
+    GameData::GameWave = 40;
+    GameData::NewGame = 0;
+    GameData::TutorialPlay = 0;
+    RunSettings::invincible = true;
+    RunSettings::autoplay = true;
+    scenes::AddGamePlayHook([](scenes::GamePlayBuild&) { autoplay::Attach(); });
+
+    int status = 0;
+    {
+        World world;
+        world.AddFrameEndHook([&store] { store.store().Commit(); });
+        art::RegisterArtBook();
+        RenderSettings rs;
+        rs.mode = RenderMode::Null;
+        Renderer renderer(world, rs);
+        Audio::Open(AudioMode::Null);
+        Physics2D physics(world);
+        Input input(world);
+        input.SetScreenSize(renderer.width(), renderer.height());
+        Ui ui(world);
+        ui.AttachInput(input);
+        services::OfflineServices offline(services::ServiceSettings{}, true);
+        scenes::RegisterAll(world);
+        Random::InitState(40);
+        if (!world.ActivateSceneNow("GamePlay")) {
+            std::fprintf(stderr, "heavy: no GamePlay scene\n");
+            return 1;
+        }
+
+        // Into the wave until its boss stands in the field.
+        Boss* boss = nullptr;
+        for (int i = 0; i < 60 * 60 && !boss; ++i) {
+            world.Step(kFrame);
+            boss = FindObjectOfType<Boss>();
+        }
+        GameController* gc = GameController::Instance.Get();
+        EnemyController* reg = FindObjectOfType<EnemyController>();
+        EnemySpawner* spawner = reg ? reg->enemySpawner.Get() : nullptr;
+        PlayerBulletController* weapon = FindObjectOfType<PlayerBulletController>();
+        RylBulletManager* bullets = RylBulletManager::Instance();
+        if (!boss || !gc || !reg || !spawner || !weapon) {
+            std::fprintf(stderr, "heavy: the wave-40 boss fight did not start\n");
+            return 1;
+        }
+        for (const auto& s : kSkills)
+            for (int k = 0; k < s.times; ++k) gc->PowerUp(s.id);
+        // Past half health, so the summons come; too tough to fall in the run.
+        Handle<Bot> bossHandle(boss);
+        boss->maxHp = 1e12f;
+        boss->currentHp = boss->maxHp * 0.45f;
+
+        // The field: the scene's enemy templates, tough enough to stay.
+        std::vector<Handle<EnemyBulletController>> guns;
+        const auto& kinds = spawner->botPrefabs;
+        for (int i = 0; reg->LiveCount() < kEnemies && i < 4 * kEnemies; ++i) {
+            const GameObject* tmpl = kinds[static_cast<size_t>(i) % kinds.size()].Get();
+            if (!tmpl || tmpl->GetComponent<Boss>()) continue;  // one boss: the wave's own
+            const float a = Random::Range(0.0f, 360.0f) * kDeg2Rad;
+            const float r = Random::Range(4.0f, 12.0f);
+            GameObject* e = reg->GetEnemy(tmpl, {std::cos(a) * r, 3.0f + std::sin(a) * r * 0.5f, 0}, 0);
+            if (!e) continue;
+            if (Bot* b = e->GetComponent<Bot>()) b->maxHp = b->currentHp = 1e9f;
+            if (auto* g = e->GetComponentInChildren<EnemyBulletController>()) guns.emplace_back(g);
+        }
+
+        int slot = 0;
+        size_t gun = 0;
+        double worst = 0, total = 0;
+        auto frame = [&] {
+            // Each side topped up with its own real volleys.
+            for (int k = 0; k < kVolleysPerFrame && bullets->LivePlayerCount() < kPlayerBullets; ++k) {
+                weapon->Fire(slot);
+                slot = (slot + 1) % 15;
+            }
+            for (int k = 0; k < kVolleysPerFrame && bullets->LiveEnemyCount() < kEnemyBullets && !guns.empty();
+                 ++k, gun = (gun + 1) % guns.size())
+                if (EnemyBulletController* g = guns[gun].Get(); g && g->gameObject()->activeInHierarchy()) g->Shot();
+            if (Bot* b = bossHandle.Get()) b->currentHp = std::max(b->currentHp, b->maxHp * 0.3f);
+            auto t0 = Clock::now();
+            world.Step(kFrame);
+            return Us(t0, Clock::now());
+        };
+        for (int i = 0; i < kWarmFrames; ++i) frame();
+        for (int i = 0; i < kFrames; ++i) {
+            const double us = frame();
+            total += us;
+            worst = std::max(worst, us);
+        }
+        const double mean = total / kFrames;
+        std::printf("heavy field: boss %s, %d enemies, %d player bullets, %d enemy bullets\n",
+                    bossHandle ? "in the fight" : "gone", reg->LiveCount(), bullets->LivePlayerCount(),
+                    bullets->LiveEnemyCount());
+        std::printf("heavy frame: %.0f us mean, %.0f us worst\n", mean, worst);
+        std::printf("heavy frame ratio sim/budget: %.2f\n", mean / kBudgetUs);
+        world.Quit();
+    }
+    Audio::Close();
+    scenes::ClearGamePlayHooks();
+    return status;
+}
