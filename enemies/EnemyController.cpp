@@ -11,6 +11,7 @@
 #include "enemies/WaveRules.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "foundation/core/RylObjectPool.h"
 #include "foundation/save/DailyQuestData.h"
 #include "foundation/save/GameData.h"
@@ -19,9 +20,14 @@
 
 EnemyController* EnemyController::Find() {
     if (EnemyController* live = StoredInstance()) return live;
-    // Found once, then kept (Instance() stores what the search finds), so the
-    // callers that ask every frame do not walk every object each time.
-    return eng::FindObjectOfType<EnemyController>() ? Instance() : nullptr;
+    // Found once per world, then kept, so the callers that ask every frame do
+    // not walk every object each time.
+    static eng::World* world = nullptr;
+    static eng::Handle<EnemyController> kept;
+    if (EnemyController* k = kept.Get(); k && world == eng::World::Current()) return k;
+    world = eng::World::Current();
+    kept = eng::FindObjectOfType<EnemyController>();
+    return kept.Get();
 }
 
 eng::GameObject* EnemyController::GetEnemy(const eng::GameObject* tmpl, eng::Vector3 position, float rotation) {
