@@ -107,39 +107,67 @@ void TweenScale::Apply(float t) {
 }
 
 namespace {
-TweenColorTarget* ColorTargetOf(const GameObject* g) {
-    for (auto& c : g->components())
-        if (!c->destroyed())
-            if (auto* t = dynamic_cast<TweenColorTarget*>(c.get())) return t;
-    return nullptr;
+// The cached target while it is alive and on this object; else searched again
+// in the order the tweens have always read them (panels only for alpha).
+int Resolve(const GameObject* g, TweenTargetCache& c, bool panels) {
+    Component* have = c.comp.Get();
+    if (c.kind != 0 && have && have->gameObject() == g) return c.kind;
+    c = {};
+    if (panels)
+        if (auto* p = g->GetComponent<Panel>()) {
+            c.comp = p;
+            return c.kind = 1;
+        }
+    if (auto* w = g->GetComponent<Widget>()) {
+        c.comp = w;
+        return c.kind = 2;
+    }
+    for (auto& comp : g->components())
+        if (!comp->destroyed())
+            if (auto* t = dynamic_cast<TweenColorTarget*>(comp.get())) {
+                c.comp = comp.get();
+                c.color = t;
+                return c.kind = 3;
+            }
+    return 0;
 }
 }  // namespace
 
 float TweenAlpha::value() const {
-    if (auto* p = GetComponent<Panel>()) return p->alpha;
-    if (auto* w = GetComponent<Widget>()) return w->color.a;
-    if (auto* c = ColorTargetOf(gameObject())) return c->GetTweenColor().a;
-    return 1;
+    switch (Resolve(gameObject(), target_, true)) {
+        case 1: return static_cast<Panel*>(target_.comp.Get())->alpha;
+        case 2: return static_cast<Widget*>(target_.comp.Get())->color.a;
+        case 3: return target_.color->GetTweenColor().a;
+        default: return 1;
+    }
 }
 
 void TweenAlpha::Apply(float t) {
     float a = from + (to - from) * t;
-    if (auto* p = GetComponent<Panel>()) p->alpha = a;
-    else if (auto* w = GetComponent<Widget>()) w->color.a = a;
-    else if (auto* c = ColorTargetOf(gameObject())) c->SetTweenColor(c->GetTweenColor().WithAlpha(a));
+    switch (Resolve(gameObject(), target_, true)) {
+        case 1: static_cast<Panel*>(target_.comp.Get())->alpha = a; break;
+        case 2: static_cast<Widget*>(target_.comp.Get())->color.a = a; break;
+        case 3: target_.color->SetTweenColor(target_.color->GetTweenColor().WithAlpha(a)); break;
+        default: break;
+    }
 }
 
 Color TweenColor::value() const {
-    if (auto* w = GetComponent<Widget>()) return w->color;
-    if (auto* c = ColorTargetOf(gameObject())) return c->GetTweenColor();
-    return Color::white();
+    switch (Resolve(gameObject(), target_, false)) {
+        case 2: return static_cast<Widget*>(target_.comp.Get())->color;
+        case 3: return target_.color->GetTweenColor();
+        default: return Color::white();
+    }
 }
 
 void TweenColor::Apply(float t) {
     Color c{from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,
             from.a + (to.a - from.a) * t};
-    if (auto* w = GetComponent<Widget>()) w->color = c;
-    else if (auto* ct = ColorTargetOf(gameObject())) ct->SetTweenColor(c);
+    switch (Resolve(gameObject(), target_, false)) {
+        case 2: static_cast<Widget*>(target_.comp.Get())->color = c; break;
+        case 3: target_.color->SetTweenColor(c); break;
+        default: break;
+    }
 }
 
 }  // namespace eng

@@ -132,6 +132,15 @@ protected:
     void Apply(float t) override;
 };
 
+// What an alpha or colour tween drives on its object (a panel, a widget or a
+// colour target), found once instead of by a type search on every frame; a
+// copy finds its own again.
+struct TweenTargetCache {
+    Handle<Component> comp;
+    int kind = 0;  // 0 not found, 1 panel, 2 widget, 3 colour target
+    TweenColorTarget* color = nullptr;
+};
+
 class TweenAlpha : public TweenBehaviour<TweenAlpha> {
 public:
     float from = 1, to = 1;
@@ -141,6 +150,9 @@ public:
 
 protected:
     void Apply(float t) override;
+
+private:
+    mutable TweenTargetCache target_;
 };
 
 class TweenColor : public TweenBehaviour<TweenColor> {
@@ -152,6 +164,9 @@ public:
 
 protected:
     void Apply(float t) override;
+
+private:
+    mutable TweenTargetCache target_;
 };
 
 }  // namespace eng
