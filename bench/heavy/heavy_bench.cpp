@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 #include "art/ArtBook.h"
@@ -58,6 +59,13 @@ constexpr struct {
 
 double Us(Clock::time_point a, Clock::time_point b) {
     return std::chrono::duration<double, std::micro>(b - a).count();
+}
+// This thread's processor time: on a shared machine it leaves out the time
+// other programs held the core.
+double CpuUs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
 }
 }  // namespace
 
@@ -133,7 +141,7 @@ int main() {
 
         int slot = 0;
         size_t gun = 0;
-        double worst = 0, total = 0;
+        double worst = 0, total = 0, cpu = 0, lastCpu = 0;
         auto frame = [&] {
             // Each side topped up with its own real volleys.
             for (int k = 0; k < kVolleysPerFrame && bullets->LivePlayerCount() < kPlayerBullets; ++k) {
@@ -144,14 +152,18 @@ int main() {
                  ++k, gun = (gun + 1) % guns.size())
                 if (EnemyBulletController* g = guns[gun].Get(); g && g->gameObject()->activeInHierarchy()) g->Shot();
             if (Bot* b = bossHandle.Get()) b->currentHp = std::max(b->currentHp, b->maxHp * 0.3f);
+            const double c0 = CpuUs();
             auto t0 = Clock::now();
             world.Step(kFrame);
-            return Us(t0, Clock::now());
+            const double us = Us(t0, Clock::now());
+            lastCpu = CpuUs() - c0;
+            return us;
         };
         for (int i = 0; i < kWarmFrames; ++i) frame();
         for (int i = 0; i < kFrames; ++i) {
             const double us = frame();
             total += us;
+            cpu += lastCpu;
             worst = std::max(worst, us);
         }
         const double mean = total / kFrames;
@@ -160,6 +172,7 @@ int main() {
                     bullets->LiveEnemyCount());
         std::printf("heavy frame: %.0f us mean, %.0f us worst\n", mean, worst);
         std::printf("heavy frame ratio sim/budget: %.2f\n", mean / kBudgetUs);
+        std::printf("heavy frame processor time: %.0f us mean\n", cpu / kFrames);
         world.Quit();
     }
     Audio::Close();
