@@ -26,11 +26,14 @@ bench: deps
 	@echo "== bench/startup/startup.sh"; ./bench/startup/startup.sh build/release/pulsewing
 	@echo "== build/release/bench/combat_bench"; ./build/release/bench/combat_bench
 
-# The built-in player through the four chapters, headless and in parallel
-# (see scripts/soak.sh); SOAK_FRAMES bounds each run.
+# The built-in player through the four chapters, headless and in parallel,
+# and chapter 1 once more with the sanitizer build of `make test` (see
+# scripts/soak.sh); SOAK_FRAMES bounds each run.
 SOAK_FRAMES ?= 400000
 soak: build
-	@./scripts/soak.sh build/release/pulsewing $(SOAK_FRAMES)
+	@cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DPULSEWING_SANITIZE=ON >/dev/null
+	@cmake --build build/test -j $(JOBS) --target pulsewing
+	@SOAK_SANITIZED=build/test/pulsewing ./scripts/soak.sh build/release/pulsewing $(SOAK_FRAMES)
 
 # The sixteen boss fights started on their waves (see scripts/boss-runs.sh).
 boss-runs: build

@@ -13,7 +13,9 @@
 #   scripts/soak.sh [BINARY] [FRAMES]      (defaults build/release/pulsewing, 400000)
 # SOAK_KEEP=DIR keeps the logs there; SOAK_CHAPTERS="1 3" runs a subset;
 # SOAK_SEED=N replays the runs of a soak whose summary gave that seed
-# (chapter C runs with seed N + C).
+# (chapter C runs with seed N + C). SOAK_SANITIZED=BINARY also runs chapter 1
+# with that (sanitizer) build alongside, checked the same way: its failures
+# count in the summary, its waves do not.
 set -uo pipefail
 BIN=${1:-build/release/pulsewing}
 FRAMES=${2:-400000}
@@ -52,24 +54,37 @@ ship_flags() {
        "--set MsFireHp=$((750 + 75 * (level - 1))) --set MsFireDmg=$((100 + 5 * (level - 1)))"
 }
 
+SANITIZED=${SOAK_SANITIZED:-}
+if [[ -n $SANITIZED && ! -x $SANITIZED ]]; then
+  echo "soak: no sanitizer build at $SANITIZED" >&2
+  exit 2
+fi
+# Run ids: the chapter, or the chapter and "s" for the sanitizer build's run.
+RUNS=$CHAPTERS
+[[ -z $SANITIZED ]] || RUNS="$RUNS 1s"
+
 SEED=${SOAK_SEED:-$((RANDOM * 32768 + RANDOM))}
-for c in $CHAPTERS; do
-  rm -rf "$WORK/data$c"
-  mkdir -p "$WORK/data$c"
+for r in $RUNS; do
+  c=${r%s}
+  bin=$BIN
+  [[ $r == "$c" ]] || bin=$SANITIZED
+  rm -rf "$WORK/data$r"
+  mkdir -p "$WORK/data$r"
   # shellcheck disable=SC2046
-  ( "$BIN" --headless --scene GamePlay --chapter "$c" --wave 1 $(ship_flags "$c") \
-      --autoplay --invincible --frames "$FRAMES" --seed $((SEED + c)) --log-level debug --data-dir "$WORK/data$c" \
-      > /dev/null 2> "$WORK/log$c"
-    echo $? > "$WORK/rc$c" ) &
+  ( "$bin" --headless --scene GamePlay --chapter "$c" --wave 1 $(ship_flags "$c") \
+      --autoplay --invincible --frames "$FRAMES" --seed $((SEED + c)) --log-level debug --data-dir "$WORK/data$r" \
+      > /dev/null 2> "$WORK/log$r"
+    echo $? > "$WORK/rc$r" ) &
 done
 wait
 
 allowed_re=$(IFS='|'; echo "${ALLOWED[*]:-}")
 total_waves=0
 total_failures=0
-for c in $CHAPTERS; do
+for r in $RUNS; do
+  c=${r%s}
   # The checker prints "WAVES FAILURES" on its first line, then one line per failure.
-  result=$(awk -v chapter="$c" -v rc="$(cat "$WORK/rc$c")" -v allowed="$allowed_re" '
+  result=$(awk -v chapter="$c" -v rc="$(cat "$WORK/rc$r")" -v allowed="$allowed_re" '
     function fail(msg) { failures++; if (failures <= 5) notes[++nnotes] = msg }
     function note(msg) { notes[++nnotes] = msg }
     {
@@ -111,7 +126,7 @@ for c in $CHAPTERS; do
     END {
       if (starts != 1) fail("run: start logged " starts + 0 " times")
       if (ends == 0) {
-        fail("no run: end (stopped in wave " (open ? current : done) ")")
+        fail("no run: end (stopped " (open ? "in wave " current : "after wave " done) ")")
         if ("stats" in last) note("last " last["stats"])
         if ("aim" in last) note("last " last["aim"])
       }
@@ -120,11 +135,15 @@ for c in $CHAPTERS; do
       if (rc != 0) fail("exit status " rc)
       print done, failures + 0
       for (i = 1; i <= nnotes; i++) print notes[i]
-    }' "$WORK/log$c")
+    }' "$WORK/log$r")
   read -r waves failures <<< "$(head -1 <<< "$result")"
-  total_waves=$((total_waves + waves))
   total_failures=$((total_failures + failures))
-  echo "soak: chapter $c: $waves/40 waves, $failures failures"
+  if [[ $r == "$c" ]]; then
+    total_waves=$((total_waves + waves))
+    echo "soak: chapter $c: $waves/40 waves, $failures failures"
+  else
+    echo "soak: chapter $c with sanitizers: $waves/40 waves, $failures failures"
+  fi
   tail -n +2 <<< "$result" | sed 's/^/  /'
 done
 count=$(wc -w <<< "$CHAPTERS")
