@@ -6,6 +6,7 @@
 #include "engine/physics/Layers.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/pool/ObjectPool.h"
+#include "foundation/save/PlayerData.h"
 #include "tests/enemies/EnemyFixture.h"
 
 namespace {
@@ -113,6 +114,34 @@ TEST_F(AbilityTest, AnElectricBallCirclesTheShipAtItsDistanceAndStrikesAsAWeapon
     run.hw.Step(3);
     EXPECT_FLOAT_EQ(hit->currentHp, 950);
     EXPECT_FLOAT_EQ(hit->playerDamage, 50);  // through the weapon hit
+}
+
+TEST_F(AbilityTest, AVortexBladeStrikesOncePerContactAndTheVortexEndsAfterEightSeconds) {
+    PlayerData::ShipButtonSkillDamagePercent = 0.5f;
+    Bot* unit = Spawn({0, 2, 0});
+    eng::GameObject* vortex = eng::NewObject("Vortex");
+    vortex->transform().localPosition = {0, 2, 0};
+    auto* spin = vortex->AddComponent<Vortex>();
+    spin->turnSpeed = 0;
+    eng::GameObject* blade = eng::NewObject("Blade", vortex);
+    blade->transform().localPosition = {0, 5, 0};  // clear of the unit until armed
+    blade->AddComponent<eng::CircleCollider2D>(0.3f)->isTrigger = true;
+    auto* point = blade->AddComponent<VortexPoint>();
+    point->scaleAmount = 0;
+    eng::Handle<eng::GameObject> alive(vortex);
+    run.hw.Step(2);
+    point->damage = 100;
+    blade->transform().localPosition = {0, 0, 0};
+    run.hw.StepSeconds(1.0);  // staying inside: one strike
+    EXPECT_FLOAT_EQ(unit->currentHp, 950);
+    blade->transform().localPosition = {0, 5, 0};  // out
+    run.hw.Step(3);
+    blade->transform().localPosition = {0, 0, 0};  // and in again
+    run.hw.Step(3);
+    EXPECT_FLOAT_EQ(unit->currentHp, 900);
+    run.hw.StepSeconds(7.2);
+    EXPECT_FALSE(alive);
+    PlayerData::ShipButtonSkillDamagePercent = 0.0f;
 }
 
 }  // namespace
