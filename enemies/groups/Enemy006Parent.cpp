@@ -38,10 +38,8 @@ void Enemy006Parent::Start() {
     listCount = spawned;
     spawned_ = true;
     if (eng::TweenRotation* spin = tweenRotation.Get()) spin->PlayForward();
-    const eng::Vector3 at = transform().position();
-    const eng::Vector3 to =
-        groups::FirstCorner({first, second, third, fourth}, {movePoint1, movePoint2, movePoint3, movePoint4}, at);
-    if (eng::TweenPosition* legs = tweenPosition.Get()) groups::StartLeg(*legs, at, to, legs->duration);
+    groups::StartFirstLeg(tweenPosition.Get(), {first, second, third, fourth},
+                          {movePoint1, movePoint2, movePoint3, movePoint4}, transform().position());
     StartCoroutine(Legs());
 }
 
@@ -58,11 +56,7 @@ void Enemy006Parent::CheckEmpty() {
 eng::Routine Enemy006Parent::Legs() {
     for (;;) {
         co_await eng::WaitForSeconds(timeToMove);
-        const std::optional<Corner> on = groups::CornerAt(CornersOf(*this), transform().position());
-        eng::TweenPosition* legs = tweenPosition.Get();
-        if (!on || !legs) co_return;  // off a corner the tour ends
-        const Corner next = groups::NextCorner(*on);
-        groups::StartLeg(*legs, transform().position(), CornersOf(*this)[static_cast<size_t>(next)],
-                         groups::LegSeconds(*on));
+        // Off a corner the tour ends.
+        if (!groups::StartNextLeg(tweenPosition.Get(), CornersOf(*this), transform().position())) co_return;
     }
 }

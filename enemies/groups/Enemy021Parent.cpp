@@ -22,10 +22,8 @@ void Enemy021Parent::Start() {
     StartCoroutine(AllowChangeLater());
     // Full, so the first regrouping comes as soon as changes are allowed.
     timeCount = timeToChange;
-    const eng::Vector3 at = transform().position();
-    const eng::Vector3 to =
-        groups::FirstCorner({first, second, third, fourth}, {movePoint1, movePoint2, movePoint3, movePoint4}, at);
-    if (eng::TweenPosition* legs = tweenPosition.Get()) groups::StartLeg(*legs, at, to, legs->duration);
+    groups::StartFirstLeg(tweenPosition.Get(), {first, second, third, fourth},
+                          {movePoint1, movePoint2, movePoint3, movePoint4}, transform().position());
 }
 
 eng::Routine Enemy021Parent::AllowChangeLater() {
@@ -36,20 +34,12 @@ eng::Routine Enemy021Parent::AllowChangeLater() {
 void Enemy021Parent::Update() {
     currentPosition = transform().position();
     if (SettleMembers() || !allowChange) return;
-    timeCount += eng::Time::deltaTime();
-    if (timeCount < timeToChange) return;
-    timeCount = 0;
-    ChangeLayout();
+    if (groups::PeriodDone(timeCount, timeToChange, eng::Time::deltaTime())) ChangeLayout();
 }
 
 void Enemy021Parent::ChangeLayout() {
     const int pick = groups::DrawLayout(_temp);
     _temp = pick;
     if (pick < static_cast<int>(geoList.size())) Regroup(geoList[static_cast<size_t>(pick)].points);
-    const eng::Vector3 at = transform().position();
-    const std::optional<groups::Corner> on = groups::CornerAt(CornersOf(*this), at);
-    eng::TweenPosition* legs = tweenPosition.Get();
-    if (!on || !legs) return;
-    groups::StartLeg(*legs, at, CornersOf(*this)[static_cast<size_t>(groups::NextCorner(*on))],
-                     groups::LegSeconds(*on));
+    groups::StartNextLeg(tweenPosition.Get(), CornersOf(*this), transform().position());
 }

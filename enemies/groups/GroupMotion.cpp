@@ -57,6 +57,13 @@ int DrawLayout(int last) {
     return pick;
 }
 
+bool PeriodDone(float& count, float period, float dt) {
+    count += dt;
+    if (count < period) return false;
+    count = 0;
+    return true;
+}
+
 eng::Vector3 StepToward(eng::Vector3 at, eng::Vector2 target, float speed, float dt) {
     const eng::Vector2 p = eng::Vector2::MoveTowards(eng::Vector2(at), target, speed * dt);
     return {p.x, p.y, at.z};
@@ -71,6 +78,18 @@ void StartLeg(eng::TweenPosition& tween, eng::Vector3 from, eng::Vector3 to, flo
     tween.delay = 0;
     tween.ResetToBeginning();
     tween.PlayForward();
+}
+
+void StartFirstLeg(eng::TweenPosition* tween, const std::array<bool, 4>& flags, const Corners& byFlag,
+                   eng::Vector3 at) {
+    if (tween) StartLeg(*tween, at, FirstCorner(flags, byFlag, at), tween->duration);
+}
+
+bool StartNextLeg(eng::TweenPosition* tween, const Corners& corners, eng::Vector3 at) {
+    const std::optional<Corner> on = CornerAt(corners, at);
+    if (!on || !tween) return false;
+    StartLeg(*tween, at, corners[static_cast<size_t>(NextCorner(*on))], LegSeconds(*on));
+    return true;
 }
 
 }  // namespace groups

@@ -35,10 +35,21 @@ eng::Vector3 FirstCorner(const std::array<bool, 4>& flags, const std::array<eng:
 // A layout index among 0, 1, 2 other than `last`.
 int DrawLayout(int last);
 
+// Adds `dt` to `count`; true, with the count back at 0, once it reaches `period`.
+bool PeriodDone(float& count, float period, float dt);
+
 // One step toward `target` at `speed` per second.
 eng::Vector3 StepToward(eng::Vector3 at, eng::Vector2 target, float speed, float dt);
 
 // Starts a position leg on the carrier's tween from where it stands.
 void StartLeg(eng::TweenPosition& tween, eng::Vector3 from, eng::Vector3 to, float seconds);
+
+// A tour's first leg, from `at` to FirstCorner, over the tween's own duration
+// (nothing without a tween).
+void StartFirstLeg(eng::TweenPosition* tween, const std::array<bool, 4>& flags, const Corners& byFlag,
+                   eng::Vector3 at);
+// The leg on from the corner `at` stands on to the next one; false (and no
+// leg) off a corner or without a tween.
+bool StartNextLeg(eng::TweenPosition* tween, const Corners& corners, eng::Vector3 at);
 
 }  // namespace groups

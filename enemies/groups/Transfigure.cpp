@@ -20,20 +20,15 @@ void Transfigure::Start() {
     listCount = spawned;
     spawned_ = true;
     allowChange = true;
-    const eng::Vector3 at = transform().position();
-    const eng::Vector3 to =
-        groups::FirstCorner({first, second, third, fourth}, {movePoint1, movePoint2, movePoint3, movePoint4}, at);
-    if (eng::TweenPosition* legs = tweenPosition.Get()) groups::StartLeg(*legs, at, to, legs->duration);
+    groups::StartFirstLeg(tweenPosition.Get(), {first, second, third, fourth},
+                          {movePoint1, movePoint2, movePoint3, movePoint4}, transform().position());
     StartCoroutine(Legs());
 }
 
 void Transfigure::Update() {
     currentPosition = transform().position();
     if (SettleMembers() || !allowChange) return;
-    timeCount += eng::Time::deltaTime();
-    if (timeCount < timeToChange) return;
-    timeCount = 0;
-    ChangeLayout();
+    if (groups::PeriodDone(timeCount, timeToChange, eng::Time::deltaTime())) ChangeLayout();
 }
 
 void Transfigure::ChangeLayout() {
@@ -45,10 +40,7 @@ void Transfigure::ChangeLayout() {
 eng::Routine Transfigure::Legs() {
     for (;;) {
         co_await eng::WaitForSeconds(timeToMove);
-        const std::optional<groups::Corner> on = groups::CornerAt(CornersOf(*this), transform().position());
-        eng::TweenPosition* legs = tweenPosition.Get();
-        if (!on || !legs) co_return;  // off a corner the tour ends
-        groups::StartLeg(*legs, transform().position(), CornersOf(*this)[static_cast<size_t>(groups::NextCorner(*on))],
-                         groups::LegSeconds(*on));
+        // Off a corner the tour ends.
+        if (!groups::StartNextLeg(tweenPosition.Get(), CornersOf(*this), transform().position())) co_return;
     }
 }
