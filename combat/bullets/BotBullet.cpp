@@ -133,3 +133,20 @@ void BotBullet::OnTriggerExit2D(eng::Collider2D* other) {
         laserHitPlayer = false;
     }
 }
+
+void BotBullet::TakeChildSize(eng::Vector3 size, float scaleBullet) {
+    bulletScale = size;
+    transform().localScale = size;
+    const float d = scaleBullet > 0 ? scaleBullet : 1;
+    for (auto& h : trailRenderers)
+        if (eng::TrailRenderer* tr = h.Get()) {
+            tr->startWidth /= d;
+            tr->endWidth /= d;
+        }
+    for (auto& h : particleSystems)
+        if (eng::ParticleSystem* p = h.Get()) {
+            eng::Transform& pt = p->transform();
+            if (&pt != &transform()) pt.localScale = pt.localScale * (1.0f / d);
+        }
+    ResetFx();
+}

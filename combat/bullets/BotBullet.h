@@ -56,6 +56,9 @@ protected:
     // The life component of the ship behind a collider, if any.
     static Unit* ShipLifeOf(eng::Collider2D* other);
     void Reflect();
+    // A split child's look: `size` for the round, its trails and particles
+    // brought down by the parent's `scaleBullet` (1 when unset).
+    void TakeChildSize(eng::Vector3 size, float scaleBullet);
 
 private:
     // The template's speed, so a pooled object starts every flight at it

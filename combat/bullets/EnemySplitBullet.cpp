@@ -24,20 +24,7 @@ void EnemySplitBullet::Split() {
         c->splitCount = splitCount + 1;
         c->GetAngle(t.rotation() + splitAngle, accelerationTurn);
         splitAngle += static_cast<float>(step);
-        c->bulletScale = newBulletSize;
-        c->transform().localScale = newBulletSize;
-        const float d = scaleBullet > 0 ? scaleBullet : 1;
-        for (auto& h : c->trailRenderers)
-            if (eng::TrailRenderer* tr = h.Get()) {
-                tr->startWidth /= d;
-                tr->endWidth /= d;
-            }
-        for (auto& h : c->particleSystems)
-            if (eng::ParticleSystem* p = h.Get()) {
-                eng::Transform& pt = p->transform();
-                if (&pt != &c->transform()) pt.localScale = pt.localScale * (1.0f / d);
-            }
-        c->ResetFx();
+        c->TakeChildSize(newBulletSize, scaleBullet);
         c->smoothlyDestroy = true;
         c->timeLife += timeBonus;
         c->currentDamage = half;

@@ -18,7 +18,6 @@ void BossSplitBullet::Split() {
     eng::GameObject* parent = nullptr;
     if (GameController* gc = GameController::Instance.Get()) parent = gc->projectileParent.Get();
     RylBulletManager* registry = RylBulletManager::Instance();
-    const float d = scaleBullet > 0 ? scaleBullet : 1;
     for (int i = 0; i < splitBulletNum; ++i) {
         BossSplitBullet* c = CopyAs<BossSplitBullet>(at, t.rotation(), parent);
         if (!c) break;
@@ -26,19 +25,7 @@ void BossSplitBullet::Split() {
         // Children alternate sides: +a, -a, +a ...
         c->GetAngle(t.rotation() + splitAngle, accelerationTurn);
         splitAngle = -splitAngle;
-        c->bulletScale = newBulletSize;
-        c->transform().localScale = newBulletSize;
-        for (auto& h : c->trailRenderers)
-            if (eng::TrailRenderer* tr = h.Get()) {
-                tr->startWidth /= d;
-                tr->endWidth /= d;
-            }
-        for (auto& h : c->particleSystems)
-            if (eng::ParticleSystem* p = h.Get()) {
-                eng::Transform& pt = p->transform();
-                if (&pt != &c->transform()) pt.localScale = pt.localScale * (1.0f / d);
-            }
-        c->ResetFx();
+        c->TakeChildSize(newBulletSize, scaleBullet);
         c->timeLife += timeBonus;
         c->smoothlyDestroy = true;
         c->SetEnabled(true);
