@@ -99,6 +99,18 @@ bool EnemySteps::InReach() const {
     return std::fabs(p.x) < halfWidth - 1.0f && std::fabs(p.y) < halfHeight - 1.0f;
 }
 
+bool EnemySteps::CloseInForShot(float dt) {
+    if (Halted() || !HasShip()) return false;
+    AimAt(ShipPos(), rotateSpeed * dt);
+    if (distanceBetweenBotAndPlayer > stopDistance || !InReach()) {
+        Thrust();
+        return false;
+    }
+    if (!allowShot || !isVisible) return false;
+    allowShot = false;
+    return true;
+}
+
 void EnemySteps::SpawnEffectHere(const eng::Handle<eng::GameObject>& tmpl, float life) {
     const eng::GameObject* t = tmpl.Get();
     if (!t) return;

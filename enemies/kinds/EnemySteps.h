@@ -40,6 +40,10 @@ protected:
     // kinds that stop short of the ship stop only there, so none parks out of
     // reach and holds its wave open.
     bool InReach() const;
+    // The gunners' step: turns toward the ship and closes in until within
+    // stopDistance and in reach; true there when a shot is allowed and the
+    // unit is on screen, with allowShot then taken.
+    bool CloseInForShot(float dt);
     // A copy of the template at the unit, gone after `life` seconds.
     void SpawnEffectHere(const eng::Handle<eng::GameObject>& tmpl, float life);
 

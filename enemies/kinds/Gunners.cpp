@@ -11,14 +11,7 @@ void Enemy000::Start() {
 }
 
 void Enemy000::Tick(float dt) {
-    if (Halted() || !HasShip()) return;
-    AimAt(ShipPos(), rotateSpeed * dt);
-    if (distanceBetweenBotAndPlayer > stopDistance || !InReach()) {
-        Thrust();
-    } else if (allowShot && isVisible) {
-        allowShot = false;
-        StartCoroutine(ShotCoroutine());
-    }
+    if (CloseInForShot(dt)) StartCoroutine(ShotCoroutine());
 }
 
 eng::Routine Enemy000::ShotCoroutine() {
@@ -35,14 +28,7 @@ void Enemy002::OnEnable() {
 }
 
 void Enemy002::Tick(float dt) {
-    if (Halted() || !HasShip()) return;
-    AimAt(ShipPos(), rotateSpeed * dt);
-    if (distanceBetweenBotAndPlayer > stopDistance || !InReach()) {
-        Thrust();
-    } else if (allowShot && isVisible) {
-        allowShot = false;
-        StartCoroutine(ShotCoroutine());
-    }
+    if (CloseInForShot(dt)) StartCoroutine(ShotCoroutine());
 }
 
 eng::Routine Enemy002::ShotCoroutine() {
