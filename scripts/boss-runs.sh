@@ -15,31 +15,10 @@ BIN=${1:-build/release/pulsewing}
 FRAMES=${2:-60000}
 CHAPTERS=${BOSS_CHAPTERS:-1 2 3 4}
 WAVES=${BOSS_WAVES:-10 20 30 40}
-if [[ ! -x $BIN ]]; then
-  echo "boss-runs: no game binary at $BIN (build it with: make build)" >&2
-  exit 2
-fi
-if [[ -n ${BOSS_KEEP:-} ]]; then
-  WORK=$BOSS_KEEP
-  mkdir -p "$WORK"
-else
-  WORK=$(mktemp -d)
-  trap 'rm -rf "$WORK"' EXIT
-fi
-
-# The fire ship's level and rank by chapter, with the hit points and damage the
-# hangar writes for that level (750 + 75 and 100 + 5 per level above 1).
-ship_flags() {
-  local level rank
-  case $1 in
-    1) level=10 rank=1 ;;
-    2) level=40 rank=2 ;;
-    3) level=70 rank=4 ;;
-    *) level=100 rank=5 ;;
-  esac
-  echo "--set MainShip=1 --set CurrentMainShipId=1 --set Fire_level=$level --set Fire_rank=$rank" \
-       "--set MsFireHp=$((750 + 75 * (level - 1))) --set MsFireDmg=$((100 + 5 * (level - 1)))"
-}
+# shellcheck source=scripts/run-common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/run-common.sh"
+need_binary boss-runs "$BIN"
+work_dir "${BOSS_KEEP:-}"
 
 # The pulse table a player has filled by wave W: 5 nodes at the start and about
 # one more every four waves (most come from kills, which give at most ten a run), row by row ("1" a node, "0" an empty slot).

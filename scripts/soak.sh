@@ -20,39 +20,15 @@ set -uo pipefail
 BIN=${1:-build/release/pulsewing}
 FRAMES=${2:-400000}
 CHAPTERS=${SOAK_CHAPTERS:-1 2 3 4}
-if [[ ! -x $BIN ]]; then
-  echo "soak: no game binary at $BIN (build it with: make build)" >&2
-  exit 2
-fi
-if [[ -n ${SOAK_KEEP:-} ]]; then
-  WORK=$SOAK_KEEP
-  mkdir -p "$WORK"
-else
-  WORK=$(mktemp -d)
-  trap 'rm -rf "$WORK"' EXIT
-fi
+# shellcheck source=scripts/run-common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/run-common.sh"
+need_binary soak "$BIN"
+work_dir "${SOAK_KEEP:-}"
 
 # Warnings and errors a soak may log, with why (extended regular expressions,
 # matched against the line without its level).
 ALLOWED=(
 )
-
-# The ship a player would have reached by each chapter: the fire ship's level
-# and rank, and the HP and damage the hangar saves for that level (the run
-# reads those, not the level): 750 + 75 and 100 + 5 per level above 1. The
-# hangar leaves "CurrentMainShipId" on the ship it last showed; the run's
-# damage is read through it before the ship's life sets it from "MainShip".
-ship_flags() {
-  local level rank
-  case $1 in
-    1) level=10 rank=1 ;;
-    2) level=40 rank=2 ;;
-    3) level=70 rank=4 ;;
-    *) level=100 rank=5 ;;
-  esac
-  echo "--set MainShip=1 --set CurrentMainShipId=1 --set Fire_level=$level --set Fire_rank=$rank" \
-       "--set MsFireHp=$((750 + 75 * (level - 1))) --set MsFireDmg=$((100 + 5 * (level - 1)))"
-}
 
 SANITIZED=${SOAK_SANITIZED:-}
 if [[ -n $SANITIZED && ! -x $SANITIZED ]]; then
