@@ -111,17 +111,27 @@ eng::GameObject* CornerRingTemplate(eng::GameObject* member) {
     return t;
 }
 
-eng::GameObject* ShapesTemplate(eng::GameObject* member) {
-    eng::GameObject* t = Carrier("Transfigure");
-    auto* g = t->AddComponent<Transfigure>();
+// The regrouping blocks' common part: members, layout period, the corners
+// inside the screen, the corner legs and the members' glide.
+template <class Block>
+Block* AddBlock(eng::GameObject* t, eng::GameObject* member, const GroupTuning& tuning) {
+    auto* g = t->AddComponent<Block>();
     g->enemyPrefab = member;
-    g->enemyNum = kShapes.members;
-    g->timeToChange = kShapes.timeToChange;
-    g->timeToMove = kShapes.timeToMove;
+    g->enemyNum = tuning.members;
+    g->timeToChange = tuning.timeToChange;
     g->movePoint1 = kBlockCorners[0];
     g->movePoint2 = kBlockCorners[1];
     g->movePoint3 = kBlockCorners[2];
     g->movePoint4 = kBlockCorners[3];
+    g->tweenPosition = Legs(t, tuning.firstLeg);
+    GiveGlide(member);
+    return g;
+}
+
+eng::GameObject* ShapesTemplate(eng::GameObject* member) {
+    eng::GameObject* t = Carrier("Transfigure");
+    auto* g = AddBlock<Transfigure>(t, member, kShapes);
+    g->timeToMove = kShapes.timeToMove;
     // A row, a chevron and a hexagon of six.
     Transfigure::Geometry row{"Row", {}}, chevron{"Chevron", {}}, hexagon{"Hexagon", {}};
     for (int i = 0; i < 6; ++i) {
@@ -134,21 +144,12 @@ eng::GameObject* ShapesTemplate(eng::GameObject* member) {
         hexagon.listPos.push_back({d.x * 2.0f, d.y * 2.0f, 0});
     }
     g->listGeometry = {row, chevron, hexagon};
-    g->tweenPosition = Legs(t, kShapes.firstLeg);
-    GiveGlide(member);
     return t;
 }
 
 eng::GameObject* BlockTemplate(eng::GameObject* member) {
     eng::GameObject* t = Carrier("Enemy021Parent");
-    auto* g = t->AddComponent<Enemy021Parent>();
-    g->enemyPrefab = member;
-    g->enemyNum = kBlock.members;
-    g->timeToChange = kBlock.timeToChange;
-    g->movePoint1 = kBlockCorners[0];
-    g->movePoint2 = kBlockCorners[1];
-    g->movePoint3 = kBlockCorners[2];
-    g->movePoint4 = kBlockCorners[3];
+    auto* g = AddBlock<Enemy021Parent>(t, member, kBlock);
     g->timeToShot = 2.5f;
     g->timeToNextTurn = 3.5f;
     // A cross, a wedge and a column of five.
@@ -157,8 +158,6 @@ eng::GameObject* BlockTemplate(eng::GameObject* member) {
         {{{0, -1.2f, 0}, {-1.4f, 0, 0}, {1.4f, 0, 0}, {-2.8f, 1.2f, 0}, {2.8f, 1.2f, 0}}},
         {{{0, 0, 0}, {0, 1.6f, 0}, {0, -1.6f, 0}, {0, 3.2f, 0}, {0, -3.2f, 0}}},
     };
-    g->tweenPosition = Legs(t, kBlock.firstLeg);
-    GiveGlide(member);
     return t;
 }
 
