@@ -101,8 +101,11 @@ private:
         if (RylBulletManager* bullets = RylBulletManager::StoredInstance()) {
             for (const RylBulletManager::Slot& s : bullets->bulletList) {
                 const RylBullet* b = s.bullet.Get();
-                if (!b || !b->inFlight() || !b->CompareTag("EnemyProjectile")) continue;
-                threat += SteerPull(ship, Flat(b->transform().position()), kBulletReach, 3.0f, true);
+                if (!b || !b->inFlight()) continue;
+                // Most rounds are out of reach (no pull): skip the tag test for them.
+                const eng::Vector2 at = Flat(b->transform().position());
+                if ((ship - at).Magnitude() > kBulletReach || !b->CompareTag("EnemyProjectile")) continue;
+                threat += SteerPull(ship, at, kBulletReach, 3.0f, true);
             }
         }
         EnemyController* enemies = EnemyController::Find();

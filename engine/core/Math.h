@@ -143,6 +143,12 @@ inline Vector2 DirectionOf(float headingDeg) {
     return {std::cos(r), std::sin(r)};
 }
 inline Vector2 Rotate(Vector2 v, float deg) {
+    // Most parents never turn: no sine for them. sin(+-0) is +-0 and cos is 1,
+    // so this is the same sum to the bit, signed zeros included.
+    if (deg == 0.0f) {
+        const float z = deg * kDeg2Rad;
+        return {v.x - v.y * z, v.x * z + v.y};
+    }
     float r = deg * kDeg2Rad, c = std::cos(r), s = std::sin(r);
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
