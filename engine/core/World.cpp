@@ -195,15 +195,26 @@ GameObject* World::CloneTree(const GameObject* src, GameObject* parent, CloneMap
         map[c.get()] = raw;
         made.push_back(raw);
     }
-    for (GameObject* ch : std::vector<GameObject*>(src->transform_.children_))
-        if (!ch->destroyed_) CloneTree(ch, g, map, made);
+    // The children as they are now, on the shared scratch stack rather than a copy.
+    const auto& children = src->transform_.children_;
+    if (children.empty()) return g;
+    const size_t first = walk_.size();
+    const size_t count = children.size();
+    walk_.insert(walk_.end(), children.begin(), children.end());
+    for (size_t i = 0; i < count; ++i)
+        if (GameObject* ch = walk_[first + i]; !ch->destroyed_) CloneTree(ch, g, map, made);
+    walk_.resize(first);
     return g;
 }
 
 GameObject* World::Clone(const GameObject* original, GameObject* parent, const Vector3* position,
                          float rotation) {
-    CloneMap map;
-    std::vector<Component*> made;
+    // Scratch kept between copies (bullets are copied every frame); done with
+    // before the wake calls below, which may copy objects of their own.
+    static thread_local CloneMap map;
+    static thread_local std::vector<Component*> made;
+    map.clear();
+    made.clear();
     ++suppressWake_;
     GameObject* root = CloneTree(original, parent, map, made);
     for (Component* c : made) c->RemapReferences(map);
