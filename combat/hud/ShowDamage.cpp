@@ -1,5 +1,7 @@
 #include "combat/hud/ShowDamage.h"
 
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -67,7 +69,9 @@ void ShowDamage::Update() {
     size_t keep = 0;
     for (size_t i = 0; i < live_.size(); ++i) {
         if (live_[i].until > now && live_[i].label) {
-            live_[keep++] = live_[i];
+            // Moved, and only when a gap opened: no handle copies per label per frame.
+            if (keep != i) live_[keep] = std::move(live_[i]);
+            ++keep;
             continue;
         }
         if (eng::GameObject* g = live_[i].label.Get()) {
