@@ -299,7 +299,8 @@ void Renderer::Blit(SDL_Texture* tex, const PixelRect& src, const PixelRect& dst
 void Renderer::Triangles(SDL_Texture* tex, const std::vector<Vector2>& xy, const std::vector<Vector2>& uv,
                          const std::vector<Color>& colors, const std::vector<int>& indices, BlendMode blend) {
     if (xy.empty() || indices.empty()) return;
-    std::vector<SDL_Vertex> v(xy.size());
+    std::vector<SDL_Vertex>& v = vertices_;
+    v.resize(xy.size());
     for (size_t i = 0; i < xy.size(); ++i) {
         v[i].position = {xy[i].x, xy[i].y};
         v[i].color = ToSdl(colors.size() == xy.size() ? colors[i] : (colors.empty() ? Color::white() : colors[0]));
@@ -357,14 +358,17 @@ void Renderer::DrawStrip(const std::vector<StripPoint>& pts, BlendMode blend, bo
     if (!renderer_ || pts.size() < 2) return;
     const float k = view_.PixelsPerUnit();
     const size_t n = pts.size();
-    std::vector<Vector2> screen(n);
+    std::vector<Vector2>& screen = stripScreen_;
+    screen.resize(n);
     for (size_t i = 0; i < n; ++i) screen[i] = view_.WorldToScreen(pts[i].position);
-    std::vector<Vector2> xy, uv;
-    std::vector<Color> col;
-    std::vector<int> idx;
-    xy.reserve(n * 2);
-    uv.reserve(n * 2);
-    col.reserve(n * 2);
+    std::vector<Vector2>& xy = stripXy_;
+    std::vector<Vector2>& uv = stripUv_;
+    std::vector<Color>& col = stripColors_;
+    std::vector<int>& idx = stripIndices_;
+    xy.clear();
+    uv.clear();
+    col.clear();
+    idx.clear();
     for (size_t i = 0; i < n; ++i) {
         Vector2 a = screen[i == 0 ? 0 : i - 1], b = screen[i + 1 < n ? i + 1 : n - 1];
         Vector2 t = (b - a).Normalized();

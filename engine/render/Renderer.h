@@ -22,6 +22,7 @@ struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
+struct SDL_Vertex;
 
 namespace eng {
 
@@ -137,6 +138,12 @@ private:
         std::vector<DrawItem> gathered, previous, sorted;
     };
     DrawPass passes_[2];
+    // Scratch for strips and triangles, kept between calls: trails and lines
+    // draw by the hundred a frame.
+    std::vector<Vector2> stripScreen_, stripXy_, stripUv_;
+    std::vector<Color> stripColors_;
+    std::vector<int> stripIndices_;
+    std::vector<SDL_Vertex> vertices_;
     void EvictText();
     SDL_Texture* Upload(const Image& img);
 

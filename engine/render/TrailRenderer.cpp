@@ -19,8 +19,9 @@ void TrailRenderer::LateUpdate() {
 void TrailRenderer::Draw(RenderContext& ctx) {
     if (points_.empty()) return;
     double now = World::Current()->time();
-    std::vector<StripPoint> strip;
-    strip.reserve(points_.size() + 1);
+    // One scratch strip for every trail: drawing happens on one thread.
+    static std::vector<StripPoint> strip;
+    strip.clear();
     for (const Point& p : points_) {
         float t = time > 0 ? Mathf::Clamp01(static_cast<float>((now - p.stamp) / time)) : 1.0f;
         strip.push_back({p.position, Mathf::Lerp(startWidth, endWidth, t) * 0.5f,
@@ -42,8 +43,8 @@ Vector3 LineRenderer::GetPosition(int i) const {
 
 void LineRenderer::Draw(RenderContext& ctx) {
     if (positions.size() < 2) return;
-    std::vector<Vector2> pts;
-    pts.reserve(positions.size());
+    static std::vector<Vector2> pts;
+    pts.clear();
     for (const Vector3& p : positions) pts.push_back(useWorldSpace ? Vector2(p) : Vector2(transform().TransformPoint(p)));
     DrawGlowLine(ctx, pts, startWidth, endWidth, startColor, endColor, glow, blend);
 }
@@ -53,9 +54,9 @@ void DrawGlowLine(RenderContext& ctx, const std::vector<Vector2>& pts, float sta
     if (pts.size() < 2) return;
     float total = 0;
     for (size_t i = 1; i < pts.size(); ++i) total += Vector2::Distance(pts[i - 1], pts[i]);
-    auto build = [&](float widthScale, float alphaScale, bool whiten) {
-        std::vector<StripPoint> s;
-        s.reserve(pts.size());
+    auto build = [&](float widthScale, float alphaScale, bool whiten) -> const std::vector<StripPoint>& {
+        static std::vector<StripPoint> s;
+        s.clear();
         float run = 0;
         for (size_t i = 0; i < pts.size(); ++i) {
             if (i > 0) run += Vector2::Distance(pts[i - 1], pts[i]);
