@@ -28,24 +28,9 @@
 #include "engine/store/Prefs.h"
 #include "scenes/gameplay/GamePlayScene.h"
 
-namespace {
-std::atomic<long> g_allocs{0};
-}
-// Replacing the global operators over malloc and free is what they are for;
-// gcc's heuristic cannot see that the two sides match.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    g_allocs.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) { return operator new(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { operator delete(p); }
-void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
-void operator delete[](void* p, std::size_t) noexcept { operator delete(p); }
-#pragma GCC diagnostic pop
+#include "bench/support/CountAllocations.h"
+
+using bench::g_allocs;
 
 using namespace eng;
 
