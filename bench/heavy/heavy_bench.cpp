@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <vector>
 
@@ -40,6 +41,16 @@
 #include "scenes/gameplay/GamePlayScene.h"
 #include "services/offline/OfflineServices.h"
 
+// Under callgrind (--instr-atstart=no) only the measured frames are counted.
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define HEAVY_PROFILE_START() CALLGRIND_START_INSTRUMENTATION
+#define HEAVY_PROFILE_STOP() CALLGRIND_STOP_INSTRUMENTATION
+#else
+#define HEAVY_PROFILE_START()
+#define HEAVY_PROFILE_STOP()
+#endif
+
 using namespace eng;
 using Clock = std::chrono::steady_clock;
 
@@ -51,6 +62,12 @@ constexpr int kPlayerBullets = 1000;
 constexpr int kEnemyBullets = 1000;
 constexpr int kWarmFrames = 600;
 constexpr int kFrames = 1200;
+// HEAVY_FRAMES shortens the measured run, e.g. under a profiler.
+int FramesToMeasure() {
+    const char* v = std::getenv("HEAVY_FRAMES");
+    const int n = v ? std::atoi(v) : 0;
+    return n > 0 ? n : kFrames;
+}
 constexpr int kVolleysPerFrame = 4;
 // The skills that add bullets or blasts, with how often each is taken.
 constexpr struct {
@@ -159,20 +176,23 @@ int main() {
             lastCpu = CpuUs() - c0;
             return us;
         };
+        const int frames = FramesToMeasure();
         for (int i = 0; i < kWarmFrames; ++i) frame();
-        for (int i = 0; i < kFrames; ++i) {
+        HEAVY_PROFILE_START();
+        for (int i = 0; i < frames; ++i) {
             const double us = frame();
             total += us;
             cpu += lastCpu;
             worst = std::max(worst, us);
         }
-        const double mean = total / kFrames;
+        HEAVY_PROFILE_STOP();
+        const double mean = total / frames;
         std::printf("heavy field: boss %s, %d enemies, %d player bullets, %d enemy bullets\n",
                     bossHandle ? "in the fight" : "gone", reg->LiveCount(), bullets->LivePlayerCount(),
                     bullets->LiveEnemyCount());
         std::printf("heavy frame: %.0f us mean, %.0f us worst\n", mean, worst);
         std::printf("heavy frame ratio sim/budget: %.2f\n", mean / kBudgetUs);
-        std::printf("heavy frame processor time: %.0f us mean\n", cpu / kFrames);
+        std::printf("heavy frame processor time: %.0f us mean\n", cpu / frames);
         world.Quit();
     }
     Audio::Close();

@@ -1,6 +1,7 @@
 #pragma once
 // Components: the game's behaviour, attached to a GameObject and called by the
 // world through the lifecycle below. Derive from Behaviour<T> to get clone().
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -176,5 +177,34 @@ protected:
     using Component::Invoke;
     using Component::InvokeRepeating;
 };
+
+// dynamic_cast of a component to T, remembering each concrete type's answer:
+// a concrete type always holds its T at the same offset (or never), so after
+// the first cast of a type the answer costs a type lookup instead of a walk
+// of the class hierarchy with name compares.
+template <class T>
+T* ComponentCast(Component* c) {
+    if (!c) return nullptr;
+    struct Entry {
+        const std::type_info* type = nullptr;
+        std::ptrdiff_t offset = 0;
+        bool is = false;
+    };
+    static thread_local Entry cache[32];
+    const std::type_info* ti = &typeid(*c);
+    Entry& e = cache[(reinterpret_cast<std::uintptr_t>(ti) >> 4) & 31];
+    if (e.type != ti) {
+        T* t = dynamic_cast<T*>(c);
+        e.type = ti;
+        e.is = t != nullptr;
+        e.offset = t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c) : 0;
+        return t;
+    }
+    return e.is ? reinterpret_cast<T*>(reinterpret_cast<char*>(c) + e.offset) : nullptr;
+}
+template <class T>
+const T* ComponentCast(const Component* c) {
+    return ComponentCast<T>(const_cast<Component*>(c));
+}
 
 }  // namespace eng

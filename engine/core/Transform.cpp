@@ -36,8 +36,58 @@ Transform& Transform::root() {
     return *t;
 }
 
+namespace {
+// Child values on a parent's world pose: the same sums, in the same order, as
+// applying each level's TransformPoint from the root down.
+void Compose(WorldPose& w, const Transform& t) {
+    const Vector3 l = t.localPosition;
+    const Vector2 v = Mathf::Rotate({l.x * w.scale.x, l.y * w.scale.y}, w.rotation);
+    w.position = {w.position.x + v.x, w.position.y + v.y, w.position.z + l.z * w.scale.z};
+    w.rotation = w.rotation + t.localRotation;
+    w.scale = {w.scale.x * t.localScale.x, w.scale.y * t.localScale.y, w.scale.z * t.localScale.z};
+}
+
+// The chain above t, nearest first, up to kMaxDepth levels; returns the
+// topmost transform reached. Chains are shallow: a deeper one is walked again
+// from the top kept.
+constexpr int kMaxDepth = 16;
+const Transform* Chain(const Transform& t, const Transform* (&chain)[kMaxDepth], int& n) {
+    n = 0;
+    const Transform* top = &t;
+    while (n < kMaxDepth && top->parent()) {
+        chain[n++] = top;
+        top = top->parent();
+    }
+    return top;
+}
+
+WorldPose PoseOf(const Transform& t) {
+    const Transform* chain[kMaxDepth];
+    int n;
+    const Transform* top = Chain(t, chain, n);
+    WorldPose w = top->parent() ? PoseOf(*top) : WorldPose{top->localPosition, top->localRotation, top->localScale};
+    while (n > 0) Compose(w, *chain[--n]);
+    return w;
+}
+}  // namespace
+
+WorldPose Transform::world() const {
+    if (!parent_) return {localPosition, localRotation, localScale};
+    const Transform& p = parent_->transform();
+    if (p.parent_) return PoseOf(*this);
+    WorldPose w{p.localPosition, p.localRotation, p.localScale};
+    Compose(w, *this);
+    return w;
+}
+
 Vector3 Transform::position() const {
-    return parent_ ? parent_->transform().TransformPoint(localPosition) : localPosition;
+    if (!parent_) return localPosition;
+    const Transform& p = parent_->transform();
+    if (p.parent_) return PoseOf(*this).position;
+    // Under a root: the common case, without the chain walk.
+    const Vector3 s = p.localScale;
+    const Vector2 v = Mathf::Rotate({localPosition.x * s.x, localPosition.y * s.y}, p.localRotation);
+    return {p.localPosition.x + v.x, p.localPosition.y + v.y, p.localPosition.z + localPosition.z * s.z};
 }
 
 void Transform::SetPosition(Vector3 p) {
@@ -45,41 +95,43 @@ void Transform::SetPosition(Vector3 p) {
 }
 
 float Transform::rotation() const {
-    return parent_ ? parent_->transform().rotation() + localRotation : localRotation;
+    if (!parent_) return localRotation;
+    // Summed from the root down, as the nested form adds them.
+    const Transform* chain[kMaxDepth];
+    int n;
+    const Transform* top = Chain(*this, chain, n);
+    float r = top->parent() ? top->rotation() : top->localRotation;
+    while (n > 0) r = r + chain[--n]->localRotation;
+    return r;
 }
 
 void Transform::SetRotation(float degrees) {
     localRotation = parent_ ? degrees - parent_->transform().rotation() : degrees;
 }
 
-Vector3 Transform::lossyScale() const {
-    if (!parent_) return localScale;
-    Vector3 p = parent_->transform().lossyScale();
-    return {p.x * localScale.x, p.y * localScale.y, p.z * localScale.z};
-}
+Vector3 Transform::lossyScale() const { return parent_ ? PoseOf(*this).scale : localScale; }
 
 void Transform::Translate(Vector3 delta, bool worldSpace) {
     if (worldSpace) {
         SetPosition(position() + delta);
         return;
     }
-    Vector2 d = Mathf::Rotate({delta.x, delta.y}, rotation());
-    SetPosition(position() + Vector3{d.x, d.y, delta.z});
+    const WorldPose w = world();
+    Vector2 d = Mathf::Rotate({delta.x, delta.y}, w.rotation);
+    SetPosition(w.position + Vector3{d.x, d.y, delta.z});
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    Vector3 p = position();
-    Vector3 s = lossyScale();
-    Vector2 v = Mathf::Rotate({local.x * s.x, local.y * s.y}, rotation());
-    return {p.x + v.x, p.y + v.y, p.z + local.z * s.z};
+    const WorldPose w = world();
+    Vector2 v = Mathf::Rotate({local.x * w.scale.x, local.y * w.scale.y}, w.rotation);
+    return {w.position.x + v.x, w.position.y + v.y, w.position.z + local.z * w.scale.z};
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-    Vector3 p = position();
-    Vector3 s = lossyScale();
-    Vector2 v = Mathf::Rotate({world.x - p.x, world.y - p.y}, -rotation());
+    const WorldPose w = this->world();
+    Vector2 v = Mathf::Rotate({world.x - w.position.x, world.y - w.position.y}, -w.rotation);
     auto div = [](float a, float b) { return b != 0.0f ? a / b : 0.0f; };
-    return {div(v.x, s.x), div(v.y, s.y), div(world.z - p.z, s.z)};
+    return {div(v.x, w.scale.x), div(v.y, w.scale.y), div(world.z - w.position.z, w.scale.z)};
 }
 
 void Transform::SetParent(GameObject* parent, bool worldPositionStays) {

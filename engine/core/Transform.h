@@ -10,6 +10,13 @@ namespace eng {
 
 class GameObject;
 
+// A transform's world values, composed in one walk of the parent chain.
+struct WorldPose {
+    Vector3 position;
+    float rotation = 0.0f;  // degrees
+    Vector3 scale{1, 1, 1};
+};
+
 class Transform {
 public:
     explicit Transform(GameObject* owner) : owner_(owner) {}
@@ -29,6 +36,7 @@ public:
     Transform& root();
 
     // World space.
+    WorldPose world() const;
     Vector3 position() const;
     void SetPosition(Vector3 p);
     float rotation() const;

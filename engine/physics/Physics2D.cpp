@@ -107,8 +107,8 @@ Physics2D::Physics2D(World& world) : world_(&world) {
     for (GameObject* g : world.Objects(false))
         for (auto& c : g->components()) {
             if (!c->isActiveAndEnabled()) continue;
-            if (auto* col = dynamic_cast<Collider2D*>(c.get())) Register(col);
-            else if (auto* rb = dynamic_cast<Rigidbody2D*>(c.get())) Register(rb);
+            if (auto* col = ComponentCast<Collider2D>(c.get())) Register(col);
+            else if (auto* rb = ComponentCast<Rigidbody2D>(c.get())) Register(rb);
         }
 }
 
@@ -176,9 +176,9 @@ bool Physics2D::NeedsBody(const Slot& s) const {
 int Physics2D::SlotFor(GameObject* obj) {
     for (auto& c : obj->components()) {
         if (c->destroyed()) continue;
-        if (auto* col = dynamic_cast<Collider2D*>(c.get()); col && col->link_.physics == this)
+        if (auto* col = ComponentCast<Collider2D>(c.get()); col && col->link_.physics == this)
             return col->link_.slot;
-        if (auto* rb = dynamic_cast<Rigidbody2D*>(c.get()); rb && rb->link_.physics == this)
+        if (auto* rb = ComponentCast<Rigidbody2D>(c.get()); rb && rb->link_.physics == this)
             return rb->link_.slot;
     }
     int si;
@@ -443,11 +443,10 @@ b2Body* Physics2D::BodyOf(const Collider2D* c) const {
 void Physics2D::UpdateProxy(Proxy& p) {
     Collider2D* c = p.c;
     auto& L = c->link_;
-    const Transform& t = c->gameObject()->transform();
-    Vector3 pos = t.position();
-    p.xf.Set(b2Vec2(pos.x, pos.y), t.rotation() * kDeg2Rad);
+    const WorldPose w = c->gameObject()->transform().world();
+    p.xf.Set(b2Vec2(w.position.x, w.position.y), w.rotation * kDeg2Rad);
     const Vector2 size = c->LocalSize();
-    const Vector3 scale = t.lossyScale();
+    const Vector3 scale = w.scale;
     if (!(L.offset == c->offset) || !(L.size == size) || !(L.scale == scale)) {
         L.offset = c->offset;
         L.size = size;
@@ -524,8 +523,9 @@ void Physics2D::PreStep(float dt) {
             }
             if (rb->angularVelocity_ != 0.0f) t.SetRotation(t.rotation() + rb->angularVelocity_ * dt);
         }
-        Vector3 p3 = t.position();
-        float r = t.rotation();
+        const WorldPose w = t.world();
+        const Vector3 p3 = w.position;
+        const float r = w.rotation;
         if (!Near(p3.x, s.pos.x) || !Near(p3.y, s.pos.y) || !Near(r, s.rot)) {
             s.pos = {p3.x, p3.y};
             s.rot = r;

@@ -226,7 +226,7 @@ void Renderer::GatherDrawables() {
         DrawPass& pass = passes_[g->layer == kUiLayer ? 1 : 0];
         for (const auto& c : g->components()) {
             if (c->destroyed() || !c->enabled()) continue;
-            if (auto* d = dynamic_cast<Drawable*>(c.get()))
+            if (auto* d = ComponentCast<Drawable>(c.get()))
                 pass.gathered.push_back({d->sortingLayerIndex(), d->sortingOrder, seq++, d});
         }
     });

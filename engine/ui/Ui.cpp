@@ -44,7 +44,7 @@ PointerTarget* DragHandlerAbove(GameObject* from, Component** component) {
         if (g->GetComponent<UiRoot>()) break;
         for (auto& c : g->components()) {
             if (c->destroyed() || !c->enabled()) continue;
-            auto* t = dynamic_cast<PointerTarget*>(c.get());
+            auto* t = ComponentCast<PointerTarget>(c.get());
             if (t && t->WantsDrag() && t->AcceptsPointer()) {
                 *component = c.get();
                 return t;
@@ -58,7 +58,7 @@ PointerTarget* DragHandlerAbove(GameObject* from, Component** component) {
 PointerTarget* AcceptingHandler(GameObject* obj, Component** component) {
     for (auto& c : obj->components()) {
         if (c->destroyed() || !c->enabled()) continue;
-        if (auto* t = dynamic_cast<PointerTarget*>(c.get()); t && t->AcceptsPointer()) {
+        if (auto* t = ComponentCast<PointerTarget>(c.get()); t && t->AcceptsPointer()) {
             if (component) *component = c.get();
             return t;
         }
@@ -109,9 +109,9 @@ const Ui::Kinds& Ui::KindsOf(GameObject* obj) const {
     for (auto& c : obj->components()) {
         if (c->destroyed()) continue;
         Component* raw = c.get();
-        if (!k.widget) k.widget = dynamic_cast<Widget*>(raw);
-        if (!k.panel) k.panel = dynamic_cast<Panel*>(raw);
-        if (!k.scroll) k.scroll = dynamic_cast<ScrollView*>(raw);
+        if (!k.widget) k.widget = ComponentCast<Widget>(raw);
+        if (!k.panel) k.panel = ComponentCast<Panel>(raw);
+        if (!k.scroll) k.scroll = ComponentCast<ScrollView>(raw);
     }
     return k;
 }
