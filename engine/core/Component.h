@@ -91,6 +91,11 @@ public:
                              kSkipTriggerEnter = 8, kSkipTriggerExit = 16;
     uint8_t skippedPhases() const { return skips_; }
 
+    // Bumped by each Destroy(Component*): a cache of a component on its own
+    // object stays good while this is unchanged (pool restores reset every
+    // component of an object, so a cache kept in one starts again there).
+    static uint32_t removalEpoch() { return removalEpoch_; }
+
 protected:
     // Copies the fields, never the lifecycle state, the owner or the life.
     Component& operator=(const Component& o) {
@@ -105,6 +110,7 @@ private:
     friend class World;
     friend class GameObject;
     friend class Timers;
+    friend void Destroy(Component* c);
 #if defined(__GNUC__) && !defined(__clang__)
     void EmptyPhase(uint8_t) {}
 #else
@@ -112,6 +118,7 @@ private:
 #endif
     // The phases this component's type leaves empty (g++; zero elsewhere).
     uint8_t EmptyPhasesOfType() const;
+    static inline uint32_t removalEpoch_ = 0;
     GameObject* owner_ = nullptr;
     // Heads of this component's routines and delayed calls in the world's index.
     uint32_t routineHead_ = 0xFFFFFFFFu;

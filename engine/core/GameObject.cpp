@@ -60,7 +60,9 @@ void Destroy(GameObject* obj, float delay) {
     else W().DestroyObject(obj);
 }
 void Destroy(Component* c) {
-    if (c) W().DestroyComponent(c);
+    if (!c) return;
+    ++Component::removalEpoch_;
+    W().DestroyComponent(c);
 }
 void DontDestroyOnLoad(GameObject* obj) {
     if (obj) W().MarkPersistent(obj);

@@ -108,25 +108,39 @@ void TweenScale::Apply(float t) {
 
 namespace {
 // The cached target while it is alive and on this object; else searched again
-// in the order the tweens have always read them (panels only for alpha).
-int Resolve(const GameObject* g, TweenTargetCache& c, bool panels) {
+// in the order the tweens have always read them (panels only for alpha). A
+// cache confirmed since the last component destruction, held by a tween whose
+// object still stands, is taken as it is.
+int Resolve(const Tweener* self, TweenTargetCache& c, bool panels) {
+    const uint32_t epoch = Component::removalEpoch();
+    if (c.kind != 0 && c.epoch == epoch && !self->destroyed()) return c.kind;
+    const GameObject* g = self->gameObject();
     Component* have = c.comp.Get();
-    if (c.kind != 0 && have && have->gameObject() == g) return c.kind;
-    c = {};
+    if (c.kind != 0 && have && have->gameObject() == g) {
+        c.epoch = epoch;
+        return c.kind;
+    }
+    c.Reset();
     if (panels)
         if (auto* p = g->GetComponent<Panel>()) {
             c.comp = p;
+            c.raw = p;
+            c.epoch = epoch;
             return c.kind = 1;
         }
     if (auto* w = g->GetComponent<Widget>()) {
         c.comp = w;
+        c.raw = w;
+        c.epoch = epoch;
         return c.kind = 2;
     }
     for (auto& comp : g->components())
         if (!comp->destroyed())
             if (auto* t = dynamic_cast<TweenColorTarget*>(comp.get())) {
                 c.comp = comp.get();
+                c.raw = comp.get();
                 c.color = t;
+                c.epoch = epoch;
                 return c.kind = 3;
             }
     return 0;
@@ -134,9 +148,9 @@ int Resolve(const GameObject* g, TweenTargetCache& c, bool panels) {
 }  // namespace
 
 float TweenAlpha::value() const {
-    switch (Resolve(gameObject(), target_, true)) {
-        case 1: return static_cast<Panel*>(target_.comp.Get())->alpha;
-        case 2: return static_cast<Widget*>(target_.comp.Get())->color.a;
+    switch (Resolve(this, target_, true)) {
+        case 1: return static_cast<Panel*>(target_.raw)->alpha;
+        case 2: return static_cast<Widget*>(target_.raw)->color.a;
         case 3: return target_.color->GetTweenColor().a;
         default: return 1;
     }
@@ -144,17 +158,17 @@ float TweenAlpha::value() const {
 
 void TweenAlpha::Apply(float t) {
     float a = from + (to - from) * t;
-    switch (Resolve(gameObject(), target_, true)) {
-        case 1: static_cast<Panel*>(target_.comp.Get())->alpha = a; break;
-        case 2: static_cast<Widget*>(target_.comp.Get())->color.a = a; break;
+    switch (Resolve(this, target_, true)) {
+        case 1: static_cast<Panel*>(target_.raw)->alpha = a; break;
+        case 2: static_cast<Widget*>(target_.raw)->color.a = a; break;
         case 3: target_.color->SetTweenColor(target_.color->GetTweenColor().WithAlpha(a)); break;
         default: break;
     }
 }
 
 Color TweenColor::value() const {
-    switch (Resolve(gameObject(), target_, false)) {
-        case 2: return static_cast<Widget*>(target_.comp.Get())->color;
+    switch (Resolve(this, target_, false)) {
+        case 2: return static_cast<Widget*>(target_.raw)->color;
         case 3: return target_.color->GetTweenColor();
         default: return Color::white();
     }
@@ -163,8 +177,8 @@ Color TweenColor::value() const {
 void TweenColor::Apply(float t) {
     Color c{from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,
             from.a + (to.a - from.a) * t};
-    switch (Resolve(gameObject(), target_, false)) {
-        case 2: static_cast<Widget*>(target_.comp.Get())->color = c; break;
+    switch (Resolve(this, target_, false)) {
+        case 2: static_cast<Widget*>(target_.raw)->color = c; break;
         case 3: target_.color->SetTweenColor(c); break;
         default: break;
     }

@@ -133,12 +133,31 @@ protected:
 };
 
 // What an alpha or colour tween drives on its object (a panel, a widget or a
-// colour target), found once instead of by a type search on every frame; a
-// copy finds its own again.
+// colour target), found once instead of by a type search on every frame. A
+// copy starts empty and finds its own again (pool restores copy every
+// component of an object, so a restored target always comes with an emptied
+// cache). While no component was destroyed since the target was last
+// confirmed, it is used without touching its handle or the target itself.
 struct TweenTargetCache {
     Handle<Component> comp;
-    int kind = 0;  // 0 not found, 1 panel, 2 widget, 3 colour target
+    Component* raw = nullptr;  // comp's target while the cache is good
+    int kind = 0;              // 0 not found, 1 panel, 2 widget, 3 colour target
     TweenColorTarget* color = nullptr;
+    uint32_t epoch = 0;        // Component::removalEpoch() when last confirmed
+
+    TweenTargetCache() = default;
+    TweenTargetCache(const TweenTargetCache&) {}
+    TweenTargetCache& operator=(const TweenTargetCache&) {
+        Reset();
+        return *this;
+    }
+    void Reset() {
+        comp = nullptr;
+        raw = nullptr;
+        kind = 0;
+        color = nullptr;
+        epoch = 0;
+    }
 };
 
 class TweenAlpha : public TweenBehaviour<TweenAlpha> {

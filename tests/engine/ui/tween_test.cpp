@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/pool/ObjectPool.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Tween.h"
@@ -219,6 +220,45 @@ TEST(Tween, EachKindDrivesItsProperty) {
     Color c = color->GetComponent<Label>()->color;
     EXPECT_NEAR(c.g, 0.25f, 1e-3f);
     EXPECT_FLOAT_EQ(c.r, 1);
+}
+
+// The tween keeps its target between frames: it must let go of one that was
+// destroyed, and a pooled copy must drive its own, not the template's.
+TEST(Tween, AlphaTweenFollowsItsTargetWhenItGoesAndThroughThePool) {
+    test::HeadlessWorld hw;
+    GameObject* obj = nullptr;
+    GameObject* tmpl = nullptr;
+    hw.BuildScene("s", [&] {
+        obj = NewObject("sprite");
+        obj->AddComponent<UiSprite>("icon");
+        TweenAlpha::Begin(obj, 1, 0.0f, 1.0f)->style = TweenStyle::Loop;
+        tmpl = NewTemplate("number");
+        tmpl->AddComponent<Label>("1");
+        auto* fade = tmpl->AddComponent<TweenAlpha>();
+        fade->from = 1;
+        fade->to = 0;
+        fade->duration = 1;
+        fade->ResetToBeginning();  // the template's own tween resolves the template's label
+    });
+    hw.Step(15);
+    EXPECT_NEAR(obj->GetComponent<UiSprite>()->color.a, 0.25f, 1e-3f);
+    Destroy(obj->GetComponent<UiSprite>());
+    hw.Step(2);  // the old sprite is freed; the tween finds nothing and writes nowhere
+    auto* fresh = obj->AddComponent<UiSprite>("icon");
+    hw.Step(13);
+    EXPECT_NEAR(fresh->color.a, 0.5f, 1e-3f);
+
+    ObjectPool pool(tmpl);
+    GameObject* a = pool.Take({}, 0);
+    hw.Step(30);
+    EXPECT_NEAR(a->GetComponent<Label>()->color.a, 0.5f, 1e-3f);
+    EXPECT_FLOAT_EQ(tmpl->GetComponent<Label>()->color.a, 1);
+    ASSERT_TRUE(pool.Return(a));
+    GameObject* b = pool.Take({}, 0);
+    ASSERT_EQ(b, a);  // the same object, its components restored from the template
+    hw.Step(15);
+    EXPECT_NEAR(b->GetComponent<Label>()->color.a, 0.75f, 1e-3f);
+    EXPECT_FLOAT_EQ(tmpl->GetComponent<Label>()->color.a, 1);
 }
 
 TEST(Tween, EasingKeepsTheEndsAndBendsTheMiddle) {
