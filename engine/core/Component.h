@@ -126,6 +126,7 @@ private:
     bool enabled_ = true;
     uint8_t skips_ = 0;
     uint8_t phases_ = 0;  // the world's phase lists this one is in (skip bits)
+    uint32_t phaseAt_[3] = {};  // its place in each list it is in (fixed, update, late)
     bool awoken_ = false;
     bool enableCalled_ = false;
     bool started_ = false;

@@ -106,16 +106,19 @@ void World::FixedSteps() {
 void World::RunPhase(PhaseList& phase, void (Component::*fn)()) {
     auto& list = phase.list;
     const uint8_t bit = phase.skipBit;
+    const int at = phase.index;
     const size_t n = list.size();
     size_t kept = 0;
     constexpr size_t kAhead = 8;  // components are scattered on the heap: fetch ahead of the walk
     for (size_t i = 0; i < n; ++i) {
         if (i + kAhead < n) __builtin_prefetch(list[i + kAhead]);
         Component* c = list[i];
+        if (!c) continue;  // freed
         if (c->destroyed_ || !c->enableCalled_ || (c->skips_ & bit)) {
             c->phases_ &= static_cast<uint8_t>(~bit);
             continue;
         }
+        if (kept != i) c->phaseAt_[at] = static_cast<uint32_t>(kept);
         list[kept++] = c;
         if (!c->started_) continue;
         (c->*fn)();
@@ -126,8 +129,23 @@ void World::RunPhase(PhaseList& phase, void (Component::*fn)()) {
     }
     if (kept == n) return;
     const size_t joined = list.size() - n;
-    for (size_t j = 0; j < joined; ++j) list[kept + j] = list[n + j];
+    for (size_t j = 0; j < joined; ++j) {
+        Component* c = list[n + j];
+        list[kept + j] = c;
+        if (c) c->phaseAt_[at] = static_cast<uint32_t>(kept + j);
+    }
     list.resize(kept + joined);
+}
+
+// Leaves the phase lists before it is freed, without a walk of them.
+void World::Unlist(Component* c) {
+    for (PhaseList* p : {&fixedPhase_, &updatePhase_, &latePhase_}) {
+        if (!(c->phases_ & p->skipBit)) continue;
+        c->phases_ &= static_cast<uint8_t>(~p->skipBit);
+        const size_t i = c->phaseAt_[p->index];
+        if (i < p->list.size() && p->list[i] == c) p->list[i] = nullptr;
+        else std::replace(p->list.begin(), p->list.end(), c, static_cast<Component*>(nullptr));
+    }
 }
 
 // A new component joins the phases its type does not leave empty, in
@@ -142,6 +160,7 @@ void World::JoinPhases(Component* c) {
     auto join = [c](PhaseList& p) {
         if ((c->skips_ | c->phases_) & p.skipBit) return;
         c->phases_ |= p.skipBit;
+        c->phaseAt_[p.index] = static_cast<uint32_t>(p.list.size());
         p.list.push_back(c);
     };
     join(fixedPhase_);
@@ -390,16 +409,18 @@ void World::FreeDestroyed() {
     }
     if (!needsCompaction_) return;
     needsCompaction_ = false;
-    // Only the enabled lists and what was destroyed are walked, never every object.
-    auto gone = [](Component* c) { return c->destroyed_; };
-    std::erase_if(fixedPhase_.list, gone);
-    std::erase_if(updatePhase_.list, gone);
-    std::erase_if(latePhase_.list, gone);
+    // Only what was destroyed is walked, never every object or list.
+    for (auto& c : replaced_) Unlist(c.get());
     for (GameObject* o : lostComponents_)
         if (!o->destroyed_)
-            std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return c->destroyed_; });
+            std::erase_if(o->components_, [this](const std::unique_ptr<Component>& c) {
+                if (!c->destroyed_) return false;
+                Unlist(c.get());
+                return true;
+            });
     lostComponents_.clear();
     for (GameObject* o : doomed_) {
+        for (auto& c : o->components_) Unlist(c.get());
         objects_[o->slot_].reset();
         ++freeSlots_;
     }

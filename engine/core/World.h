@@ -180,9 +180,11 @@ private:
     // call after it left; it leaves at the first walk that finds it disabled,
     // destroyed or with an empty phase, so pooled objects waiting inactive
     // cost the walks nothing.
+    // A freed component's place holds null until the next walk closes it.
     struct PhaseList {
         std::vector<Component*> list;
         uint8_t skipBit;
+        int index;  // of the component's place in phaseAt_
     };
 
     void RunStarts();
@@ -205,9 +207,10 @@ private:
     size_t freeSlots_ = 0;
     std::vector<GameObject*> doomed_;  // destroyed, freed at the end of the frame
     std::vector<GameObject*> lostComponents_;  // live objects with a component gone
-    PhaseList fixedPhase_{{}, Component::kSkipFixedUpdate};
-    PhaseList updatePhase_{{}, Component::kSkipUpdate};
-    PhaseList latePhase_{{}, Component::kSkipLateUpdate};
+    PhaseList fixedPhase_{{}, Component::kSkipFixedUpdate, 0};
+    PhaseList updatePhase_{{}, Component::kSkipUpdate, 1};
+    PhaseList latePhase_{{}, Component::kSkipLateUpdate, 2};
+    void Unlist(Component* c);
     std::vector<Handle<Component>> pendingStarts_;
     std::vector<Handle<Component>> startsDue_;  // scratch of RunStarts
     std::vector<GameObject*> walk_;  // scratch stack of tree walks

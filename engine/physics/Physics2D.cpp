@@ -4,7 +4,9 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -71,6 +73,7 @@ struct Physics2D::Proxy {
     bool trigger = false;
     bool circle = true;
     b2Transform xf;  // the object's pose
+    float xfDegrees = 0.0f;  // the turn xf.q was made from (NaN: none yet)
     b2CircleShape circleShape;
     b2PolygonShape boxShape;
     b2AABB aabb;
@@ -79,6 +82,16 @@ struct Physics2D::Proxy {
     }
     b2Vec2 center() const { return b2Mul(xf, circle ? circleShape.m_p : boxShape.m_centroid); }
 };
+
+void Physics2D::IndexSet::Set(size_t i, bool on) {
+    if (i / 64 >= words_.size()) words_.resize(i / 64 + 1, 0);
+    uint64_t& w = words_[i / 64];
+    const uint64_t bit = uint64_t(1) << (i % 64);
+    if (((w & bit) != 0) == on) return;
+    w ^= bit;
+    if (on) ++count_;
+    else --count_;
+}
 
 // Box2D only sees solid colliders; the matrix decides which of them meet.
 class Physics2D::Filter final : public b2ContactFilter {
@@ -200,6 +213,7 @@ void Physics2D::UpdateBody(int si) {
         if (s.body) {
             world2d_->DestroyBody(s.body);
             s.body = nullptr;
+            bodySlots_.Set(static_cast<size_t>(si), false);
         }
         return;
     }
@@ -214,6 +228,7 @@ void Physics2D::UpdateBody(int si) {
         def.angle = s.rot * kDeg2Rad;
         def.fixedRotation = true;
         s.body = world2d_->CreateBody(&def);
+        bodySlots_.Set(static_cast<size_t>(si), true);
         s.dynamic = false;
         s.kinematic = true;
     }
@@ -225,6 +240,7 @@ void Physics2D::FreeSlotIfEmpty(int si) {
     if (!s.colliders.empty() || s.rb) return;
     if (s.body) world2d_->DestroyBody(s.body);
     s.body = nullptr;
+    bodySlots_.Set(static_cast<size_t>(si), false);
     s.obj = nullptr;
     s.dynamic = false;
     freeSlots_.push_back(si);
@@ -303,11 +319,12 @@ void Physics2D::Register(Collider2D* c) {
         pi = static_cast<uint32_t>(proxies_.size());
         proxies_.emplace_back();
         hot_.emplace_back();
-        stamp_.push_back(0);
     }
     L.proxy = static_cast<int>(pi);
     Proxy& p = proxies_[pi];
     p.c = c;
+    p.xfDegrees = std::numeric_limits<float>::quiet_NaN();
+    liveProxies_.Set(pi, true);
     p.slot = si;
     p.layer = L.layer;
     p.trigger = L.trigger;
@@ -378,6 +395,8 @@ void Physics2D::Unregister(Collider2D* x, bool notify) {
     RemoveFixture(x);
     Proxy& p = proxies_[pi];
     p.c = nullptr;
+    liveProxies_.Set(pi, false);
+    hot_[pi].live = false;
     p.slot = -1;
     freeProxies_.push_back(pi);
     auto& list = slots_[si].colliders;
@@ -444,7 +463,12 @@ void Physics2D::UpdateProxy(Proxy& p) {
     Collider2D* c = p.c;
     auto& L = c->link_;
     const WorldPose w = c->gameObject()->transform().world();
-    p.xf.Set(b2Vec2(w.position.x, w.position.y), w.rotation * kDeg2Rad);
+    p.xf.p.Set(w.position.x, w.position.y);
+    // Most colliders keep their turn from step to step: no sine for them.
+    if (std::bit_cast<uint32_t>(w.rotation) != std::bit_cast<uint32_t>(p.xfDegrees)) {
+        p.xf.q.Set(w.rotation * kDeg2Rad);
+        p.xfDegrees = w.rotation;
+    }
     const Vector2 size = c->LocalSize();
     const Vector3 scale = w.scale;
     if (!(L.offset == c->offset) || !(L.size == size) || !(L.scale == scale)) {
@@ -500,13 +524,13 @@ void Physics2D::UpdateProxy(Proxy& p) {
     h.layer = p.layer;
     h.trigger = p.trigger;
     h.circle = p.circle;
+    h.live = true;
 }
 
 void Physics2D::PreStep(float dt) {
-    const size_t n = slots_.size();
-    for (size_t i = 0; i < n; ++i) {
+    bodySlots_.ForEach([&](uint32_t i) {
         Slot& s = slots_[i];
-        if (!s.body) continue;
+        if (!s.body) return;
         Rigidbody2D* rb = s.rb;
         const bool dyn = IsDynamic(s);
         if (dyn != s.dynamic ||
@@ -540,14 +564,13 @@ void Physics2D::PreStep(float dt) {
         } else if (rb) {
             rb->force_ = {};
         }
-    }
+    });
 }
 
 void Physics2D::PostStep() {
-    const size_t n = slots_.size();
-    for (size_t i = 0; i < n; ++i) {
+    bodySlots_.ForEach([&](uint32_t i) {
         Slot& s = slots_[i];
-        if (!s.body || !s.dynamic || !s.body->IsAwake()) continue;
+        if (!s.body || !s.dynamic || !s.body->IsAwake()) return;
         Transform& t = s.obj->transform();
         Vector2 p = V2(s.body->GetPosition());
         float z = t.localPosition.z;
@@ -558,7 +581,7 @@ void Physics2D::PostStep() {
             s.rot = s.body->GetAngle() * kRad2Deg;
             t.SetRotation(s.rot);
         }
-    }
+    });
 }
 
 size_t Physics2D::BucketOf(uint64_t key) const {
@@ -572,9 +595,26 @@ void Physics2D::RebuildGrid() {
     big_.clear();
     fresh_.clear();
     size_t perLayer[LayerMask::kLayerCount] = {};
-    for (uint32_t i = 0; i < proxies_.size(); ++i) {
+    live_.clear();
+    liveProxies_.ForEach([&](uint32_t i) { live_.push_back(i); });
+    const size_t count = live_.size();
+    // Proxies, colliders and objects are scattered: fetch each a few proxies
+    // ahead of the one it is read for.
+    constexpr size_t kProxyAhead = 12, kColliderAhead = 8, kObjectAhead = 4;
+    for (size_t k = 0; k < count; ++k) {
+        if (k + kProxyAhead < count) __builtin_prefetch(&proxies_[live_[k + kProxyAhead]]);
+        if (k + kColliderAhead < count) {
+            const Collider2D* c = proxies_[live_[k + kColliderAhead]].c;
+            __builtin_prefetch(c);
+            __builtin_prefetch(&c->link_);
+        }
+        if (k + kObjectAhead < count) {
+            const GameObject* g = proxies_[live_[k + kObjectAhead]].c->gameObject();
+            __builtin_prefetch(g);
+            __builtin_prefetch(&g->transform());
+        }
+        const uint32_t i = live_[k];
         Proxy& p = proxies_[i];
-        if (!p.c) continue;
         UpdateProxy(p);
         const int64_t x0 = CellOf(p.aabb.lowerBound.x), x1 = CellOf(p.aabb.upperBound.x);
         const int64_t y0 = CellOf(p.aabb.lowerBound.y), y1 = CellOf(p.aabb.upperBound.y);
@@ -670,10 +710,9 @@ void Physics2D::FindPairs() {
     }
     // Colliders too large for the grid meet every other.
     for (uint32_t b : big_)
-        for (uint32_t i = 0; i < proxies_.size(); ++i)
-            if (proxies_[i].c && i != b &&
-                !(std::find(big_.begin(), big_.end(), i) != big_.end() && i < b))
-                TestPair(b, i);
+        liveProxies_.ForEach([&](uint32_t i) {
+            if (i != b && !(std::find(big_.begin(), big_.end(), i) != big_.end() && i < b)) TestPair(b, i);
+        });
     std::sort(newPairs_.begin(), newPairs_.end());
     newPairs_.erase(std::unique(newPairs_.begin(), newPairs_.end()), newPairs_.end());
 
@@ -738,21 +777,24 @@ void Physics2D::Send(Collider2D* self, Collider2D* other, bool enter, int eventI
 void Physics2D::Candidates(const b2AABB& box, uint32_t mask) {
     candidates_.clear();
     if (++query_ == 0) {  // the stamps wrapped: start them over
-        std::fill(stamp_.begin(), stamp_.end(), 0u);
+        for (Hot& h : hot_) h.stamp = 0;
         query_ = 1;
     }
     auto take = [&](uint32_t i) {
-        const Proxy& p = proxies_[i];
-        if (!p.c || stamp_[i] == query_ || !(mask & (1u << p.layer)) || !Touch(p.aabb, box)) return;
-        stamp_[i] = query_;
+        // The packed copy: a query reads no proxy it does not list.
+        Hot& h = hot_[i];
+        if (!h.live || h.stamp == query_ || !(mask & (1u << h.layer)) || !(h.x0 <= box.upperBound.x) ||
+            !(box.lowerBound.x <= h.x1) || !(h.y0 <= box.upperBound.y) || !(box.lowerBound.y <= h.y1))
+            return;
+        h.stamp = query_;
         candidates_.push_back(i);
     };
     const int64_t x0 = CellOf(box.lowerBound.x), x1 = CellOf(box.upperBound.x);
     const int64_t y0 = CellOf(box.lowerBound.y), y1 = CellOf(box.upperBound.y);
     const double cells = static_cast<double>(x1 - x0 + 1) * static_cast<double>(y1 - y0 + 1);
-    if (cells > static_cast<double>(proxies_.size()) + 16.0) {
+    if (cells > static_cast<double>(liveProxies_.count()) + 16.0) {
         // A box larger than the crowd: looking at each collider is cheaper.
-        for (uint32_t i = 0; i < proxies_.size(); ++i) take(i);
+        liveProxies_.ForEach(take);
         return;
     }
     for (int l = 0; l < LayerMask::kLayerCount; ++l) {

@@ -124,8 +124,10 @@ private:
         float cx, cy, r;       // a circle's world centre and radius
         int slot;
         int layer;
+        uint32_t stamp;  // the last query that listed it
         bool trigger;
         bool circle;
+        bool live;
     };
     struct GridEntry {
         uint64_t key;  // layer, cell row, cell column
@@ -166,6 +168,23 @@ private:
     void Overlap(const b2Shape& shape, const b2Transform& xf, uint32_t mask, std::vector<Collider2D*>& out);
     void RefilterAll();
 
+    // Indices in use, walked in index order without touching the free ones.
+    class IndexSet {
+    public:
+        void Set(size_t i, bool on);
+        size_t count() const { return count_; }
+        template <class F>
+        void ForEach(F&& f) const {
+            for (size_t w = 0; w < words_.size(); ++w)
+                for (uint64_t b = words_[w]; b; b &= b - 1)
+                    f(static_cast<uint32_t>(w * 64 + static_cast<size_t>(__builtin_ctzll(b))));
+        }
+
+    private:
+        std::vector<uint64_t> words_;
+        size_t count_ = 0;
+    };
+
     World* world_;
     std::unique_ptr<b2World> world2d_;
     std::unique_ptr<Filter> filter_;
@@ -174,6 +193,9 @@ private:
     std::vector<Proxy> proxies_;
     std::vector<Hot> hot_;
     std::vector<uint32_t> freeProxies_;
+    IndexSet liveProxies_;
+    std::vector<uint32_t> live_;  // scratch: the live proxies of a grid build
+    IndexSet bodySlots_;  // slots with a Box2D body
     std::vector<uint32_t> fresh_;  // proxies made since the last grid build
     std::vector<uint32_t> big_;    // proxies too large for the grid
     std::vector<GridEntry> gather_;   // scratch: entries as made
@@ -185,7 +207,6 @@ private:
     size_t BucketOf(uint64_t key) const;
     std::vector<uint64_t> pairs_;     // touching pairs (lower proxy first), sorted
     std::vector<uint64_t> newPairs_;  // scratch of a pair pass
-    std::vector<uint32_t> stamp_;     // per proxy: the last query that listed it
     uint32_t query_ = 0;
     std::vector<uint32_t> candidates_;
     std::vector<TriggerEvent> events_;
