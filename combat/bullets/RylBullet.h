@@ -98,7 +98,7 @@ public:
     static T* Create(const eng::GameObject* tmpl, eng::Vector3 position, float rotation,
                      eng::GameObject* parent = nullptr) {
         if (!tmpl) return nullptr;
-        eng::GameObject* g = eng::Instantiate(tmpl, position, rotation, parent);
+        eng::GameObject* g = eng::InstantiateReused(tmpl, position, rotation, parent);
         T* b = g ? g->GetComponent<T>() : nullptr;
         if (g && !b) eng::Destroy(g);
         return b;
@@ -106,7 +106,7 @@ public:
     // A copy of a live bullet (its current state), not from the pool.
     template <class T>
     T* CopyAs(eng::Vector3 position, float rotation, eng::GameObject* parent = nullptr) const {
-        eng::GameObject* g = eng::Instantiate(gameObject(), position, rotation, parent);
+        eng::GameObject* g = eng::InstantiateReused(gameObject(), position, rotation, parent);
         T* b = g ? g->GetComponent<T>() : nullptr;
         if (g && !b) eng::Destroy(g);
         return b;

@@ -54,6 +54,14 @@ GameObject* Instantiate(const GameObject* original, Vector3 position, float rota
     return W().Clone(original, parent, &position, rotation);
 }
 
+GameObject* InstantiateReused(const GameObject* original, Vector3 position, float rotation, GameObject* parent) {
+    if (!original || original->destroyed()) {
+        Log::Error("instantiate: the original is missing");
+        return nullptr;
+    }
+    return W().Clone(original, parent, &position, rotation, true);
+}
+
 void Destroy(GameObject* obj, float delay) {
     if (!obj) return;
     if (delay > 0.0f) W().DestroyObjectLater(obj, delay);

@@ -112,6 +112,7 @@ private:
     bool activeCached_ = false;  // active in hierarchy, kept by the world
     uint64_t serial_ = 0;  // creation order
     size_t slot_ = 0;  // index in the world's object list
+    bool reused_ = false;  // made by InstantiateReused: its storage is kept at its end
 };
 
 // Creates an active object in the current scene.
@@ -124,6 +125,13 @@ GameObject* NewTemplate(const std::string& name);
 GameObject* Instantiate(const GameObject* original, GameObject* parent = nullptr);
 GameObject* Instantiate(const GameObject* original, Vector3 position, float rotation,
                         GameObject* parent = nullptr);
+// Instantiate for short-lived copies made by the thousand (bullets that split):
+// the same copy, made in the storage of an earlier such copy of the same shape
+// destroyed since, so that it allocates nothing once enough have lived. The
+// copy is a new object in every way (handles to the old one stay empty); only
+// objects without children are made so, others are plain copies.
+GameObject* InstantiateReused(const GameObject* original, Vector3 position, float rotation,
+                              GameObject* parent = nullptr);
 // Marks at once; freed at the end of the frame; a second call is harmless.
 void Destroy(GameObject* obj, float delay = 0.0f);
 void Destroy(Component* c);

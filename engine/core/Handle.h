@@ -1,11 +1,15 @@
 #pragma once
 // Weak references to objects and components. Anything that can die is held
 // through a Handle, which reads empty the moment its target is destroyed.
+#include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace eng {
 
@@ -38,13 +42,71 @@ protected:
     void Kill() { life_->alive = false; }
     // Ends every handle made so far without ending the object.
     void Renew() { ++life_->gen; }
+    // A destroyed object's storage made into a new object: alive again, and
+    // the handles made to its old life stay empty.
+    void Relive() {
+        life_->alive = true;
+        ++life_->gen;
+    }
 
 private:
     std::shared_ptr<Life> life_;
 };
 
-// Maps originals to their copies while a tree is cloned.
-using CloneMap = std::unordered_map<const Object*, Object*>;
+// Maps originals to their copies while a tree is cloned. A flat list rather
+// than a hash map: copied trees are small and copied every frame (bullets), and
+// a kept list allocates nothing once it has grown; a large one is sorted on its
+// first lookup.
+class CloneMap {
+public:
+    using value_type = std::pair<const Object*, Object*>;
+    using const_iterator = const value_type*;
+
+    // The entry of an original, made (empty) when missing.
+    Object*& operator[](const Object* key) {
+        if (value_type* e = Lookup(key)) return e->second;
+        return Add(key, nullptr);
+    }
+    // A new entry; the caller knows the original is not mapped yet.
+    Object*& Add(const Object* key, Object* copy) {
+        if (!items_.empty() && std::less<const Object*>()(key, items_.back().first)) sorted_ = false;
+        items_.emplace_back(key, copy);
+        return items_.back().second;
+    }
+    const_iterator find(const Object* key) const {
+        const value_type* e = Lookup(key);
+        return e ? e : end();
+    }
+    const_iterator begin() const { return items_.data(); }
+    const_iterator end() const { return items_.data() + items_.size(); }
+    size_t size() const { return items_.size(); }
+    bool empty() const { return items_.empty(); }
+    void clear() {
+        items_.clear();
+        sorted_ = true;
+    }
+
+private:
+    static constexpr size_t kLinear = 16;
+    value_type* Lookup(const Object* key) const {
+        if (items_.size() <= kLinear) {
+            for (value_type& e : items_)
+                if (e.first == key) return &e;
+            return nullptr;
+        }
+        if (!sorted_) {
+            std::sort(items_.begin(), items_.end(),
+                      [](const value_type& a, const value_type& b) { return std::less<const Object*>()(a.first, b.first); });
+            sorted_ = true;
+        }
+        auto it = std::lower_bound(items_.begin(), items_.end(), key,
+                                   [](const value_type& e, const Object* k) { return std::less<const Object*>()(e.first, k); });
+        return (it != items_.end() && it->first == key) ? &*it : nullptr;
+    }
+    // Sorting a large map on lookup changes no mapping.
+    mutable std::vector<value_type> items_;
+    mutable bool sorted_ = true;
+};
 
 template <class T>
 class Handle {

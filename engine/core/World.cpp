@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/core/Log.h"
 
@@ -184,6 +185,13 @@ void World::Quit() {
 GameObject* World::CreateObject(const std::string& name, GameObject* parent, bool isTemplate) {
     auto obj = std::make_unique<GameObject>(name);
     GameObject* g = obj.get();
+    Enlist(std::move(obj), parent, isTemplate);
+    ApplyActive(g);
+    return g;
+}
+
+void World::Enlist(std::unique_ptr<GameObject> obj, GameObject* parent, bool isTemplate) {
+    GameObject* g = obj.get();
     g->serial_ = ++nextSerial_;
     g->template_ = isTemplate || (parent && parent->template_);
     g->slot_ = objects_.size();
@@ -192,7 +200,78 @@ GameObject* World::CreateObject(const std::string& name, GameObject* parent, boo
         g->transform_.parent_ = parent;
         parent->transform_.children_.push_back(g);
     }
-    ApplyActive(g);
+}
+
+size_t World::ShapeOf(const GameObject* g, bool liveOnly) {
+    size_t h = 0x9e3779b97f4a7c15ull;
+    for (auto& c : g->components_) {
+        if (liveOnly && c->destroyed_) continue;
+        h = (h ^ typeid(*c).hash_code()) * 0x100000001b3ull;
+    }
+    return h;
+}
+
+bool World::SameShape(const GameObject* spare, const GameObject* src) const {
+    if (!src->transform_.children_.empty()) return false;
+    size_t k = 0;
+    const auto& mine = spare->components_;
+    for (auto& c : src->components_) {
+        if (c->destroyed_) continue;
+        if (k >= mine.size() || typeid(*mine[k]) != typeid(*c)) return false;
+        ++k;
+    }
+    return k == mine.size();
+}
+
+GameObject* World::CloneIntoSpare(const GameObject* src, GameObject* parent, CloneMap& map,
+                                  std::vector<Component*>& made) {
+    if (spares_.empty() || !src->transform_.children_.empty()) return nullptr;
+    auto it = spares_.find(ShapeOf(src, true));
+    if (it == spares_.end() || it->second.empty()) return nullptr;
+    std::unique_ptr<GameObject> obj = std::move(it->second.back());
+    it->second.pop_back();
+    --spareCount_;
+    GameObject* g = obj.get();
+    if (!SameShape(g, src)) return nullptr;  // another shape of the same key: freed here
+    // The fields first, as a copy's constructors would give them; a type that
+    // can't be assigned in place gives up the spare before anything is listed.
+    size_t k = 0;
+    for (auto& sc : src->components_) {
+        if (sc->destroyed_) continue;
+        Component* c = g->components_[k++].get();
+        if (!c->CopyFrom(*sc)) return nullptr;
+        c->skips_ = sc->skips_;
+    }
+    g->Relive();
+    g->name = src->name;
+    g->tag = src->tag;
+    g->layer = src->layer;
+    g->activeSelf_ = true;  // as a new object's, until the copy's own below (as CloneTree does)
+    g->persistent_ = false;
+    g->destroyed_ = false;
+    g->woken_ = false;
+    g->activeCached_ = false;
+    g->transform_.parent_ = nullptr;
+    g->transform_.children_.clear();
+    g->transform_.CopyLocalFrom(src->transform_);
+    Enlist(std::move(obj), parent, false);
+    ApplyActive(g);  // under the suppressed wake of the copy: caches the active state only
+    g->activeSelf_ = src->activeSelf_;
+    map.Add(src, g);
+    k = 0;
+    for (auto& sc : src->components_) {
+        if (sc->destroyed_) continue;
+        Component* c = g->components_[k++].get();
+        c->Relive();
+        c->routineHead_ = c->invokeHead_ = 0xFFFFFFFFu;  // cancelled at its destruction
+        c->phases_ = 0;
+        c->awoken_ = c->enableCalled_ = c->started_ = c->startQueued_ = false;
+        c->startFrame_ = 0;
+        c->destroyed_ = false;
+        Listed(c);
+        map.Add(sc.get(), c);
+        made.push_back(c);
+    }
     return g;
 }
 
@@ -203,7 +282,7 @@ GameObject* World::CloneTree(const GameObject* src, GameObject* parent, CloneMap
     g->layer = src->layer;
     g->activeSelf_ = src->activeSelf_;
     g->transform_.CopyLocalFrom(src->transform_);
-    map[src] = g;
+    map.Add(src, g);
     for (auto& c : src->components_) {
         if (c->destroyed_) continue;
         auto copy = c->Clone();
@@ -211,7 +290,7 @@ GameObject* World::CloneTree(const GameObject* src, GameObject* parent, CloneMap
         Component* raw = copy.get();
         g->components_.push_back(std::move(copy));
         Listed(raw);
-        map[c.get()] = raw;
+        map.Add(c.get(), raw);
         made.push_back(raw);
     }
     // The children as they are now, on the shared scratch stack rather than a copy.
@@ -227,7 +306,7 @@ GameObject* World::CloneTree(const GameObject* src, GameObject* parent, CloneMap
 }
 
 GameObject* World::Clone(const GameObject* original, GameObject* parent, const Vector3* position,
-                         float rotation) {
+                         float rotation, bool reuse) {
     // Scratch kept between copies (bullets are copied every frame); done with
     // before the wake calls below, which may copy objects of their own.
     static thread_local CloneMap map;
@@ -235,7 +314,9 @@ GameObject* World::Clone(const GameObject* original, GameObject* parent, const V
     map.clear();
     made.clear();
     ++suppressWake_;
-    GameObject* root = CloneTree(original, parent, map, made);
+    GameObject* root = reuse ? CloneIntoSpare(original, parent, map, made) : nullptr;
+    if (!root) root = CloneTree(original, parent, map, made);
+    root->reused_ = reuse;
     for (Component* c : made) c->RemapReferences(map);
     if (position) {
         root->transform_.SetPosition(*position);
@@ -421,6 +502,11 @@ void World::FreeDestroyed() {
     lostComponents_.clear();
     for (GameObject* o : doomed_) {
         for (auto& c : o->components_) Unlist(c.get());
+        // A reused copy's storage waits for the next copy of its shape.
+        if (o->reused_ && o->transform_.children_.empty() && spareCount_ < kMaxSpares) {
+            spares_[ShapeOf(o, false)].push_back(std::move(objects_[o->slot_]));
+            ++spareCount_;
+        }
         objects_[o->slot_].reset();
         ++freeSlots_;
     }

@@ -124,13 +124,14 @@ private:
     friend GameObject* NewTemplate(const std::string&);
     friend GameObject* Instantiate(const GameObject*, GameObject*);
     friend GameObject* Instantiate(const GameObject*, Vector3, float, GameObject*);
+    friend GameObject* InstantiateReused(const GameObject*, Vector3, float, GameObject*);
     friend void Destroy(GameObject*, float);
     friend void Destroy(Component*);
     friend void DontDestroyOnLoad(GameObject*);
 
     GameObject* CreateObject(const std::string& name, GameObject* parent, bool isTemplate);
     GameObject* Clone(const GameObject* original, GameObject* parent, const Vector3* position,
-                      float rotation);
+                      float rotation, bool reuse = false);
     void DestroyObject(GameObject* obj);
     void DestroyObjectLater(GameObject* obj, float delay);
     void DestroyComponent(Component* c);
@@ -199,6 +200,15 @@ private:
     void MarkDestroyed(GameObject* obj);
     GameObject* CloneTree(const GameObject* src, GameObject* parent, CloneMap& map,
                           std::vector<Component*>& made);
+    // The slot bookkeeping of a new object (fresh or reused) under a parent.
+    void Enlist(std::unique_ptr<GameObject> obj, GameObject* parent, bool isTemplate);
+    // A copy of a childless original in a kept storage of its shape; nullptr
+    // when none is kept (or it can't be assigned in place).
+    GameObject* CloneIntoSpare(const GameObject* src, GameObject* parent, CloneMap& map,
+                               std::vector<Component*>& made);
+    // The component types of an object in order (only the live ones of an original).
+    static size_t ShapeOf(const GameObject* g, bool liveOnly);
+    bool SameShape(const GameObject* spare, const GameObject* src) const;
     int suppressWake_ = 0;
 
     // In creation order; a freed object leaves an empty slot until enough of
@@ -217,6 +227,10 @@ private:
     std::vector<std::unique_ptr<Component>> replaced_;  // freed after the next compaction
     bool needsCompaction_ = false;
     uint64_t nextSerial_ = 0;
+    // Storage of destroyed InstantiateReused copies by shape, for the next ones.
+    std::unordered_map<size_t, std::vector<std::unique_ptr<GameObject>>> spares_;
+    size_t spareCount_ = 0;
+    static constexpr size_t kMaxSpares = 8192;
 
     Timers timers_{*this};
     std::vector<DelayedDestroy> delayedDestroys_;
