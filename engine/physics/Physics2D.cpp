@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/CircleOverlap.h"
 #include "engine/core/Log.h"
 
 namespace eng {
@@ -818,9 +819,12 @@ void Physics2D::Overlap(const b2Shape& shape, const b2Transform& xf, uint32_t ma
     b2AABB box;
     shape.ComputeAABB(&box, xf, 0);
     Candidates(box, mask);
+    const auto* circle = shape.m_type == b2Shape::e_circle ? static_cast<const b2CircleShape*>(&shape) : nullptr;
     for (uint32_t i : candidates_) {
         const Proxy& p = proxies_[i];
-        if (b2TestOverlap(&shape, 0, &p.shape(), 0, xf, p.xf)) out.push_back(p.c);
+        const bool hit = circle && p.circle ? CirclesOverlap(*circle, xf, p.circleShape, p.xf)
+                                            : b2TestOverlap(&shape, 0, &p.shape(), 0, xf, p.xf);
+        if (hit) out.push_back(p.c);
     }
 }
 

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <box2d/box2d.h>
+
 #include <algorithm>
+#include <cmath>
+#include <random>
 #include <set>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/CircleOverlap.h"
 #include "engine/physics/Physics2D.h"
 #include "tests/support/HeadlessWorld.h"
 #include "tests/support/PhysicsInputHelpers.h"
@@ -137,3 +142,34 @@ TEST_F(Queries, ColliderBoundsFollowTheTransform) {
 }
 
 }  // namespace
+
+// The direct circle test agrees with Box2D's general one, on random pairs and
+// on pairs a few float steps either side of touching, turned and offset.
+TEST(CircleOverlap, AgreesWithBox2D) {
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<float> u(-3.0f, 3.0f), r(0.01f, 1.5f), turn(-3.2f, 3.2f);
+    int touching = 0, apart = 0;
+    for (int i = 0; i < 20000; ++i) {
+        b2CircleShape a, b;
+        a.m_radius = r(rng);
+        b.m_radius = r(rng);
+        a.m_p.Set(i % 3 ? 0.0f : u(rng) * 0.1f, 0.0f);
+        b.m_p.Set(0.0f, i % 5 ? 0.0f : u(rng) * 0.1f);
+        b2Transform xa(b2Vec2(u(rng), u(rng)), b2Rot(turn(rng)));
+        b2Transform xb(b2Vec2(u(rng), u(rng)), b2Rot(turn(rng)));
+        if (i % 2) {
+            // Move b to just about touching a along the line of centres.
+            const b2Vec2 ca = b2Mul(xa, a.m_p), cb = b2Mul(xb, b.m_p);
+            b2Vec2 dir = cb - ca;
+            if (dir.Normalize() < 1e-3f) continue;
+            float d = a.m_radius + b.m_radius;
+            for (int k = (i / 2) % 7 - 3; k != 0; k += k > 0 ? -1 : 1) d = std::nextafter(d, k > 0 ? 10.0f : 0.0f);
+            xb.p = ca + d * dir - b2Mul(xb.q, b.m_p);
+        }
+        const bool want = b2TestOverlap(&a, 0, &b, 0, xa, xb);
+        ASSERT_EQ(eng::CirclesOverlap(a, xa, b, xb), want) << "case " << i;
+        (want ? touching : apart)++;
+    }
+    EXPECT_GT(touching, 1000);
+    EXPECT_GT(apart, 1000);
+}
