@@ -99,8 +99,20 @@ private:
     eng::Vector2 Desire(eng::Vector2 ship) {
         eng::Vector2 threat;
         if (RylBulletManager* bullets = RylBulletManager::StoredInstance()) {
-            for (const RylBulletManager::Slot& s : bullets->bulletList) {
-                const RylBullet* b = s.bullet.Get();
+            const auto& list = bullets->bulletList;
+            const size_t n = list.size();
+            // Thousands of rounds scattered on the heap: fetch each one's life
+            // and component ahead of its turn, then (once it checks out) its object.
+            constexpr size_t kLifeAhead = 8, kObjectAhead = 4;
+            for (size_t k = 0; k < n; ++k) {
+                if (k + kLifeAhead < n) {
+                    __builtin_prefetch(list[k + kLifeAhead].bullet.LifeRef().get());
+                    __builtin_prefetch(list[k + kLifeAhead].bullet.RawUnchecked());
+                }
+                if (k + kObjectAhead < n)
+                    if (const RylBullet* ahead = list[k + kObjectAhead].bullet.Get())
+                        __builtin_prefetch(&ahead->gameObject()->transform());
+                const RylBullet* b = list[k].bullet.Get();
                 if (!b || !b->inFlight()) continue;
                 // Most rounds are out of reach (no pull): skip the tag test for them.
                 const eng::Vector2 at = Flat(b->transform().position());

@@ -19,9 +19,10 @@ World::World() {
 
 World::~World() {
     timers_.Clear();
-    fixedPhase_.list.clear();
-    updatePhase_.list.clear();
-    latePhase_.list.clear();
+    for (PhaseList* p : {&fixedPhase_, &updatePhase_, &latePhase_}) {
+        p->list.clear();
+        p->holes = 0;
+    }
     // Children are freed with the flat list; unlink them first so no destructor
     // walks a freed parent.
     for (auto& o : objects_) {
@@ -107,35 +108,37 @@ void World::FixedSteps() {
 void World::RunPhase(PhaseList& phase, void (Component::*fn)()) {
     auto& list = phase.list;
     const uint8_t bit = phase.skipBit;
-    const int at = phase.index;
     const size_t n = list.size();
-    size_t kept = 0;
     constexpr size_t kAhead = 8;  // components are scattered on the heap: fetch ahead of the walk
+    // One that leaves leaves a hole: the others keep their places (and their
+    // cache lines clean) until the holes are worth closing.
+    auto leave = [&](size_t i, Component* c) {
+        c->phases_ &= static_cast<uint8_t>(~bit);
+        list[i] = nullptr;
+        ++phase.holes;
+    };
     for (size_t i = 0; i < n; ++i) {
         if (i + kAhead < n) __builtin_prefetch(list[i + kAhead]);
         Component* c = list[i];
-        if (!c) continue;  // freed
+        if (!c) continue;
         if (c->destroyed_ || !c->enableCalled_ || (c->skips_ & bit)) {
-            c->phases_ &= static_cast<uint8_t>(~bit);
+            leave(i, c);
             continue;
         }
-        if (kept != i) c->phaseAt_[at] = static_cast<uint32_t>(kept);
-        list[kept++] = c;
         if (!c->started_) continue;
         (c->*fn)();
-        if (c->skips_ & bit) {  // it reached the empty phase
-            c->phases_ &= static_cast<uint8_t>(~bit);
-            --kept;
+        if (c->skips_ & bit) leave(i, c);  // it reached the empty phase
+    }
+    if (phase.holes <= 64 || phase.holes * 4 <= list.size()) return;
+    // Closed in order, so the walks keep their order.
+    size_t kept = 0;
+    for (size_t i = 0; i < list.size(); ++i)
+        if (Component* c = list[i]) {
+            if (kept != i) c->phaseAt_[phase.index] = static_cast<uint32_t>(kept);
+            list[kept++] = c;
         }
-    }
-    if (kept == n) return;
-    const size_t joined = list.size() - n;
-    for (size_t j = 0; j < joined; ++j) {
-        Component* c = list[n + j];
-        list[kept + j] = c;
-        if (c) c->phaseAt_[at] = static_cast<uint32_t>(kept + j);
-    }
-    list.resize(kept + joined);
+    list.resize(kept);
+    phase.holes = 0;
 }
 
 // Leaves the phase lists before it is freed, without a walk of them.
@@ -146,6 +149,7 @@ void World::Unlist(Component* c) {
         const size_t i = c->phaseAt_[p->index];
         if (i < p->list.size() && p->list[i] == c) p->list[i] = nullptr;
         else std::replace(p->list.begin(), p->list.end(), c, static_cast<Component*>(nullptr));
+        ++p->holes;
     }
 }
 

@@ -181,11 +181,13 @@ private:
     // call after it left; it leaves at the first walk that finds it disabled,
     // destroyed or with an empty phase, so pooled objects waiting inactive
     // cost the walks nothing.
-    // A freed component's place holds null until the next walk closes it.
+    // A component that leaves (or is freed) leaves a null hole; the holes are
+    // closed, in order, once they are a quarter of the list.
     struct PhaseList {
         std::vector<Component*> list;
         uint8_t skipBit;
         int index;  // of the component's place in phaseAt_
+        size_t holes = 0;
     };
 
     void RunStarts();
@@ -217,9 +219,9 @@ private:
     size_t freeSlots_ = 0;
     std::vector<GameObject*> doomed_;  // destroyed, freed at the end of the frame
     std::vector<GameObject*> lostComponents_;  // live objects with a component gone
-    PhaseList fixedPhase_{{}, Component::kSkipFixedUpdate, 0};
-    PhaseList updatePhase_{{}, Component::kSkipUpdate, 1};
-    PhaseList latePhase_{{}, Component::kSkipLateUpdate, 2};
+    PhaseList fixedPhase_{{}, Component::kSkipFixedUpdate, 0, 0};
+    PhaseList updatePhase_{{}, Component::kSkipUpdate, 1, 0};
+    PhaseList latePhase_{{}, Component::kSkipLateUpdate, 2, 0};
     void Unlist(Component* c);
     std::vector<Handle<Component>> pendingStarts_;
     std::vector<Handle<Component>> startsDue_;  // scratch of RunStarts
