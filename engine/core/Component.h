@@ -96,12 +96,19 @@ public:
     // component of an object, so a cache kept in one starts again there).
     static uint32_t removalEpoch() { return removalEpoch_; }
 
+    // While idle the world skips this component's per-frame calls; it keeps its
+    // place in their order. For a component whose call would do nothing (an
+    // emitter with nothing live and nothing to emit); copies start awake.
+    bool idle() const { return idle_; }
+
 protected:
+    void SetIdle(bool on) { idle_ = on; }
     // Copies the fields, never the lifecycle state, the owner or the life.
     Component& operator=(const Component& o) {
         if (this != &o) {
             Object::operator=(o);
             enabled_ = o.enabled_;
+            idle_ = false;
         }
         return *this;
     }
@@ -133,6 +140,7 @@ private:
     bool startQueued_ = false;
     uint64_t startFrame_ = 0;
     bool destroyed_ = false;
+    bool idle_ = false;  // beside the flags the phase walk reads anyway
 };
 
 // For a component that writes its own Clone (one not made through Behaviour):

@@ -125,7 +125,7 @@ void World::RunPhase(PhaseList& phase, void (Component::*fn)()) {
             leave(i, c);
             continue;
         }
-        if (!c->started_) continue;
+        if (!c->started_ || c->idle_) continue;
         (c->*fn)();
         if (c->skips_ & bit) leave(i, c);  // it reached the empty phase
     }

@@ -17,7 +17,11 @@ uint64_t NextSeed() {
 void ParticleSystem::Awake() {
     rng_ = NextSeed();
     if (playOnAwake) Play();
+    Settle();
 }
+
+// Nothing live and nothing to emit: the update would do nothing, so the world skips it.
+void ParticleSystem::Settle() { SetIdle(!playing_ && particles_.empty()); }
 
 float ParticleSystem::Rand(float a, float b) {
     if (rng_ == 0) rng_ = NextSeed();
@@ -41,21 +45,25 @@ void ParticleSystem::Play() {
         nextBurst_ = 0;
     }
     playing_ = true;
+    Settle();
 }
 
 void ParticleSystem::Stop(bool clearParticles) {
     playing_ = false;
     if (clearParticles) Clear();
+    Settle();
 }
 
 void ParticleSystem::Clear() {
     particles_.clear();
     emitCarry_ = 0;
+    Settle();
 }
 
 void ParticleSystem::Emit(int count) { Spawn(count); }
 
 void ParticleSystem::Spawn(int count) {
+    if (count <= 0) return;  // most steps of a steady rate spawn nothing: no transform reads
     const float k = ScaleFactor();
     Vector2 origin = worldSpace && gameObject() ? Vector2(transform().position()) : Vector2{};
     float heading = gameObject() ? transform().rotation() : 0.0f;
@@ -72,6 +80,7 @@ void ParticleSystem::Spawn(int count) {
         p.rotation = Rand(0, 360);
         particles_.push_back(p);
     }
+    SetIdle(false);
 }
 
 void ParticleSystem::Update() { Simulate(Time::deltaTime()); }
@@ -86,7 +95,10 @@ void ParticleSystem::Simulate(float dt) {
     }
     std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
 
-    if (!playing_) return;
+    if (!playing_) {
+        Settle();
+        return;
+    }
     float before = cycleTime_;
     cycleTime_ += dt;
     // Bursts whose time was crossed this step.
@@ -107,6 +119,7 @@ void ParticleSystem::Simulate(float dt) {
             playing_ = false;
         }
     }
+    Settle();
 }
 
 void ParticleSystem::Draw(RenderContext& ctx) {

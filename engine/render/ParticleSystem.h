@@ -73,6 +73,7 @@ private:
     float Rand(float a, float b);
     float ScaleFactor() const;
     void Spawn(int count);
+    void Settle();
 
     std::vector<Particle> particles_;
     float cycleTime_ = 0;

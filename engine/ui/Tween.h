@@ -139,11 +139,12 @@ protected:
 // cache). While no component was destroyed since the target was last
 // confirmed, it is used without touching its handle or the target itself.
 struct TweenTargetCache {
-    Handle<Component> comp;
+    // What a frame reads first, next to the tween's from and to.
     Component* raw = nullptr;  // comp's target while the cache is good
     int kind = 0;              // 0 not found, 1 panel, 2 widget, 3 colour target
-    TweenColorTarget* color = nullptr;
     uint32_t epoch = 0;        // Component::removalEpoch() when last confirmed
+    TweenColorTarget* color = nullptr;
+    Handle<Component> comp;
 
     TweenTargetCache() = default;
     TweenTargetCache(const TweenTargetCache&) {}

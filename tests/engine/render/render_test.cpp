@@ -238,6 +238,18 @@ TEST(ParticleSystem, OnceCycleStopsAfterItsParticlesDie) {
     hw.StepSeconds(0.5);
     EXPECT_EQ(ps->particleCount(), 0);
     EXPECT_FALSE(ps->isPlaying());
+    // Spent, the world stops calling it; a play or an emit brings it back.
+    EXPECT_TRUE(ps->idle());
+    ps->Play();
+    hw.Step(1);
+    EXPECT_EQ(ps->particleCount(), 8);
+    hw.StepSeconds(0.5);
+    EXPECT_TRUE(ps->idle());
+    ps->Emit(3);
+    EXPECT_FALSE(ps->idle());
+    hw.StepSeconds(0.5);  // the emitted ones age and die in the world's steps
+    EXPECT_EQ(ps->particleCount(), 0);
+    EXPECT_TRUE(ps->idle());
 }
 
 TEST(TrailRenderer, OldPointsFallOffAndClearEmpties) {
