@@ -5,24 +5,39 @@
 
 namespace eng {
 
-void TrailRenderer::Clear() { points_.clear(); }
+void TrailRenderer::Clear() {
+    points_.clear();
+    head_ = 0;
+}
 
 void TrailRenderer::LateUpdate() {
     double now = World::Current()->time();
-    std::erase_if(points_, [&](const Point& p) { return now - p.stamp > time; });
+    if (head_ < points_.size() && now - frontStamp_ > time) {
+        while (head_ < points_.size() && now - points_[head_].stamp > time) ++head_;
+        if (head_ == points_.size()) Clear();
+        else frontStamp_ = points_[head_].stamp;
+    }
     if (!emitting) return;
     Vector2 here = transform().position();
-    if (points_.empty() || Vector2::Distance(points_.back().position, here) >= minVertexDistance)
-        points_.push_back({here, now});
+    const bool empty = head_ == points_.size();
+    if (!empty && !(Vector2::Distance(last_, here) >= minVertexDistance)) return;
+    if (!empty && head_ > 0 && points_.size() == points_.capacity()) {
+        points_.erase(points_.begin(), points_.begin() + static_cast<std::ptrdiff_t>(head_));
+        head_ = 0;
+    }
+    points_.push_back({here, now});
+    last_ = here;
+    if (empty) frontStamp_ = now;
 }
 
 void TrailRenderer::Draw(RenderContext& ctx) {
-    if (points_.empty()) return;
+    if (head_ == points_.size()) return;
     double now = World::Current()->time();
     // One scratch strip for every trail: drawing happens on one thread.
     static std::vector<StripPoint> strip;
     strip.clear();
-    for (const Point& p : points_) {
+    for (size_t i = head_; i < points_.size(); ++i) {
+        const Point& p = points_[i];
         float t = time > 0 ? Mathf::Clamp01(static_cast<float>((now - p.stamp) / time)) : 1.0f;
         strip.push_back({p.position, Mathf::Lerp(startWidth, endWidth, t) * 0.5f,
                          Color::Lerp(startColor, endColor, t)});

@@ -20,7 +20,7 @@ public:
     BlendMode blend = BlendMode::Additive;
 
     void Clear();
-    int positionCount() const { return static_cast<int>(points_.size()); }
+    int positionCount() const { return static_cast<int>(points_.size() - head_); }
 
     void OnEnable() override { Clear(); }
     void LateUpdate() override;
@@ -31,7 +31,15 @@ private:
         Vector2 position;
         double stamp;
     };
-    std::vector<Point> points_;  // oldest first
+    // Oldest first; the live ones start at head_. Points are stamped in time
+    // order, so those that fall off are always a run at the front: the head
+    // moves past them and the storage closes up only when it is full.
+    std::vector<Point> points_;
+    size_t head_ = 0;
+    // Copies of the front point's stamp and the newest point's position, so a
+    // frame in which nothing falls off reads no point.
+    double frontStamp_ = 0;
+    Vector2 last_;
 };
 
 class LineRenderer : public Behaviour<LineRenderer>, public Drawable {

@@ -268,6 +268,14 @@ TEST(TrailRenderer, OldPointsFallOffAndClearEmpties) {
     // A quarter second at 60 frames: about 15 points, not 30.
     EXPECT_LE(tr->positionCount(), 17);
     EXPECT_GE(tr->positionCount(), 14);
+    for (int i = 30; i < 300; ++i) {  // a long flight: the count holds
+        tr->transform().localPosition = {0, i * 0.1f, 0};
+        hw.Step();
+    }
+    EXPECT_LE(tr->positionCount(), 17);
+    EXPECT_GE(tr->positionCount(), 14);
+    hw.StepSeconds(0.5);  // standing still, the old points fall off: only the head's is left
+    EXPECT_EQ(tr->positionCount(), 1);
     tr->Clear();
     EXPECT_EQ(tr->positionCount(), 0);
     hw.Step();  // standing still adds one point, not a jump
