@@ -60,23 +60,47 @@ void ShowDamage::Show(int damage, eng::Vector2 position, const hud::HitKind& kin
         fade->ResetToBeginning();
         fade->PlayForward();
     }
-    live_.push_back({go, eng::World::Current()->time() + duration});
+    const double until = eng::World::Current()->time() + duration;
+    if (head_ < live_.size() && until < live_.back().until) ordered_ = false;
+    live_.push_back({go, until});
+}
+
+void ShowDamage::Expire(Live& n) {
+    if (eng::GameObject* g = n.label.Get()) {
+        if (!pool_.pool || !pool_.pool->Return(g)) eng::Destroy(g);
+    }
+    n.label = nullptr;
 }
 
 void ShowDamage::Update() {
-    if (live_.empty()) return;
-    const double now = eng::World::Current()->time();
-    size_t keep = 0;
-    for (size_t i = 0; i < live_.size(); ++i) {
-        if (live_[i].until > now && live_[i].label) {
-            // Moved, and only when a gap opened: no handle copies per label per frame.
-            if (keep != i) live_[keep] = std::move(live_[i]);
-            ++keep;
-            continue;
-        }
-        if (eng::GameObject* g = live_[i].label.Get()) {
-            if (!pool_.pool || !pool_.pool->Return(g)) eng::Destroy(g);
-        }
+    if (head_ == live_.size()) {
+        live_.clear();
+        head_ = 0;
+        ordered_ = true;
+        return;
     }
-    live_.resize(keep);
+    const double now = eng::World::Current()->time();
+    if (ordered_) {
+        // Indices, not references: a return to the pool may show another number.
+        while (head_ < live_.size() && !(live_[head_].until > now)) Expire(live_[head_++]);
+    } else {
+        size_t keep = head_;
+        for (size_t i = head_; i < live_.size(); ++i) {
+            if (live_[i].until > now) {
+                if (keep != i) live_[keep] = std::move(live_[i]);
+                ++keep;
+                continue;
+            }
+            Expire(live_[i]);
+        }
+        live_.resize(keep);
+    }
+    if (head_ == live_.size()) {
+        live_.clear();
+        head_ = 0;
+        ordered_ = true;
+    } else if (head_ * 2 > live_.size()) {
+        live_.erase(live_.begin(), live_.begin() + static_cast<std::ptrdiff_t>(head_));
+        head_ = 0;
+    }
 }

@@ -36,7 +36,8 @@ public:
                       bool isThunderDmg, bool isThunderHeadShot, bool isPoisonDmg, bool isFireDmg);
     void Show(int damage, eng::Vector2 position, const hud::HitKind& kind);
 
-    size_t liveNumbers() const { return live_.size(); }
+    // Numbers still up (one whose label was destroyed elsewhere counts until its time).
+    size_t liveNumbers() const { return live_.size() - head_; }
 
 private:
     struct Live {
@@ -50,5 +51,11 @@ private:
         PoolRef(const PoolRef&) {}
         PoolRef& operator=(const PoolRef&) { return *this; }
     } pool_;
+    void Expire(Live& n);
+    // Oldest first from head_. Numbers shown with one duration end in the
+    // order they came, so a frame looks only at the front; a changed duration
+    // makes the list unordered until it empties, and then every number is looked at.
     std::vector<Live> live_;
+    size_t head_ = 0;
+    bool ordered_ = true;
 };

@@ -180,6 +180,14 @@ TEST_F(RunSkillsScene, DamageNumbersRiseOverTheirPointAndGoBackToThePool) {
     EXPECT_TRUE(show->gameObject()->GetComponentsInChildren<eng::Label>().empty());
     show->OnTakeDamage(7, {0, 0, 0}, true, false, false, false, false, false);
     EXPECT_EQ(show->liveNumbers(), 1u);
+    // A shorter duration ends a later number first: each still goes at its own time.
+    show->duration = 0.5f;
+    show->OnTakeDamage(8, {0, 0, 0}, true, false, false, false, false, false);
+    hw.StepSeconds(0.6);
+    EXPECT_EQ(show->liveNumbers(), 1u);
+    hw.StepSeconds(0.5);
+    EXPECT_EQ(show->liveNumbers(), 0u);
+    EXPECT_TRUE(show->gameObject()->GetComponentsInChildren<eng::Label>().empty());
 }
 
 class ContinueOfferScene : public RunSkillsScene {
