@@ -19,6 +19,19 @@ struct ParticleBurst {
 };
 
 class ParticleSystem : public Behaviour<ParticleSystem>, public Drawable {
+    // What every step reads comes first (with the cycle and emission fields
+    // after it), to share as few cache lines as it can.
+    struct Particle {
+        Vector2 position;  // world, or local to the emitter when !worldSpace
+        Vector2 velocity;
+        float age, lifetime, size, rotation;
+    };
+    std::vector<Particle> particles_;
+    float cycleTime_ = 0;
+    float emitCarry_ = 0;
+    size_t nextBurst_ = 0;
+    bool playing_ = false;
+
 public:
     enum class ScalingMode { Local, Hierarchy };
 
@@ -65,21 +78,11 @@ public:
 
 private:
     SpriteLookup lookup_;  // the drawn sprite, looked up once
-    struct Particle {
-        Vector2 position;  // world, or local to the emitter when !worldSpace
-        Vector2 velocity;
-        float age, lifetime, size, rotation;
-    };
     float Rand(float a, float b);
     float ScaleFactor() const;
     void Spawn(int count);
     void Settle();
 
-    std::vector<Particle> particles_;
-    float cycleTime_ = 0;
-    float emitCarry_ = 0;
-    size_t nextBurst_ = 0;
-    bool playing_ = false;
     uint64_t rng_ = 0;
 };
 

@@ -10,23 +10,7 @@
 namespace eng {
 
 class TrailRenderer : public Behaviour<TrailRenderer>, public Drawable {
-public:
-    float time = 0.3f;
-    float startWidth = 0.2f, endWidth = 0.0f;
-    Color startColor = Color::white();
-    Color endColor = Color::white().WithAlpha(0.0f);
-    float minVertexDistance = 0.05f;
-    bool emitting = true;
-    BlendMode blend = BlendMode::Additive;
-
-    void Clear();
-    int positionCount() const { return static_cast<int>(points_.size() - head_); }
-
-    void OnEnable() override { Clear(); }
-    void LateUpdate() override;
-    void Draw(RenderContext& ctx) override;
-
-private:
+    // What every frame reads comes first, to share as few cache lines as it can.
     struct Point {
         Vector2 position;
         double stamp;
@@ -40,6 +24,23 @@ private:
     // frame in which nothing falls off reads no point.
     double frontStamp_ = 0;
     Vector2 last_;
+
+public:
+    float time = 0.3f;
+    float minVertexDistance = 0.05f;
+    bool emitting = true;
+    float startWidth = 0.2f, endWidth = 0.0f;
+    Color startColor = Color::white();
+    Color endColor = Color::white().WithAlpha(0.0f);
+    BlendMode blend = BlendMode::Additive;
+
+    void Clear();
+    int positionCount() const { return static_cast<int>(points_.size() - head_); }
+
+    void OnEnable() override { Clear(); }
+    void LateUpdate() override;
+    void Draw(RenderContext& ctx) override;
+
 };
 
 class LineRenderer : public Behaviour<LineRenderer>, public Drawable {
