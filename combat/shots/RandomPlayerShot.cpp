@@ -1,5 +1,7 @@
 #include "combat/shots/RandomPlayerShot.h"
 
+#include <algorithm>
+#include <array>
 #include <vector>
 
 #include "combat/bullets/PlayerBullet.h"
@@ -26,19 +28,27 @@ void RandomPlayerShot::Shot() {
 }
 
 eng::Routine RandomPlayerShot::ShotCorountine() {
-    std::vector<int> left;
-    left.reserve(static_cast<size_t>(bulletAmount));
-    for (int i = 0; i < bulletAmount; ++i) left.push_back(i);
-    while (!left.empty()) {
-        int p = eng::Random::Range(0, static_cast<int>(left.size()));
-        shots::AngleRange r =
-            shots::RandomRange(left[static_cast<size_t>(p)], bulletAmount, randomCenterAngle, randomRangeSize,
-                               evenlyDistribute);
+    // The indices still to fire: inline in the routine's frame for any usual
+    // volley (frames come from a free list), so a volley allocates nothing.
+    constexpr int kInline = 64;
+    std::array<int, kInline> inlineLeft;
+    std::vector<int> moreLeft;
+    int count = std::max(bulletAmount, 0);
+    int* left = inlineLeft.data();
+    if (count > kInline) {
+        moreLeft.resize(static_cast<size_t>(count));
+        left = moreLeft.data();
+    }
+    for (int i = 0; i < count; ++i) left[i] = i;
+    while (count > 0) {
+        int p = eng::Random::Range(0, count);
+        shots::AngleRange r = shots::RandomRange(left[p], bulletAmount, randomCenterAngle, randomRangeSize, evenlyDistribute);
         float angle = eng::Random::Range(r.lo, r.hi);
         eng::Transform& t = transform();
         ShotBullet(GetBullet(bulletPrefab.Get(), t.position(), t.rotation()), angle, 0.0f);
-        left.erase(left.begin() + p);
-        if (!left.empty() && randomDelayMin >= 0 && randomDelayMax > 0)
+        std::copy(left + p + 1, left + count, left + p);
+        --count;
+        if (count > 0 && randomDelayMin >= 0 && randomDelayMax > 0)
             co_await RylUtil::WaitForSeconds(eng::Random::Range(randomDelayMin, randomDelayMax));
     }
 }

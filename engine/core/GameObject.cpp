@@ -59,7 +59,7 @@ GameObject* InstantiateReused(const GameObject* original, Vector3 position, floa
         Log::Error("instantiate: the original is missing");
         return nullptr;
     }
-    return W().Clone(original, parent, &position, rotation, true);
+    return W().Clone(original, parent, &position, rotation, World::Storage::kSpareAndKeep);
 }
 
 void Destroy(GameObject* obj, float delay) {

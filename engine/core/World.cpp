@@ -310,7 +310,7 @@ GameObject* World::CloneTree(const GameObject* src, GameObject* parent, CloneMap
 }
 
 GameObject* World::Clone(const GameObject* original, GameObject* parent, const Vector3* position,
-                         float rotation, bool reuse) {
+                         float rotation, Storage storage) {
     // Scratch kept between copies (bullets are copied every frame); done with
     // before the wake calls below, which may copy objects of their own.
     static thread_local CloneMap map;
@@ -318,9 +318,9 @@ GameObject* World::Clone(const GameObject* original, GameObject* parent, const V
     map.clear();
     made.clear();
     ++suppressWake_;
-    GameObject* root = reuse ? CloneIntoSpare(original, parent, map, made) : nullptr;
+    GameObject* root = storage != Storage::kFresh ? CloneIntoSpare(original, parent, map, made) : nullptr;
     if (!root) root = CloneTree(original, parent, map, made);
-    root->reused_ = reuse;
+    root->reused_ = storage == Storage::kSpareAndKeep;
     for (Component* c : made) c->RemapReferences(map);
     if (position) {
         root->transform_.SetPosition(*position);
@@ -618,6 +618,8 @@ void World::ActivateScene(const std::string& name) {
         if (o && !o->destroyed_ && !o->transform_.parent_ && !o->persistent_) roots.push_back(o.get());
     for (GameObject* r : roots) DestroyObject(r);
     FreeDestroyed();
+    spares_.clear();  // the old scene's shapes
+    spareCount_ = 0;
     activeScene_ = name;
     Log::Info("scene: " + name);
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->SceneActivated(name);

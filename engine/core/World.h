@@ -130,8 +130,11 @@ private:
     friend void DontDestroyOnLoad(GameObject*);
 
     GameObject* CreateObject(const std::string& name, GameObject* parent, bool isTemplate);
+    // Fresh storage; a kept one of the shape when there is one (pool growth);
+    // that, and the copy's own storage kept at its end (InstantiateReused).
+    enum class Storage { kFresh, kSpare, kSpareAndKeep };
     GameObject* Clone(const GameObject* original, GameObject* parent, const Vector3* position,
-                      float rotation, bool reuse = false);
+                      float rotation, Storage storage = Storage::kFresh);
     void DestroyObject(GameObject* obj);
     void DestroyObjectLater(GameObject* obj, float delay);
     void DestroyComponent(Component* c);

@@ -155,7 +155,8 @@ GameObject* ObjectPool::Take(Vector3 position, float rotation, GameObject* paren
         Sweep();
         sweepAt_ = std::max<size_t>(64, members_.size() * 2);
     }
-    GameObject* g = Instantiate(t, position, rotation, parent);
+    // In the storage of an ended copy of the same shape when there is one.
+    GameObject* g = World::Current()->Clone(t, parent, &position, rotation, World::Storage::kSpare);
     if (!g) return nullptr;
     // A dead member not yet swept may have had this address.
     if (auto old = members_.find(g); old != members_.end()) Drop(old->second.get());

@@ -239,3 +239,35 @@ TEST(PoolPhysics, ReturnedTriggerExitsAndStartsCleanAtItsNextPlace) {
 }
 
 }  // namespace
+
+TEST(PoolStorage, GrowthTakesTheStorageOfEndedSplitCopies) {
+    struct Bolt : Behaviour<Bolt> {
+        float speed = 5;
+    };
+    Pool::Clear();
+    test::HeadlessWorld hw;
+    GameObject* tmpl = nullptr;
+    hw.BuildScene("s", [&] {
+        tmpl = NewTemplate("Bolt");
+        tmpl->AddComponent<Bolt>();
+    });
+    GameObject* live = Pool::Spawn(tmpl, {}, 0);
+    live->GetComponent<Bolt>()->speed = 9;
+    GameObject* piece = InstantiateReused(live, {1, 0, 0}, 0);  // a split copy: not the pool's
+    EXPECT_FLOAT_EQ(piece->GetComponent<Bolt>()->speed, 9.0f);
+    Handle<GameObject> ended(piece);
+    Pool::Return(piece);  // destroyed, its storage kept
+    hw.Step();
+    GameObject* grown = Pool::Spawn(tmpl, {2, 0, 0}, 0);
+    EXPECT_EQ(grown, piece);  // the pool grew into the ended copy's storage...
+    EXPECT_EQ(ended.Get(), nullptr);  // ...as a new object, from the template's state
+    EXPECT_FLOAT_EQ(grown->GetComponent<Bolt>()->speed, 5.0f);
+    ObjectPool* pool = Pool::Of(tmpl);
+    EXPECT_EQ(pool->size(), 2u);
+    Pool::Return(grown);
+    Pool::Return(live);
+    EXPECT_EQ(pool->available(), 2u);
+    EXPECT_TRUE(grown->IsAlive());
+    EXPECT_FALSE(grown->activeInHierarchy());
+    Pool::Clear();
+}
