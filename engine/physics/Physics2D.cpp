@@ -43,6 +43,8 @@ inline int64_t CellOf(float v) {
 inline uint64_t CellKey(int layer, int64_t cy, int64_t cx) {
     return (static_cast<uint64_t>(layer) << 56) | (static_cast<uint64_t>(cy) << 28) | static_cast<uint64_t>(cx);
 }
+// A touching pair struck out by a removal, until the next pass drops it.
+constexpr uint64_t kGonePair = uint64_t(1) << 63;
 inline uint64_t PairKey(uint32_t a, uint32_t b) {
     return a < b ? (static_cast<uint64_t>(a) << 32) | b : (static_cast<uint64_t>(b) << 32) | a;
 }
@@ -366,13 +368,35 @@ void Physics2D::Unregister(Collider2D* x, bool notify) {
         for (size_t i = 0; i < exitCount; ++i) fn(exits[i]);
         for (auto& e : moreExits) fn(e);
     };
-    std::erase_if(pairs_, [&](uint64_t k) {
-        const uint32_t a = static_cast<uint32_t>(k >> 32), b = static_cast<uint32_t>(k & 0xFFFFFFFFu);
-        if (a != pi && b != pi) return false;
-        if (notify) addExit({proxies_[a == pi ? b : a].c, true, true});
-        return true;
-    });
-    for (auto& e : events_) {
+    // Its touching pairs, found through the partners listed at the last pair
+    // pass and struck out where they stand (the next pass drops them), in key order.
+    uint64_t gone[16];
+    size_t goneCount = 0;
+    std::vector<uint64_t> moreGone;
+    if (pi + 1 < pairAt_.size())
+        for (uint32_t k = pairAt_[pi]; k < pairAt_[pi + 1]; ++k) {
+            const uint64_t key = PairKey(pi, pairWith_[k]);
+            auto it = std::lower_bound(pairs_.begin(), pairs_.end(), key,
+                                       [](uint64_t a, uint64_t b) { return (a & ~kGonePair) < b; });
+            if (it == pairs_.end() || *it != key) continue;  // gone already
+            *it |= kGonePair;
+            if (goneCount < 16) gone[goneCount++] = key;
+            else moreGone.push_back(key);
+        }
+    if (notify) {
+        moreGone.insert(moreGone.end(), gone, gone + goneCount);
+        std::sort(moreGone.begin(), moreGone.end());
+        for (uint64_t k : moreGone) {
+            const uint32_t a = static_cast<uint32_t>(k >> 32), b = static_cast<uint32_t>(k & 0xFFFFFFFFu);
+            addExit({proxies_[a == pi ? b : a].c, true, true});
+        }
+    }
+    // The calls of this step's pass still going out, through the ones listed
+    // under its proxy (one it left earlier in the step had them voided then).
+    const bool dispatching = !events_.empty() && pi + 1 < eventAt_.size();
+    const uint32_t e0 = dispatching ? eventAt_[pi] : 0, e1 = dispatching ? eventAt_[pi + 1] : 0;
+    for (uint32_t k = e0; k < e1; ++k) {
+        TriggerEvent& e = events_[eventOf_[k]];
         if (e.voided || (e.a != x && e.b != x)) continue;
         e.voided = true;
         if (!notify) continue;
@@ -679,16 +703,16 @@ void Physics2D::TestPair(uint32_t a, uint32_t b) {
 // gone ones exit.
 void Physics2D::FindPairs() {
     newPairs_.clear();
-    // Two in one cell of one layer that meets itself share a bucket.
-    for (size_t bk = 0; bk + 1 < bucketBegin_.size(); ++bk) {
-        const uint32_t b0 = bucketBegin_[bk], b1 = bucketBegin_[bk + 1];
-        for (uint32_t u = b0; u + 1 < b1; ++u) {
-            const uint64_t key = buckets_[u].key;
-            const int layer = static_cast<int>(key >> 56);
-            if (!(matrix_[layer] & (1u << layer))) continue;
-            for (uint32_t v = u + 1; v < b1; ++v)
-                if (buckets_[v].key == key) TestPair(buckets_[u].proxy, buckets_[v].proxy);
-        }
+    // Two in one cell of one layer that meets itself share a bucket: walked by
+    // entry, since most buckets are empty.
+    const uint32_t entries = static_cast<uint32_t>(buckets_.size());
+    for (uint32_t u = 0; u + 1 < entries; ++u) {
+        const uint64_t key = buckets_[u].key;
+        const int layer = static_cast<int>(key >> 56);
+        if (!(matrix_[layer] & (1u << layer))) continue;
+        const uint32_t b1 = bucketBegin_[BucketOf(key) + 1];
+        for (uint32_t v = u + 1; v < b1; ++v)
+            if (buckets_[v].key == key) TestPair(buckets_[u].proxy, buckets_[v].proxy);
     }
     // Layers that meet each other: the smaller one's cells looked up in the larger's.
     const uint64_t cellMask = (uint64_t(1) << 56) - 1;
@@ -719,15 +743,45 @@ void Physics2D::FindPairs() {
 
     size_t i = 0, j = 0;
     auto event = [&](uint64_t k, bool begin) {
-        events_.push_back(TriggerEvent{proxies_[static_cast<uint32_t>(k >> 32)].c,
-                                       proxies_[static_cast<uint32_t>(k & 0xFFFFFFFFu)].c, begin});
+        const uint32_t a = static_cast<uint32_t>(k >> 32), b = static_cast<uint32_t>(k & 0xFFFFFFFFu);
+        events_.push_back(TriggerEvent{proxies_[a].c, proxies_[b].c, a, b, begin});
     };
     while (i < pairs_.size() || j < newPairs_.size()) {
-        if (j == newPairs_.size() || (i < pairs_.size() && pairs_[i] < newPairs_[j])) event(pairs_[i++], false);
+        if (i < pairs_.size() && (pairs_[i] & kGonePair)) ++i;  // its exit went out at the removal
+        else if (j == newPairs_.size() || (i < pairs_.size() && pairs_[i] < newPairs_[j])) event(pairs_[i++], false);
         else if (i == pairs_.size() || newPairs_[j] < pairs_[i]) event(newPairs_[j++], true);
         else ++i, ++j;
     }
     pairs_.swap(newPairs_);
+    // Each proxy's partners and calls, for a removal to find without a walk.
+    ListPerProxy(
+        pairs_.size(), pairAt_, pairWith_,
+        [this](size_t k) { return std::pair(static_cast<uint32_t>(pairs_[k] >> 32), static_cast<uint32_t>(pairs_[k])); },
+        [](size_t, uint32_t other) { return other; });
+    ListPerProxy(
+        events_.size(), eventAt_, eventOf_, [this](size_t k) { return std::pair(events_[k].pa, events_[k].pb); },
+        [](size_t k, uint32_t) { return static_cast<uint32_t>(k); });
+}
+
+// Lists, under each of the two proxies of every item, what `value` gives for
+// it (by counting: `at` holds each proxy's start in `of`).
+template <class Ends, class Value>
+void Physics2D::ListPerProxy(size_t count, std::vector<uint32_t>& at, std::vector<uint32_t>& of, Ends ends,
+                             Value value) {
+    at.assign(proxies_.size() + 1, 0);
+    for (size_t k = 0; k < count; ++k) {
+        const auto [a, b] = ends(k);
+        ++at[a + 1];
+        ++at[b + 1];
+    }
+    for (size_t p = 1; p < at.size(); ++p) at[p] += at[p - 1];
+    of.resize(2 * count);
+    cursor_.assign(at.begin(), at.end() - 1);
+    for (size_t k = 0; k < count; ++k) {
+        const auto [a, b] = ends(k);
+        of[cursor_[a]++] = value(k, b);
+        of[cursor_[b]++] = value(k, a);
+    }
 }
 
 void Physics2D::SyncTransforms() {

@@ -137,6 +137,7 @@ private:
     struct TriggerEvent {
         Collider2D* a;
         Collider2D* b;
+        uint32_t pa, pb;  // their proxies when the pass made it
         bool begin;
         bool sentA = false;
         bool sentB = false;
@@ -159,6 +160,8 @@ private:
     void RebuildGrid();
     void FindPairs();
     void TestPair(uint32_t a, uint32_t b);
+    template <class Ends, class Value>
+    void ListPerProxy(size_t count, std::vector<uint32_t>& at, std::vector<uint32_t>& of, Ends ends, Value value);
     void Dispatch();
     void Send(Collider2D* self, Collider2D* other, bool enter, int eventIndex);
     // The live proxies whose boxes may meet `box` on the layers of `mask`, each once.
@@ -205,7 +208,10 @@ private:
     std::vector<uint32_t> bucketBegin_;
     int bucketShift_ = 64;
     size_t BucketOf(uint64_t key) const;
-    std::vector<uint64_t> pairs_;     // touching pairs (lower proxy first), sorted
+    std::vector<uint64_t> pairs_;     // touching pairs (lower proxy first), sorted; struck ones flagged
+    std::vector<uint32_t> pairAt_, pairWith_;  // per proxy at the last pass: its partners
+    std::vector<uint32_t> eventAt_, eventOf_;  // per proxy: its calls of this step
+    std::vector<uint32_t> cursor_;             // scratch of the two
     std::vector<uint64_t> newPairs_;  // scratch of a pair pass
     uint32_t query_ = 0;
     std::vector<uint32_t> candidates_;

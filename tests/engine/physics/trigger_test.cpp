@@ -181,6 +181,48 @@ TEST(Triggers, ObjectDestroyedByItsPartnerDuringTheCallsHearsNothingMore) {
     }
 }
 
+// A handler that takes its partner's collider out and puts it back at once,
+// as a round returned to its pool and taken again in the same call does.
+struct Bouncer : Behaviour<Bouncer> {
+    void OnTriggerEnter2D(Collider2D* other) override {
+        other->SetEnabled(false);
+        other->SetEnabled(true);
+    }
+};
+
+// Enters and exits of every pair alternate, beginning with an enter, however
+// often a partner leaves and comes back inside the calls of one step, and the
+// partner hears none of the enters its own removal took back.
+TEST(Triggers, PartnerTakenOutAndBackDuringTheCallsKeepsEntersAndExitsPaired) {
+    test::HeadlessWorld hw;
+    test::WithPhysics phys(hw);
+    Log log;
+    hw.BuildScene("s", [&] {
+        GameObject* k = Make("K", {0, 0}, Mover::Transform, true, &log);
+        for (int i = 0; i < 4; ++i) Make(Victim(i), {0.15f * i, 0.3f}, Mover::Body, true, &log);
+        k->AddComponent<Bouncer>();
+    });
+    hw.Step(12);
+    for (int i = 0; i < 4; ++i) {
+        const std::string v = Victim(i);
+        for (const auto& [self, other] : {std::pair{std::string("K"), v}, std::pair{v, std::string("K")}}) {
+            std::string last = "exit";
+            int enters = 0;
+            for (const std::string& line : log) {
+                if (line.rfind(self + " ", 0) != 0 || line.find(":" + other) == std::string::npos) continue;
+                const std::string what = line.substr(self.size() + 1, line.find(':') - self.size() - 1);
+                EXPECT_NE(what, last) << self << " with " << other << ": two " << what << "s in a row";
+                last = what;
+                enters += what == "enter";
+            }
+            // The partner never hears the enter its removal took back.
+            if (self == "K") EXPECT_GE(enters, 3) << other;
+            else EXPECT_EQ(enters, 0) << self;
+        }
+    }
+    EXPECT_EQ(phys->ColliderCount(), 5u);
+}
+
 TEST(Triggers, LayersExcludedByTheMatrixNeverTouch) {
     test::HeadlessWorld hw;
     test::WithPhysics phys(hw);
