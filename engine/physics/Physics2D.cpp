@@ -373,29 +373,34 @@ void Physics2D::Unregister(Collider2D* x, bool notify) {
     uint64_t gone[16];
     size_t goneCount = 0;
     std::vector<uint64_t> moreGone;
-    if (pi + 1 < pairAt_.size())
-        for (uint32_t k = pairAt_[pi]; k < pairAt_[pi + 1]; ++k) {
-            const uint64_t key = PairKey(pi, pairWith_[k]);
-            auto it = std::lower_bound(pairs_.begin(), pairs_.end(), key,
-                                       [](uint64_t a, uint64_t b) { return (a & ~kGonePair) < b; });
-            if (it == pairs_.end() || *it != key) continue;  // gone already
-            *it |= kGonePair;
-            if (goneCount < 16) gone[goneCount++] = key;
-            else moreGone.push_back(key);
-        }
+    const Span pairs = SpanOf(pairSpan_, pi);
+    for (uint32_t k = pairs.begin; k < pairs.begin + pairs.count; ++k) {
+        const uint64_t key = PairKey(pi, pairWith_[k]);
+        auto it = std::lower_bound(pairs_.begin(), pairs_.end(), key,
+                                   [](uint64_t a, uint64_t b) { return (a & ~kGonePair) < b; });
+        if (it == pairs_.end() || *it != key) continue;  // gone already
+        *it |= kGonePair;
+        if (goneCount < 16) gone[goneCount++] = key;
+        else moreGone.push_back(key);
+    }
     if (notify) {
-        moreGone.insert(moreGone.end(), gone, gone + goneCount);
-        std::sort(moreGone.begin(), moreGone.end());
-        for (uint64_t k : moreGone) {
-            const uint32_t a = static_cast<uint32_t>(k >> 32), b = static_cast<uint32_t>(k & 0xFFFFFFFFu);
+        uint64_t* first = gone;
+        size_t count = goneCount;
+        if (!moreGone.empty()) {  // only for a collider touching very many
+            moreGone.insert(moreGone.end(), gone, gone + goneCount);
+            first = moreGone.data();
+            count = moreGone.size();
+        }
+        std::sort(first, first + count);
+        for (size_t k = 0; k < count; ++k) {
+            const uint32_t a = static_cast<uint32_t>(first[k] >> 32), b = static_cast<uint32_t>(first[k]);
             addExit({proxies_[a == pi ? b : a].c, true, true});
         }
     }
     // The calls of this step's pass still going out, through the ones listed
     // under its proxy (one it left earlier in the step had them voided then).
-    const bool dispatching = !events_.empty() && pi + 1 < eventAt_.size();
-    const uint32_t e0 = dispatching ? eventAt_[pi] : 0, e1 = dispatching ? eventAt_[pi + 1] : 0;
-    for (uint32_t k = e0; k < e1; ++k) {
+    const Span calls = events_.empty() ? Span{} : SpanOf(eventSpan_, pi);
+    for (uint32_t k = calls.begin; k < calls.begin + calls.count; ++k) {
         TriggerEvent& e = events_[eventOf_[k]];
         if (e.voided || (e.a != x && e.b != x)) continue;
         e.voided = true;
@@ -754,33 +759,47 @@ void Physics2D::FindPairs() {
     }
     pairs_.swap(newPairs_);
     // Each proxy's partners and calls, for a removal to find without a walk.
+    ++pass_;
     ListPerProxy(
-        pairs_.size(), pairAt_, pairWith_,
+        pairs_.size(), pairSpan_, pairWith_,
         [this](size_t k) { return std::pair(static_cast<uint32_t>(pairs_[k] >> 32), static_cast<uint32_t>(pairs_[k])); },
         [](size_t, uint32_t other) { return other; });
     ListPerProxy(
-        events_.size(), eventAt_, eventOf_, [this](size_t k) { return std::pair(events_[k].pa, events_[k].pb); },
+        events_.size(), eventSpan_, eventOf_, [this](size_t k) { return std::pair(events_[k].pa, events_[k].pb); },
         [](size_t k, uint32_t) { return static_cast<uint32_t>(k); });
 }
 
+Physics2D::Span Physics2D::SpanOf(const std::vector<Span>& spans, uint32_t proxy) const {
+    return proxy < spans.size() && spans[proxy].pass == pass_ ? spans[proxy] : Span{};
+}
+
 // Lists, under each of the two proxies of every item, what `value` gives for
-// it (by counting: `at` holds each proxy's start in `of`).
+// it, in item order; only the proxies named are touched.
 template <class Ends, class Value>
-void Physics2D::ListPerProxy(size_t count, std::vector<uint32_t>& at, std::vector<uint32_t>& of, Ends ends,
+void Physics2D::ListPerProxy(size_t count, std::vector<Span>& spans, std::vector<uint32_t>& of, Ends ends,
                              Value value) {
-    at.assign(proxies_.size() + 1, 0);
+    constexpr uint32_t kUnplaced = 0xFFFFFFFFu;
+    if (spans.size() < proxies_.size()) spans.resize(proxies_.size());
     for (size_t k = 0; k < count; ++k) {
         const auto [a, b] = ends(k);
-        ++at[a + 1];
-        ++at[b + 1];
+        for (uint32_t p : {a, b}) {
+            Span& sp = spans[p];
+            if (sp.pass != pass_) sp = {pass_, 0, 0, kUnplaced};
+            ++sp.count;
+        }
     }
-    for (size_t p = 1; p < at.size(); ++p) at[p] += at[p - 1];
     of.resize(2 * count);
-    cursor_.assign(at.begin(), at.end() - 1);
+    uint32_t next = 0;
     for (size_t k = 0; k < count; ++k) {
         const auto [a, b] = ends(k);
-        of[cursor_[a]++] = value(k, b);
-        of[cursor_[b]++] = value(k, a);
+        for (auto [p, other] : {std::pair(a, b), std::pair(b, a)}) {
+            Span& sp = spans[p];
+            if (sp.fill == kUnplaced) {
+                sp.begin = sp.fill = next;
+                next += sp.count;
+            }
+            of[sp.fill++] = value(k, other);
+        }
     }
 }
 

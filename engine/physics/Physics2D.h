@@ -160,8 +160,13 @@ private:
     void RebuildGrid();
     void FindPairs();
     void TestPair(uint32_t a, uint32_t b);
+    // A proxy's run in a per-proxy list, valid for the pair pass it was made at.
+    struct Span {
+        uint32_t pass = 0, begin = 0, count = 0, fill = 0;
+    };
     template <class Ends, class Value>
-    void ListPerProxy(size_t count, std::vector<uint32_t>& at, std::vector<uint32_t>& of, Ends ends, Value value);
+    void ListPerProxy(size_t count, std::vector<Span>& spans, std::vector<uint32_t>& of, Ends ends, Value value);
+    Span SpanOf(const std::vector<Span>& spans, uint32_t proxy) const;
     void Dispatch();
     void Send(Collider2D* self, Collider2D* other, bool enter, int eventIndex);
     // The live proxies whose boxes may meet `box` on the layers of `mask`, each once.
@@ -209,9 +214,9 @@ private:
     int bucketShift_ = 64;
     size_t BucketOf(uint64_t key) const;
     std::vector<uint64_t> pairs_;     // touching pairs (lower proxy first), sorted; struck ones flagged
-    std::vector<uint32_t> pairAt_, pairWith_;  // per proxy at the last pass: its partners
-    std::vector<uint32_t> eventAt_, eventOf_;  // per proxy: its calls of this step
-    std::vector<uint32_t> cursor_;             // scratch of the two
+    uint32_t pass_ = 0;  // pair passes made
+    std::vector<Span> pairSpan_, eventSpan_;   // per proxy at the last pass: its partners, its calls
+    std::vector<uint32_t> pairWith_, eventOf_;
     std::vector<uint64_t> newPairs_;  // scratch of a pair pass
     uint32_t query_ = 0;
     std::vector<uint32_t> candidates_;
