@@ -25,7 +25,7 @@ class Component : public Object {
 public:
     Component() = default;
     // A copy carries the fields, not the lifecycle state or the owner.
-    Component(const Component& o) : Object(o), enabled_(o.enabled_), skips_(o.skips_) {}
+    Component(const Component& o) : Object(o), skips_(o.skips_), enabled_(o.enabled_) {}
     ~Component() override;
 
     // Lifecycle, in the order the world calls them. The world calls the
@@ -127,20 +127,21 @@ private:
     uint8_t EmptyPhasesOfType() const;
     static inline uint32_t removalEpoch_ = 0;
     GameObject* owner_ = nullptr;
+    // What every phase walk reads, together in one line with the owner.
+    bool destroyed_ = false;
+    bool enableCalled_ = false;
+    bool started_ = false;
+    bool idle_ = false;
+    uint8_t skips_ = 0;
+    uint8_t phases_ = 0;  // the world's phase lists this one is in (skip bits)
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool startQueued_ = false;
     // Heads of this component's routines and delayed calls in the world's index.
     uint32_t routineHead_ = 0xFFFFFFFFu;
     uint32_t invokeHead_ = 0xFFFFFFFFu;
-    bool enabled_ = true;
-    uint8_t skips_ = 0;
-    uint8_t phases_ = 0;  // the world's phase lists this one is in (skip bits)
     uint32_t phaseAt_[3] = {};  // its place in each list it is in (fixed, update, late)
-    bool awoken_ = false;
-    bool enableCalled_ = false;
-    bool started_ = false;
-    bool startQueued_ = false;
     uint64_t startFrame_ = 0;
-    bool destroyed_ = false;
-    bool idle_ = false;  // beside the flags the phase walk reads anyway
 };
 
 // For a component that writes its own Clone (one not made through Behaviour):

@@ -118,7 +118,13 @@ void World::RunPhase(PhaseList& phase, void (Component::*fn)()) {
         ++phase.holes;
     };
     for (size_t i = 0; i < n; ++i) {
-        if (i + kAhead < n) __builtin_prefetch(list[i + kAhead]);
+        // The object's start (its vtable) and the flags read here, which may
+        // sit in the next line.
+        if (i + kAhead < n)
+            if (const Component* a = list[i + kAhead]) {
+                __builtin_prefetch(a);
+                __builtin_prefetch(&a->destroyed_);
+            }
         Component* c = list[i];
         if (!c) continue;
         if (c->destroyed_ || !c->enableCalled_ || (c->skips_ & bit)) {
