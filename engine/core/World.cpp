@@ -558,6 +558,7 @@ Component* World::ReplaceComponent(GameObject* obj, size_t index, std::unique_pt
     std::unique_ptr<Component>& slot = obj->components_[index];
     Component* old = slot.get();
     timers_.CancelAll(old);
+    ++Component::removalEpoch_;  // a cached pointer to it (a tween's target) must look again
     // Still in the phase lists until the compaction drops it.
     old->destroyed_ = true;
     old->Kill();

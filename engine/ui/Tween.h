@@ -136,8 +136,8 @@ protected:
 // colour target), found once instead of by a type search on every frame. A
 // copy starts empty and finds its own again (pool restores copy every
 // component of an object, so a restored target always comes with an emptied
-// cache). While no component was destroyed since the target was last
-// confirmed, it is used without touching its handle or the target itself.
+// cache). While no component was destroyed or replaced since the target was
+// last confirmed, it is used without touching its handle or the target itself.
 struct TweenTargetCache {
     // What a frame reads first, next to the tween's from and to.
     Component* raw = nullptr;  // comp's target while the cache is good
