@@ -17,6 +17,7 @@
 #include "foundation/save/PlayerData.h"
 #include "scenes/gameplay/GamePlayScene.h"
 #include "tests/support/HeadlessWorld.h"
+#include "tests/support/Shots.h"
 #include "tests/support/PhysicsInputHelpers.h"
 
 namespace {
@@ -24,12 +25,9 @@ namespace {
 TEST(AbilityShots, DISABLED_AllAtOnce) {
     test::HeadlessWorld hw;
     test::WithPhysics physics{hw};
-    const char* dir = std::getenv("PULSEWING_SHOTS");
-    const std::string out = dir ? dir : hw.dataDir().string();
-    art::RegisterArtBook();
-    eng::Renderer renderer(hw.world(), eng::RenderSettings{eng::RenderMode::Software, 1280, 720});
-    eng::Ui uiSystem(hw.world());
-    uiSystem.SetScreenSize({1280, 720});
+    test::ShotRig shots(hw);
+    eng::Renderer& renderer = shots.renderer;
+    const std::string& out = shots.out;
     GameData::TutorialPlay = 0;
     GameData::NewGame = 0;
     GameData::GameWave = 2;

@@ -29,6 +29,7 @@
 #include "foundation/save/PlayerData.h"
 #include "scenes/gameplay/GamePlayScene.h"
 #include "tests/support/HeadlessWorld.h"
+#include "tests/support/Shots.h"
 #include "tests/support/RunInstances.h"
 
 #include <gtest/gtest.h>
@@ -244,12 +245,9 @@ TEST_F(ContinueOfferScene, TheCountdownEndsTheRunOnceAndShowsDeclineFromFiveSeco
 // Writes the roulette and the continue offer as PNGs for a look:
 //   PULSEWING_SHOTS=/tmp ./combat_tests --gtest_also_run_disabled_tests --gtest_filter='*Shots*'
 TEST_F(ContinueOfferScene, DISABLED_Shots) {
-    const char* dir = std::getenv("PULSEWING_SHOTS");
-    const std::string out = dir ? dir : hw.dataDir().string();
-    art::RegisterArtBook();
-    eng::Renderer renderer(hw.world(), eng::RenderSettings{eng::RenderMode::Software, 1280, 720});
-    eng::Ui uiSystem(hw.world());
-    uiSystem.SetScreenSize({1280, 720});
+    test::ShotRig shots(hw);
+    eng::Renderer& renderer = shots.renderer;
+    const std::string& out = shots.out;
     PlayerData::Gem = 35;
     DieCounter* die = Open();
     ASSERT_NE(die, nullptr);
@@ -258,12 +256,9 @@ TEST_F(ContinueOfferScene, DISABLED_Shots) {
 }
 
 TEST_F(RunSkillsScene, DISABLED_Shots) {
-    const char* dir = std::getenv("PULSEWING_SHOTS");
-    const std::string out = dir ? dir : hw.dataDir().string();
-    art::RegisterArtBook();
-    eng::Renderer renderer(hw.world(), eng::RenderSettings{eng::RenderMode::Software, 1280, 720});
-    eng::Ui uiSystem(hw.world());
-    uiSystem.SetScreenSize({1280, 720});
+    test::ShotRig shots(hw);
+    eng::Renderer& renderer = shots.renderer;
+    const std::string& out = shots.out;
     GameData::NewGame = 0;
     GameData::GameWave = 3;
     WriteStory(R"({"Items":[5,1,1,19,12,27]})");

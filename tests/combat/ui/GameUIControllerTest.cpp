@@ -16,6 +16,7 @@
 #include "foundation/save/PlayerData.h"
 #include "scenes/gameplay/GamePlayScene.h"
 #include "tests/support/HeadlessWorld.h"
+#include "tests/support/Shots.h"
 #include "tests/support/RunInstances.h"
 
 namespace {
@@ -183,12 +184,9 @@ TEST_F(GameUIControllerTest, EveryThirdPlayRatesFirstAndCreditsWhenTheRatingClos
 namespace {
 
 TEST_F(GameUIControllerTest, DISABLED_Screenshots) {
-    const char* dir = std::getenv("PULSEWING_SHOTS");
-    const std::string out = dir ? dir : hw.dataDir().string();
-    art::RegisterArtBook();
-    eng::Renderer renderer(hw.world(), eng::RenderSettings{eng::RenderMode::Software, 1280, 720});
-    eng::Ui uiSystem(hw.world());
-    uiSystem.SetScreenSize({1280, 720});
+    test::ShotRig shots(hw);
+    eng::Renderer& renderer = shots.renderer;
+    const std::string& out = shots.out;
     ResumedRunAt(40);
     GameData::PlayButtonClicked = 3;
     GameData::Rated = 0;

@@ -1,0 +1,32 @@
+#pragma once
+// What the disabled look-tests share: the art, a software renderer and the UI
+// at 1280 x 720 over the test world, and where the PNGs go ($PULSEWING_SHOTS,
+// else the test's own data folder).
+#include <cstdlib>
+#include <string>
+
+#include "art/ArtBook.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Ui.h"
+#include "tests/support/HeadlessWorld.h"
+
+namespace test {
+
+inline std::string ShotsDir(HeadlessWorld& hw) {
+    const char* dir = std::getenv("PULSEWING_SHOTS");
+    return dir ? dir : hw.dataDir().string();
+}
+
+struct ShotRig {
+    explicit ShotRig(HeadlessWorld& hw)
+        : out((art::RegisterArtBook(), ShotsDir(hw))),
+          renderer(hw.world(), eng::RenderSettings{eng::RenderMode::Software, 1280, 720}),
+          ui(hw.world()) {
+        ui.SetScreenSize({1280, 720});
+    }
+    std::string out;
+    eng::Renderer renderer;
+    eng::Ui ui;
+};
+
+}  // namespace test
