@@ -18,6 +18,8 @@
 #include "enemies/WaveStandIns.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Layers.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Tween.h"
@@ -132,6 +134,11 @@ void AddEnemies(GamePlayBuild& b) {
     spawner->spawnOffset = 8.0f;
     spawner->campaign = CampaignLists();
     std::vector<eng::GameObject*> templates = BuildEnemyTemplates(pulse);
+    // No unit reacts to touching another, so units skip each other's pairs.
+    if (eng::Physics2D* physics = eng::Physics2D::Current()) {
+        const int unitLayer = eng::LayerMask::NameToLayer("Enemy");
+        if (unitLayer >= 0) physics->IgnoreLayerCollision(unitLayer, unitLayer);
+    }
     // Every kind by name (group members included, so their guns find them).
     for (eng::GameObject* t : templates)
         if (t) b.templates[t->name] = t;
