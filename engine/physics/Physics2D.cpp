@@ -871,8 +871,30 @@ void Physics2D::Candidates(const b2AABB& box, uint32_t mask) {
         liveProxies_.ForEach(take);
         return;
     }
+    const uint64_t width = static_cast<uint64_t>(x1 - x0 + 1);
     for (int l = 0; l < LayerMask::kLayerCount; ++l) {
         if (!(mask & (1u << l)) || layerBegin_[l] == layerBegin_[l + 1]) continue;
+        if (cells > static_cast<double>(layerBegin_[l + 1] - layerBegin_[l])) {
+            // More cells than the layer has entries: its entries in the box,
+            // put in the order the cell walk would meet them (row, column,
+            // place in the cell).
+            layerHits_.clear();
+            for (size_t k = layerBegin_[l]; k < layerBegin_[l + 1]; ++k) {
+                const uint64_t key = grid_[k].key;
+                const int64_t cy = static_cast<int64_t>((key >> 28) & kCellMax);
+                const int64_t cx = static_cast<int64_t>(key & kCellMax);
+                if (cy < y0 || cy > y1 || cx < x0 || cx > x1) continue;
+                const Hot& h = hot_[grid_[k].proxy];
+                if (!(h.x0 <= box.upperBound.x) || !(box.lowerBound.x <= h.x1) || !(h.y0 <= box.upperBound.y) ||
+                    !(box.lowerBound.y <= h.y1))
+                    continue;
+                const uint64_t at = static_cast<uint64_t>(cy - y0) * width + static_cast<uint64_t>(cx - x0);
+                layerHits_.push_back((at << 32) | k);
+            }
+            std::sort(layerHits_.begin(), layerHits_.end());
+            for (uint64_t hit : layerHits_) take(grid_[hit & 0xFFFFFFFFu].proxy);
+            continue;
+        }
         for (int64_t y = y0; y <= y1; ++y)
             for (int64_t x = x0; x <= x1; ++x) {
                 const uint64_t key = CellKey(l, y, x);

@@ -220,6 +220,7 @@ private:
     std::vector<uint64_t> newPairs_;  // scratch of a pair pass
     uint32_t query_ = 0;
     std::vector<uint32_t> candidates_;
+    std::vector<uint64_t> layerHits_;  // scratch of a query walking a layer's entries
     std::vector<TriggerEvent> events_;
     uint32_t matrix_[LayerMask::kLayerCount];
 };

@@ -173,3 +173,35 @@ TEST(CircleOverlap, AgreesWithBox2D) {
     EXPECT_GT(touching, 1000);
     EXPECT_GT(apart, 1000);
 }
+
+// A query lists what it finds in one order whether its layer is sparse (its
+// entries walked) or crowded (its cells walked): far colliders joining the
+// layer change nothing in it.
+TEST(QueryOrder, FarCollidersJoiningTheLayerLeaveAQueryUnchanged) {
+    LayerMask::ResetNames();
+    test::HeadlessWorld hw;
+    test::WithPhysics phys{hw};
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<float> u(-6.0f, 6.0f), r(0.1f, 1.4f);
+    hw.BuildScene("s", [&] {
+        for (int i = 0; i < 60; ++i) test::MakeCircle("E" + std::to_string(i), {u(rng), u(rng)}, r(rng), false)->layer = 8;
+        // Another layer's crowd, so no query looks at every collider.
+        for (int i = 0; i < 600; ++i) test::MakeCircle("B", {u(rng), u(rng)}, 0.1f, false)->layer = 9;
+    });
+    hw.StepSeconds(0.1);  // the grid is built at a fixed step
+    auto query = [] {
+        std::vector<std::string> found;
+        for (float radius : {12.0f, 9.0f, 4.0f})
+            for (Vector2 at : {Vector2{0, 0}, Vector2{2.5f, -1.5f}, Vector2{-3, 4}}) {
+                for (Collider2D* c : Physics2D::OverlapCircleAll(at, radius, LayerMask::Of(8)))
+                    found.push_back(c->gameObject()->name);
+                found.push_back("|");
+            }
+        return found;
+    };
+    const std::vector<std::string> sparse = query();
+    ASSERT_GT(sparse.size(), 300u);
+    for (int i = 0; i < 600; ++i) test::MakeCircle("F", {500.0f + static_cast<float>(i), 500}, 0.2f, false)->layer = 8;
+    hw.StepSeconds(0.1);  // the grid is built at a fixed step
+    EXPECT_EQ(query(), sparse);
+}
