@@ -81,6 +81,9 @@ public:
     std::unique_ptr<Component> Clone() const override {
         return std::make_unique<T>(static_cast<const T&>(*this));
     }
+    // Pool takes copy in place: no allocation, and no cached target elsewhere
+    // is sent looking again (a target cache copies as empty).
+    bool CopyFrom(const Component& src) override { return CopyInPlace(static_cast<T&>(*this), src); }
     // Gives an object a tween of this kind (reusing the one it has) and plays
     // it forward from `from`, which is shown at once even while the delay runs.
     template <class A, class B>

@@ -9,6 +9,7 @@
 // layout box).
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -104,6 +105,11 @@ class UiBehaviour : public Base {
 public:
     std::unique_ptr<Component> Clone() const override {
         return std::make_unique<T>(static_cast<const T&>(*this));
+    }
+    // Pool takes copy in place where the kind allows it.
+    bool CopyFrom(const Component& src) override {
+        if constexpr (std::is_copy_assignable_v<T>) return CopyInPlace(static_cast<T&>(*this), src);
+        else return false;
     }
 };
 
