@@ -37,8 +37,15 @@ void FillBox(b2PolygonShape& s, Vector2 offset, Vector2 size, Vector3 scale) {
     s.SetAsBox(hx, hy, B2(Scale2(offset, scale)), 0.0f);
 }
 
+// floor(v / cell) + bias, clamped to the grid's span (NaN to its first cell),
+// without the library floor: four of these per collider per step.
 inline int64_t CellOf(float v) {
-    return std::clamp(static_cast<int64_t>(std::floor(v / Physics2D::kCellSize)) + kCellBias, int64_t(0), kCellMax);
+    const float c = v / Physics2D::kCellSize;
+    if (!(c > -static_cast<float>(kCellBias))) return 0;
+    if (c >= static_cast<float>(kCellMax - kCellBias)) return kCellMax;
+    int64_t i = static_cast<int64_t>(c);      // toward zero
+    i -= static_cast<float>(i) > c ? 1 : 0;  // down, for the negatives
+    return i + kCellBias;
 }
 inline uint64_t CellKey(int layer, int64_t cy, int64_t cx) {
     return (static_cast<uint64_t>(layer) << 56) | (static_cast<uint64_t>(cy) << 28) | static_cast<uint64_t>(cx);
@@ -621,13 +628,13 @@ size_t Physics2D::BucketOf(uint64_t key) const {
 // Every live proxy brought up to date, then listed under each cell its box
 // covers: once by layer, once by hashed cell (both by counting, no sort).
 void Physics2D::RebuildGrid() {
-    gather_.clear();
     big_.clear();
     fresh_.clear();
     size_t perLayer[LayerMask::kLayerCount] = {};
     live_.clear();
     liveProxies_.ForEach([&](uint32_t i) { live_.push_back(i); });
     const size_t count = live_.size();
+    cellBoxes_.resize(count);
     // Proxies, colliders and objects are scattered: fetch each a few proxies
     // ahead of the one it is read for.
     constexpr size_t kProxyAhead = 12, kColliderAhead = 8, kObjectAhead = 4;
@@ -648,27 +655,35 @@ void Physics2D::RebuildGrid() {
         UpdateProxy(p);
         const int64_t x0 = CellOf(p.aabb.lowerBound.x), x1 = CellOf(p.aabb.upperBound.x);
         const int64_t y0 = CellOf(p.aabb.lowerBound.y), y1 = CellOf(p.aabb.upperBound.y);
+        CellBox& cb = cellBoxes_[k];
         if ((x1 - x0 + 1) * (y1 - y0 + 1) > kMaxCellsPerProxy) {
             big_.push_back(i);
+            cb.x0 = 1;  // listed under no cell
+            cb.x1 = 0;
             continue;
         }
-        for (int64_t y = y0; y <= y1; ++y)
-            for (int64_t x = x0; x <= x1; ++x) gather_.push_back({CellKey(p.layer, y, x), i});
+        cb = {static_cast<int32_t>(x0), static_cast<int32_t>(y0), static_cast<int32_t>(x1), static_cast<int32_t>(y1),
+              p.layer};
         perLayer[p.layer] += static_cast<size_t>((x1 - x0 + 1) * (y1 - y0 + 1));
     }
-    const size_t n = gather_.size();
-    // By layer.
+    // By layer, each proxy's cells row by row, in proxy order.
     size_t at = 0;
     for (int l = 0; l < LayerMask::kLayerCount; ++l) {
         layerBegin_[l] = at;
         at += perLayer[l];
     }
     layerBegin_[LayerMask::kLayerCount] = at;
+    const size_t n = at;
     grid_.resize(n);
     {
         size_t cursor[LayerMask::kLayerCount];
         std::copy(layerBegin_, layerBegin_ + LayerMask::kLayerCount, cursor);
-        for (const GridEntry& e : gather_) grid_[cursor[e.key >> 56]++] = e;
+        for (size_t k = 0; k < count; ++k) {
+            const CellBox& cb = cellBoxes_[k];
+            size_t& to = cursor[cb.layer];
+            for (int64_t y = cb.y0; y <= cb.y1; ++y)
+                for (int64_t x = cb.x0; x <= cb.x1; ++x) grid_[to++] = {CellKey(cb.layer, y, x), live_[k]};
+        }
     }
     // By hashed cell: about two buckets per entry.
     int bits = 6;
@@ -676,7 +691,7 @@ void Physics2D::RebuildGrid() {
     bucketShift_ = 64 - bits;
     const size_t buckets = size_t(1) << bits;
     bucketBegin_.assign(buckets + 1, 0);
-    for (const GridEntry& e : gather_) ++bucketBegin_[BucketOf(e.key) + 1];
+    for (const GridEntry& e : grid_) ++bucketBegin_[BucketOf(e.key) + 1];
     for (size_t k = 1; k <= buckets; ++k) bucketBegin_[k] += bucketBegin_[k - 1];
     buckets_.resize(n);
     // The scratch holds each bucket's fill point while the entries go in.

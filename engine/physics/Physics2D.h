@@ -206,7 +206,11 @@ private:
     IndexSet bodySlots_;  // slots with a Box2D body
     std::vector<uint32_t> fresh_;  // proxies made since the last grid build
     std::vector<uint32_t> big_;    // proxies too large for the grid
-    std::vector<GridEntry> gather_;   // scratch: entries as made
+    struct CellBox {
+        int32_t x0, y0, x1, y1;  // cells covered (none when x1 < x0)
+        int layer;
+    };
+    std::vector<CellBox> cellBoxes_;  // scratch: the cells of each live proxy in a grid build
     std::vector<GridEntry> grid_;     // the entries by layer
     size_t layerBegin_[LayerMask::kLayerCount + 1] = {};
     std::vector<GridEntry> buckets_;  // the entries by hashed cell

@@ -184,7 +184,7 @@ TEST(QueryOrder, FarCollidersJoiningTheLayerLeaveAQueryUnchanged) {
     std::mt19937 rng(11);
     std::uniform_real_distribution<float> u(-6.0f, 6.0f), r(0.1f, 1.4f);
     hw.BuildScene("s", [&] {
-        for (int i = 0; i < 60; ++i) test::MakeCircle("E" + std::to_string(i), {u(rng), u(rng)}, r(rng), false)->layer = 8;
+        for (int i = 0; i < 60; ++i) test::MakeCircle(std::string("E").append(std::to_string(i)), {u(rng), u(rng)}, r(rng), false)->layer = 8;
         // Another layer's crowd, so no query looks at every collider.
         for (int i = 0; i < 600; ++i) test::MakeCircle("B", {u(rng), u(rng)}, 0.1f, false)->layer = 9;
     });
