@@ -25,6 +25,9 @@ void TrailRenderer::LateUpdate() {
         points_.erase(points_.begin(), points_.begin() + static_cast<std::ptrdiff_t>(head_));
         head_ = 0;
     }
+    // A bullet's trail holds a few frames of points: room for them at once,
+    // instead of growing (and allocating) step by step in its first frames.
+    if (points_.capacity() == 0) points_.reserve(kReservedPoints);
     points_.push_back({here, now});
     last_ = here;
     if (empty) frontStamp_ = now;

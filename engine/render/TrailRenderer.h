@@ -19,6 +19,7 @@ class TrailRenderer : public Behaviour<TrailRenderer>, public Drawable {
     // order, so those that fall off are always a run at the front: the head
     // moves past them and the storage closes up only when it is full.
     std::vector<Point> points_;
+    static constexpr size_t kReservedPoints = 16;
     size_t head_ = 0;
     // Copies of the front point's stamp and the newest point's position, so a
     // frame in which nothing falls off reads no point.
