@@ -29,12 +29,16 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
     return gameObject() ? gameObject()->GetComponent<Rigidbody2D>() : nullptr;
 }
 
-Vector2 Collider2D::WorldCenter() const {
-    const Transform& t = transform();
-    Vector3 s = t.lossyScale();
-    Vector2 p = t.position();
-    return p + Mathf::Rotate({offset.x * s.x, offset.y * s.y}, t.rotation());
+namespace {
+// One walk of the parent chain for the centre, the turn and the scale.
+Vector2 CenterOf(const WorldPose& w, Vector2 offset) {
+    const Vector2 p = w.position;
+    if (offset.x == 0.0f && offset.y == 0.0f) return p;  // most colliders: no turn to work out
+    return p + Mathf::Rotate({offset.x * w.scale.x, offset.y * w.scale.y}, w.rotation);
 }
+}  // namespace
+
+Vector2 Collider2D::WorldCenter() const { return CenterOf(transform().world(), offset); }
 
 bool CircleCollider2D::CopyFrom(const Component& src) {
     if (typeid(*this) != typeid(CircleCollider2D) || typeid(src) != typeid(CircleCollider2D)) return false;
@@ -59,14 +63,17 @@ Vector2 BoxCollider2D::WorldSize() const {
 }
 
 Bounds Collider2D::bounds() const {
+    const WorldPose w = transform().world();
+    const Vector3 s = w.scale;
     Bounds b;
-    b.center = WorldCenter();
+    b.center = CenterOf(w, offset);
     if (shape_ == Shape::Circle) {
-        float r = static_cast<const CircleCollider2D*>(this)->WorldRadius();
+        float r = static_cast<const CircleCollider2D*>(this)->radius * std::max(std::fabs(s.x), std::fabs(s.y));
         b.extents = {r, r};
     } else {
-        Vector2 half = static_cast<const BoxCollider2D*>(this)->WorldSize() * 0.5f;
-        float a = transform().rotation() * kDeg2Rad;
+        const Vector2 size = static_cast<const BoxCollider2D*>(this)->size;
+        Vector2 half = Vector2{std::fabs(size.x * s.x), std::fabs(size.y * s.y)} * 0.5f;
+        float a = w.rotation * kDeg2Rad;
         float c = std::fabs(std::cos(a)), s = std::fabs(std::sin(a));
         b.extents = {c * half.x + s * half.y, s * half.x + c * half.y};
     }
