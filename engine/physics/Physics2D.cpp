@@ -18,6 +18,7 @@ Physics2D* g_current = nullptr;
 
 constexpr float kMinExtent = 0.005f;  // Box2D's linear slop: smaller shapes degenerate
 constexpr int kMaxCellsPerProxy = 64;  // larger colliders are checked against every other
+constexpr double kProbesPerEntry = 2.0;  // a query's cell probe costs about as much as this many entry reads
 constexpr int64_t kCellBias = int64_t(1) << 27;
 constexpr int64_t kCellMax = (int64_t(1) << 28) - 1;
 
@@ -889,16 +890,21 @@ void Physics2D::Candidates(const b2AABB& box, uint32_t mask) {
     const uint64_t width = static_cast<uint64_t>(x1 - x0 + 1);
     for (int l = 0; l < LayerMask::kLayerCount; ++l) {
         if (!(mask & (1u << l)) || layerBegin_[l] == layerBegin_[l + 1]) continue;
-        if (cells > static_cast<double>(layerBegin_[l + 1] - layerBegin_[l])) {
-            // More cells than the layer has entries: its entries in the box,
-            // put in the order the cell walk would meet them (row, column,
-            // place in the cell).
+        // A cell costs a hashed probe, an entry a few compares in a row: a
+        // wide box walks its layer's entries instead, and puts them in the
+        // order the cell walk would meet them (row, column, place in the cell).
+        if (cells * kProbesPerEntry > static_cast<double>(layerBegin_[l + 1] - layerBegin_[l])) {
             layerHits_.clear();
+            uint32_t last = 0xFFFFFFFFu;
             for (size_t k = layerBegin_[l]; k < layerBegin_[l + 1]; ++k) {
                 const uint64_t key = grid_[k].key;
                 const int64_t cy = static_cast<int64_t>((key >> 28) & kCellMax);
                 const int64_t cx = static_cast<int64_t>(key & kCellMax);
                 if (cy < y0 || cy > y1 || cx < x0 || cx > x1) continue;
+                // A proxy's cells sit together, row by row: its first one in
+                // the box is where the cell walk meets it.
+                if (grid_[k].proxy == last) continue;
+                last = grid_[k].proxy;
                 const Hot& h = hot_[grid_[k].proxy];
                 if (!(h.x0 <= box.upperBound.x) || !(box.lowerBound.x <= h.x1) || !(h.y0 <= box.upperBound.y) ||
                     !(box.lowerBound.y <= h.y1))

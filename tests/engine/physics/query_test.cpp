@@ -201,7 +201,7 @@ TEST(QueryOrder, FarCollidersJoiningTheLayerLeaveAQueryUnchanged) {
     };
     const std::vector<std::string> sparse = query();
     ASSERT_GT(sparse.size(), 300u);
-    for (int i = 0; i < 600; ++i) test::MakeCircle("F", {500.0f + static_cast<float>(i), 500}, 0.2f, false)->layer = 8;
+    for (int i = 0; i < 3000; ++i) test::MakeCircle("F", {500.0f + static_cast<float>(i), 500}, 0.2f, false)->layer = 8;
     hw.StepSeconds(0.1);  // the grid is built at a fixed step
     EXPECT_EQ(query(), sparse);
 }
