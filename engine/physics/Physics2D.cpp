@@ -18,7 +18,6 @@ Physics2D* g_current = nullptr;
 
 constexpr float kMinExtent = 0.005f;  // Box2D's linear slop: smaller shapes degenerate
 constexpr int kMaxCellsPerProxy = 64;  // larger colliders are checked against every other
-constexpr double kProbesPerEntry = 2.0;  // a query's cell probe costs about as much as this many entry reads
 constexpr int64_t kCellBias = int64_t(1) << 27;
 constexpr int64_t kCellMax = (int64_t(1) << 28) - 1;
 
@@ -622,9 +621,6 @@ void Physics2D::PostStep() {
     });
 }
 
-size_t Physics2D::BucketOf(uint64_t key) const {
-    return bucketShift_ >= 64 ? 0 : static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> bucketShift_);
-}
 
 // Every live proxy brought up to date, then listed under each cell its box
 // covers: once by layer, once by hashed cell (both by counting, no sort).
@@ -636,6 +632,7 @@ void Physics2D::RebuildGrid() {
     liveProxies_.ForEach([&](uint32_t i) { live_.push_back(i); });
     const size_t count = live_.size();
     cellBoxes_.resize(count);
+    int64_t gx0 = kCellMax, gy0 = kCellMax, gx1 = 0, gy1 = 0;  // the cells in use
     // Proxies, colliders and objects are scattered: fetch each a few proxies
     // ahead of the one it is read for.
     constexpr size_t kProxyAhead = 12, kColliderAhead = 8, kObjectAhead = 4;
@@ -665,9 +662,15 @@ void Physics2D::RebuildGrid() {
         }
         cb = {static_cast<int32_t>(x0), static_cast<int32_t>(y0), static_cast<int32_t>(x1), static_cast<int32_t>(y1),
               p.layer};
+        gx0 = std::min(gx0, x0);
+        gy0 = std::min(gy0, y0);
+        gx1 = std::max(gx1, x1);
+        gy1 = std::max(gy1, y1);
         perLayer[p.layer] += static_cast<size_t>((x1 - x0 + 1) * (y1 - y0 + 1));
     }
-    // By layer, each proxy's cells row by row, in proxy order.
+    // Each layer's entries sorted by cell, row by row, a cell's in proxy
+    // order: a radix sort on the cell's place among the cells in use, then
+    // the entries dealt out by layer (both passes keep the order of ties).
     size_t at = 0;
     for (int l = 0; l < LayerMask::kLayerCount; ++l) {
         layerBegin_[l] = at;
@@ -676,33 +679,64 @@ void Physics2D::RebuildGrid() {
     layerBegin_[LayerMask::kLayerCount] = at;
     const size_t n = at;
     grid_.resize(n);
+    sortA_.resize(n);
+    sortB_.resize(n);
+    const uint64_t width = n ? static_cast<uint64_t>(gx1 - gx0 + 1) : 1;
+    const uint64_t span = n ? width * static_cast<uint64_t>(gy1 - gy0 + 1) : 1;
+    const bool radix = span <= (uint64_t(1) << 32);
     {
-        size_t cursor[LayerMask::kLayerCount];
-        std::copy(layerBegin_, layerBegin_ + LayerMask::kLayerCount, cursor);
+        size_t to = 0;
         for (size_t k = 0; k < count; ++k) {
             const CellBox& cb = cellBoxes_[k];
-            size_t& to = cursor[cb.layer];
             for (int64_t y = cb.y0; y <= cb.y1; ++y)
-                for (int64_t x = cb.x0; x <= cb.x1; ++x) grid_[to++] = {CellKey(cb.layer, y, x), live_[k]};
+                for (int64_t x = cb.x0; x <= cb.x1; ++x) {
+                    const uint64_t place = radix ? static_cast<uint64_t>(y - gy0) * width + static_cast<uint64_t>(x - gx0) : 0;
+                    sortA_[to++] = {CellKey(cb.layer, y, x), live_[k], static_cast<uint32_t>(place)};
+                }
         }
     }
-    // By hashed cell: about two buckets per entry.
-    int bits = 6;
-    while ((size_t(1) << bits) < 2 * n && bits < 30) ++bits;
-    bucketShift_ = 64 - bits;
-    const size_t buckets = size_t(1) << bits;
-    bucketBegin_.assign(buckets + 1, 0);
-    for (const GridEntry& e : grid_) ++bucketBegin_[BucketOf(e.key) + 1];
-    for (size_t k = 1; k <= buckets; ++k) bucketBegin_[k] += bucketBegin_[k - 1];
-    buckets_.resize(n);
-    // The scratch holds each bucket's fill point while the entries go in.
-    for (size_t k = 0; k < n; ++k) {
-        const size_t bk = BucketOf(grid_[k].key);
-        buckets_[bucketBegin_[bk]++] = grid_[k];
+    std::vector<GridEntry>* from = &sortA_;
+    std::vector<GridEntry>* into = &sortB_;
+    if (radix && span <= 2 * n + 256) {
+        // Few cells in use: one counting pass over them.
+        sortStart_.assign(span + 1, 0);
+        for (const GridEntry& e : *from) ++sortStart_[e.place + 1];
+        for (size_t d = 1; d <= span; ++d) sortStart_[d] += sortStart_[d - 1];
+        for (const GridEntry& e : *from) (*into)[sortStart_[e.place]++] = e;
+        std::swap(from, into);
+    } else if (radix) {
+        for (int shift = 0; shift < 32 && (span - 1) >> shift; shift += 8) {
+            uint32_t start[257] = {};
+            for (const GridEntry& e : *from) ++start[((e.place >> shift) & 0xFFu) + 1];
+            for (int d = 1; d <= 256; ++d) start[d] += start[d - 1];
+            for (const GridEntry& e : *from) (*into)[start[(e.place >> shift) & 0xFFu]++] = e;
+            std::swap(from, into);
+        }
     }
-    // Filling moved every start to the next bucket's; step them back.
-    for (size_t k = buckets; k > 0; --k) bucketBegin_[k] = bucketBegin_[k - 1];
-    bucketBegin_[0] = 0;
+    size_t cursor[LayerMask::kLayerCount];
+    std::copy(layerBegin_, layerBegin_ + LayerMask::kLayerCount, cursor);
+    for (const GridEntry& e : *from) grid_[cursor[e.key >> 56]++] = e;
+    if (!radix)  // cells too far apart to number: sorted by key instead
+        for (int l = 0; l < LayerMask::kLayerCount; ++l)
+            std::stable_sort(grid_.begin() + static_cast<std::ptrdiff_t>(layerBegin_[l]),
+                             grid_.begin() + static_cast<std::ptrdiff_t>(layerBegin_[l + 1]),
+                             [](const GridEntry& x, const GridEntry& y) { return x.key < y.key; });
+}
+
+// Galloping from begin: cheap when the answer is near, as it mostly is for
+// searches that move on through sorted keys.
+size_t Physics2D::FirstAtOrAfter(size_t begin, size_t end, uint64_t key) const {
+    if (begin >= end || grid_[begin].key >= key) return begin;
+    size_t lo = begin, step = 1;  // grid_[lo].key < key
+    while (lo + step < end && grid_[lo + step].key < key) {
+        lo += step;
+        step *= 2;
+    }
+    const size_t hi = std::min(end, lo + step);
+    return static_cast<size_t>(
+        std::lower_bound(grid_.begin() + static_cast<std::ptrdiff_t>(lo + 1), grid_.begin() + static_cast<std::ptrdiff_t>(hi),
+                         key, [](const GridEntry& e, uint64_t k) { return e.key < k; }) -
+        grid_.begin());
 }
 
 void Physics2D::TestPair(uint32_t a, uint32_t b) {
@@ -724,18 +758,20 @@ void Physics2D::TestPair(uint32_t a, uint32_t b) {
 // gone ones exit.
 void Physics2D::FindPairs() {
     newPairs_.clear();
-    // Two in one cell of one layer that meets itself share a bucket: walked by
-    // entry, since most buckets are empty.
-    const uint32_t entries = static_cast<uint32_t>(buckets_.size());
-    for (uint32_t u = 0; u + 1 < entries; ++u) {
-        const uint64_t key = buckets_[u].key;
-        const int layer = static_cast<int>(key >> 56);
-        if (!(matrix_[layer] & (1u << layer))) continue;
-        const uint32_t b1 = bucketBegin_[BucketOf(key) + 1];
-        for (uint32_t v = u + 1; v < b1; ++v)
-            if (buckets_[v].key == key) TestPair(buckets_[u].proxy, buckets_[v].proxy);
+    // Two in one cell of a layer that meets itself sit side by side.
+    for (int l = 0; l < LayerMask::kLayerCount; ++l) {
+        if (!(matrix_[l] & (1u << l))) continue;
+        for (size_t u = layerBegin_[l], end = layerBegin_[l + 1]; u < end;) {
+            size_t v = u + 1;
+            while (v < end && grid_[v].key == grid_[u].key) ++v;
+            for (size_t a = u; a < v; ++a)
+                for (size_t b = a + 1; b < v; ++b) TestPair(grid_[a].proxy, grid_[b].proxy);
+            u = v;
+        }
     }
-    // Layers that meet each other: the smaller one's cells looked up in the larger's.
+    // Layers that meet each other: each cell of the smaller one found in the
+    // larger, whose entries are in the same cell order (so the search only
+    // ever moves on).
     const uint64_t cellMask = (uint64_t(1) << 56) - 1;
     for (int la = 0; la < LayerMask::kLayerCount; ++la) {
         const size_t aBegin = layerBegin_[la], aEnd = layerBegin_[la + 1];
@@ -745,12 +781,13 @@ void Physics2D::FindPairs() {
             if (bBegin == bEnd || !(matrix_[la] & (1u << lb))) continue;
             const bool aSmaller = aEnd - aBegin <= bEnd - bBegin;
             const size_t sBegin = aSmaller ? aBegin : bBegin, sEnd = aSmaller ? aEnd : bEnd;
+            const size_t lEnd = aSmaller ? bEnd : aEnd;
             const uint64_t other = static_cast<uint64_t>(aSmaller ? lb : la) << 56;
+            size_t from = aSmaller ? bBegin : aBegin;
             for (size_t i = sBegin; i < sEnd; ++i) {
                 const uint64_t want = other | (grid_[i].key & cellMask);
-                const size_t bk = BucketOf(want);
-                for (uint32_t u = bucketBegin_[bk], e = bucketBegin_[bk + 1]; u < e; ++u)
-                    if (buckets_[u].key == want) TestPair(grid_[i].proxy, buckets_[u].proxy);
+                from = FirstAtOrAfter(from, lEnd, want);
+                for (size_t u = from; u < lEnd && grid_[u].key == want; ++u) TestPair(grid_[i].proxy, grid_[u].proxy);
             }
         }
     }
@@ -887,42 +924,16 @@ void Physics2D::Candidates(const b2AABB& box, uint32_t mask) {
         liveProxies_.ForEach(take);
         return;
     }
-    const uint64_t width = static_cast<uint64_t>(x1 - x0 + 1);
+    // Row by row: a row's cells are one run of the layer's sorted entries.
     for (int l = 0; l < LayerMask::kLayerCount; ++l) {
-        if (!(mask & (1u << l)) || layerBegin_[l] == layerBegin_[l + 1]) continue;
-        // A cell costs a hashed probe, an entry a few compares in a row: a
-        // wide box walks its layer's entries instead, and puts them in the
-        // order the cell walk would meet them (row, column, place in the cell).
-        if (cells * kProbesPerEntry > static_cast<double>(layerBegin_[l + 1] - layerBegin_[l])) {
-            layerHits_.clear();
-            uint32_t last = 0xFFFFFFFFu;
-            for (size_t k = layerBegin_[l]; k < layerBegin_[l + 1]; ++k) {
-                const uint64_t key = grid_[k].key;
-                const int64_t cy = static_cast<int64_t>((key >> 28) & kCellMax);
-                const int64_t cx = static_cast<int64_t>(key & kCellMax);
-                if (cy < y0 || cy > y1 || cx < x0 || cx > x1) continue;
-                // A proxy's cells sit together, row by row: its first one in
-                // the box is where the cell walk meets it.
-                if (grid_[k].proxy == last) continue;
-                last = grid_[k].proxy;
-                const Hot& h = hot_[grid_[k].proxy];
-                if (!(h.x0 <= box.upperBound.x) || !(box.lowerBound.x <= h.x1) || !(h.y0 <= box.upperBound.y) ||
-                    !(box.lowerBound.y <= h.y1))
-                    continue;
-                const uint64_t at = static_cast<uint64_t>(cy - y0) * width + static_cast<uint64_t>(cx - x0);
-                layerHits_.push_back((at << 32) | k);
-            }
-            std::sort(layerHits_.begin(), layerHits_.end());
-            for (uint64_t hit : layerHits_) take(grid_[hit & 0xFFFFFFFFu].proxy);
-            continue;
+        const size_t begin = layerBegin_[l], end = layerBegin_[l + 1];
+        if (!(mask & (1u << l)) || begin == end) continue;
+        size_t from = begin;
+        for (int64_t y = y0; y <= y1; ++y) {
+            const uint64_t last = CellKey(l, y, x1);
+            from = FirstAtOrAfter(from, end, CellKey(l, y, x0));
+            for (; from < end && grid_[from].key <= last; ++from) take(grid_[from].proxy);
         }
-        for (int64_t y = y0; y <= y1; ++y)
-            for (int64_t x = x0; x <= x1; ++x) {
-                const uint64_t key = CellKey(l, y, x);
-                const size_t bk = BucketOf(key);
-                for (uint32_t u = bucketBegin_[bk], e = bucketBegin_[bk + 1]; u < e; ++u)
-                    if (buckets_[u].key == key) take(buckets_[u].proxy);
-            }
     }
     // Proxies made or resized since the grid was built, and the large ones.
     for (uint32_t i : fresh_) take(i);

@@ -132,6 +132,7 @@ private:
     struct GridEntry {
         uint64_t key;  // layer, cell row, cell column
         uint32_t proxy;
+        uint32_t place;  // scratch of the sort: the cell's number among those in use
         bool operator<(const GridEntry& o) const { return key < o.key; }
     };
     struct TriggerEvent {
@@ -211,12 +212,12 @@ private:
         int layer;
     };
     std::vector<CellBox> cellBoxes_;  // scratch: the cells of each live proxy in a grid build
-    std::vector<GridEntry> grid_;     // the entries by layer
+    std::vector<GridEntry> grid_;     // the entries by layer, then by cell
     size_t layerBegin_[LayerMask::kLayerCount + 1] = {};
-    std::vector<GridEntry> buckets_;  // the entries by hashed cell
-    std::vector<uint32_t> bucketBegin_;
-    int bucketShift_ = 64;
-    size_t BucketOf(uint64_t key) const;
+    std::vector<GridEntry> sortA_, sortB_;  // scratch of the grid's sort
+    std::vector<uint32_t> sortStart_;
+    // The first entry in [begin, end) of the grid whose key is at least key.
+    size_t FirstAtOrAfter(size_t begin, size_t end, uint64_t key) const;
     std::vector<uint64_t> pairs_;     // touching pairs (lower proxy first), sorted; struck ones flagged
     uint32_t pass_ = 0;  // pair passes made
     std::vector<Span> pairSpan_, eventSpan_;   // per proxy at the last pass: its partners, its calls
@@ -224,7 +225,6 @@ private:
     std::vector<uint64_t> newPairs_;  // scratch of a pair pass
     uint32_t query_ = 0;
     std::vector<uint32_t> candidates_;
-    std::vector<uint64_t> layerHits_;  // scratch of a query walking a layer's entries
     std::vector<TriggerEvent> events_;
     uint32_t matrix_[LayerMask::kLayerCount];
 };

@@ -174,9 +174,9 @@ TEST(CircleOverlap, AgreesWithBox2D) {
     EXPECT_GT(apart, 1000);
 }
 
-// A query lists what it finds in one order whether its layer is sparse (its
-// entries walked) or crowded (its cells walked): far colliders joining the
-// layer change nothing in it.
+// A query lists what it finds in one order (row by row, a cell's colliders
+// oldest first) however crowded its layer is and however far apart the
+// colliders in use are: far colliders joining the layer change nothing in it.
 TEST(QueryOrder, FarCollidersJoiningTheLayerLeaveAQueryUnchanged) {
     LayerMask::ResetNames();
     test::HeadlessWorld hw;
@@ -203,5 +203,10 @@ TEST(QueryOrder, FarCollidersJoiningTheLayerLeaveAQueryUnchanged) {
     ASSERT_GT(sparse.size(), 300u);
     for (int i = 0; i < 3000; ++i) test::MakeCircle("F", {500.0f + static_cast<float>(i), 500}, 0.2f, false)->layer = 8;
     hw.StepSeconds(0.1);  // the grid is built at a fixed step
+    EXPECT_EQ(query(), sparse);
+    // Cells too far apart to number in one sort.
+    test::MakeCircle("G", {1e8f, -1e8f}, 0.2f, false)->layer = 8;
+    test::MakeCircle("H", {-1e8f, 1e8f}, 0.2f, false)->layer = 9;
+    hw.StepSeconds(0.1);
     EXPECT_EQ(query(), sparse);
 }
