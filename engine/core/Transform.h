@@ -1,6 +1,8 @@
 #pragma once
 // Position, z rotation (degrees, counter-clockwise, 0 = up) and scale, local to
 // the parent; world values are derived through the parent chain on demand.
+#include <bit>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -42,7 +44,16 @@ public:
     float rotation() const;
     void SetRotation(float degrees);
     Vector3 lossyScale() const;
-    Vector2 up() const { return Mathf::DirectionOf(rotation()); }
+    Vector2 up() const {
+        // Most rounds fly one heading for their whole life: its sine is kept.
+        const float r = rotation();
+        if (!upKnown_ || std::bit_cast<uint32_t>(r) != std::bit_cast<uint32_t>(upHeading_)) {
+            up_ = Mathf::DirectionOf(r);
+            upHeading_ = r;
+            upKnown_ = true;
+        }
+        return up_;
+    }
     Vector2 right() const { return Mathf::DirectionOf(rotation() - 90.0f); }
     void SetUp(Vector2 dir) { SetRotation(Mathf::HeadingOf(dir)); }
 
@@ -72,6 +83,9 @@ private:
     GameObject* owner_;
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
+    mutable Vector2 up_;  // up() of upHeading_, while upKnown_
+    mutable float upHeading_ = 0.0f;
+    mutable bool upKnown_ = false;
 };
 
 }  // namespace eng
