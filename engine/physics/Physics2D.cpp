@@ -725,6 +725,31 @@ void Physics2D::RebuildGrid() {
 
 // Galloping from begin: cheap when the answer is near, as it mostly is for
 // searches that move on through sorted keys.
+// The pass's pairs in key order. Both halves of a key are proxy numbers, so
+// a radix sort over their bytes in use beats comparing once there are many.
+void Physics2D::SortPairs() {
+    const size_t n = newPairs_.size();
+    if (n < 256) {
+        std::sort(newPairs_.begin(), newPairs_.end());
+        return;
+    }
+    int bytes = 1;  // of a proxy number
+    while (bytes < 4 && (proxies_.size() >> (8 * bytes)) != 0) ++bytes;
+    pairScratch_.resize(n);
+    std::vector<uint64_t>* from = &newPairs_;
+    std::vector<uint64_t>* into = &pairScratch_;
+    for (int half = 0; half < 2; ++half)
+        for (int b = 0; b < bytes; ++b) {
+            const int shift = 32 * half + 8 * b;
+            uint32_t start[257] = {};
+            for (uint64_t k : *from) ++start[((k >> shift) & 0xFFu) + 1];
+            for (int d = 1; d <= 256; ++d) start[d] += start[d - 1];
+            for (uint64_t k : *from) (*into)[start[(k >> shift) & 0xFFu]++] = k;
+            std::swap(from, into);
+        }
+    if (from != &newPairs_) newPairs_.swap(pairScratch_);
+}
+
 size_t Physics2D::FirstAtOrAfter(size_t begin, size_t end, uint64_t key) const {
     if (begin >= end || grid_[begin].key >= key) return begin;
     size_t lo = begin, step = 1;  // grid_[lo].key < key
@@ -796,7 +821,7 @@ void Physics2D::FindPairs() {
         liveProxies_.ForEach([&](uint32_t i) {
             if (i != b && !(std::find(big_.begin(), big_.end(), i) != big_.end() && i < b)) TestPair(b, i);
         });
-    std::sort(newPairs_.begin(), newPairs_.end());
+    SortPairs();
     newPairs_.erase(std::unique(newPairs_.begin(), newPairs_.end()), newPairs_.end());
 
     size_t i = 0, j = 0;

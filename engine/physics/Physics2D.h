@@ -222,7 +222,8 @@ private:
     uint32_t pass_ = 0;  // pair passes made
     std::vector<Span> pairSpan_, eventSpan_;   // per proxy at the last pass: its partners, its calls
     std::vector<uint32_t> pairWith_, eventOf_;
-    std::vector<uint64_t> newPairs_;  // scratch of a pair pass
+    std::vector<uint64_t> newPairs_, pairScratch_;  // scratch of a pair pass
+    void SortPairs();
     uint32_t query_ = 0;
     std::vector<uint32_t> candidates_;
     std::vector<TriggerEvent> events_;

@@ -284,3 +284,26 @@ TEST(Triggers, CollidersEnabledBeforeThePhysicsExistedAreTakenUp) {
 }
 
 }  // namespace
+
+// A crowd with hundreds of touching pairs (the pass sorts them by radix): each
+// pair enters once, none again while they stay, and each exits once.
+TEST(TriggerCrowd, HundredsOfPairsEnterAndExitOnce) {
+    test::HeadlessWorld hw;
+    test::WithPhysics phys(hw);
+    Log log;
+    std::vector<GameObject*> crowd;
+    hw.BuildScene("s", [&] {
+        for (int i = 0; i < 30; ++i)
+            crowd.push_back(Make(std::string("C").append(std::to_string(i)), {0.01f * static_cast<float>(i), 0},
+                                 Mover::Transform, true, &log));
+    });
+    hw.Step(3);
+    EXPECT_EQ(log.size(), 30u * 29u);  // 435 pairs, a call to each side
+    EXPECT_EQ(Count(log, "C3 enter:C17"), 1);
+    hw.Step(5);
+    EXPECT_EQ(log.size(), 30u * 29u);
+    for (size_t i = 0; i < crowd.size(); ++i) crowd[i]->transform().SetPosition({5.0f * static_cast<float>(i), 0});
+    hw.Step(3);
+    EXPECT_EQ(log.size(), 2u * 30u * 29u);
+    EXPECT_EQ(Count(log, "C17 exit:C3"), 1);
+}
