@@ -130,7 +130,8 @@ Vector3 Transform::TransformPoint(Vector3 local) const {
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     const WorldPose w = this->world();
     Vector2 v = Mathf::Rotate({world.x - w.position.x, world.y - w.position.y}, -w.rotation);
-    auto div = [](float a, float b) { return b != 0.0f ? a / b : 0.0f; };
+    // x / 1 is x to the bit: most parents are unscaled, and a division is slow.
+    auto div = [](float a, float b) { return b == 1.0f ? a : b != 0.0f ? a / b : 0.0f; };
     return {div(v.x, w.scale.x), div(v.y, w.scale.y), div(world.z - w.position.z, w.scale.z)};
 }
 
