@@ -686,13 +686,17 @@ void Physics2D::RebuildGrid() {
     const bool radix = span <= (uint64_t(1) << 32);
     {
         size_t to = 0;
+        GridEntry* out = sortA_.data();
         for (size_t k = 0; k < count; ++k) {
             const CellBox& cb = cellBoxes_[k];
-            for (int64_t y = cb.y0; y <= cb.y1; ++y)
-                for (int64_t x = cb.x0; x <= cb.x1; ++x) {
-                    const uint64_t place = radix ? static_cast<uint64_t>(y - gy0) * width + static_cast<uint64_t>(x - gx0) : 0;
-                    sortA_[to++] = {CellKey(cb.layer, y, x), live_[k], static_cast<uint32_t>(place)};
-                }
+            const uint32_t proxy = live_[k];
+            // Along a row both a cell's key and its number go up by one.
+            for (int64_t y = cb.y0; y <= cb.y1; ++y) {
+                uint64_t key = CellKey(cb.layer, y, cb.x0);
+                uint32_t place =
+                    radix ? static_cast<uint32_t>(static_cast<uint64_t>(y - gy0) * width + static_cast<uint64_t>(cb.x0 - gx0)) : 0;
+                for (int32_t x = cb.x0; x <= cb.x1; ++x) out[to++] = {key++, proxy, radix ? place++ : 0};
+            }
         }
     }
     std::vector<GridEntry>* from = &sortA_;
