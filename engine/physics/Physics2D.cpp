@@ -727,8 +727,6 @@ void Physics2D::RebuildGrid() {
                              [](const GridEntry& x, const GridEntry& y) { return x.key < y.key; });
 }
 
-// Galloping from begin: cheap when the answer is near, as it mostly is for
-// searches that move on through sorted keys.
 // The pass's pairs in key order. Both halves of a key are proxy numbers, so
 // a radix sort over their bytes in use beats comparing once there are many.
 void Physics2D::SortPairs() {
@@ -754,6 +752,8 @@ void Physics2D::SortPairs() {
     if (from != &newPairs_) newPairs_.swap(pairScratch_);
 }
 
+// Galloping from begin: cheap when the answer is near, as it mostly is for
+// searches that move on through sorted keys.
 size_t Physics2D::FirstAtOrAfter(size_t begin, size_t end, uint64_t key) const {
     if (begin >= end || grid_[begin].key >= key) return begin;
     size_t lo = begin, step = 1;  // grid_[lo].key < key
