@@ -14,6 +14,7 @@
 #include "scenes/gameplay/GamePlayScene.h"
 #include "tests/support/HeadlessWorld.h"
 #include "tests/support/RunInstances.h"
+#include "tests/support/RunScene.h"
 
 namespace {
 
@@ -29,11 +30,7 @@ TEST(RunEndTask, ClosesTheRatingAndLeavesTheResultPanelByItsTaps) {
     GameData::PlayButtonClicked = 9;
     GameData::Rated = 0;
     PlayerData::CoinClear = 300;
-    hw.BuildScene("GamePlay", [] {
-        scenes::GamePlayBuild b;
-        scenes::AddRunCore(b);
-        scenes::AddShip(b);
-        scenes::AddRunScreen(b);
+    test::BuildRunScene(hw, [](scenes::GamePlayBuild&) {
         auto* player = eng::NewObject("AutoPlayer")->AddComponent<autoplay::AutoPlayer>();
         player->tasks = {autoplay::MakeRunEndTask()};
     });

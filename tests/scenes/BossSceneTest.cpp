@@ -9,8 +9,8 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "art/ArtBook.h"
 #include "combat/GameController.h"
@@ -28,6 +28,7 @@
 #include "foundation/save/GameData.h"
 #include "foundation/save/PlayerData.h"
 #include "scenes/gameplay/GamePlayScene.h"
+#include "tests/support/BossAttacks.h"
 #include "tests/support/FakeServices.h"
 #include "tests/support/HeadlessWorld.h"
 #include "tests/support/PhysicsInputHelpers.h"
@@ -174,24 +175,8 @@ TEST_P(BossAttacks, EachAttackWithItsPause) {
     eng::Random::InitState(20 + r.boss);
     Boss* boss = BuildFor(r.boss);
     ASSERT_NE(boss, nullptr);
-    eng::Handle<Boss> alive(boss);
-    BulletBossController* bc = boss->bulletController.Get();
-    ASSERT_NE(bc, nullptr);
-    struct Seen {
-        int frame, id;
-        float pause;
-    };
-    std::vector<Seen> seen;
-    int frame = 0, last = bc->attacksStarted();
-    hw.StepUntil([&] {
-        ++frame;
-        if (!alive) return true;
-        if (bc->attacksStarted() != last) {
-            last = bc->attacksStarted();
-            seen.push_back({frame, boss->shotId, boss->timeToNextTurn});
-        }
-        return seen.size() >= 4;
-    }, 60 * 70);
+    ASSERT_NE(boss->bulletController.Get(), nullptr);
+    const std::vector<test::SeenAttack> seen = test::RecordAttacks(hw, *boss, 4, 60 * 70);
     ASSERT_GE(seen.size(), 3u);
     for (size_t i = 0; i < seen.size(); ++i) {
         EXPECT_NE(std::find(r.ids.begin(), r.ids.end(), seen[i].id), r.ids.end()) << seen[i].id;

@@ -17,8 +17,8 @@
 #include "foundation/save/PlayerData.h"
 #include "scenes/gameplay/GamePlayScene.h"
 #include "tests/support/HeadlessWorld.h"
-#include "tests/support/Shots.h"
 #include "tests/support/PhysicsInputHelpers.h"
+#include "tests/support/Shots.h"
 
 namespace {
 

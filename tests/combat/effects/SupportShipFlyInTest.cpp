@@ -13,6 +13,7 @@
 #include "tests/services/BridgeFixture.h"
 #include "tests/support/PhysicsInputHelpers.h"
 #include "tests/support/RunInstances.h"
+#include "tests/support/RunScene.h"
 
 namespace {
 
@@ -22,11 +23,7 @@ TEST(SupportShipFlyIn, ThePanelOpensWhenTheShipReachesTheCarrierNotAtTheWavesSta
     GameData::TutorialPlay = 0;
     GameData::NewGame = 0;
     GameData::GameWave = 5;
-    launch.hw.BuildScene("GamePlay", [] {
-        scenes::GamePlayBuild b;
-        scenes::AddRunCore(b);
-        scenes::AddShip(b);
-        scenes::AddRunScreen(b);
+    test::BuildRunScene(launch.hw, [](scenes::GamePlayBuild& b) {
         scenes::AddRewardPanels(b);
         scenes::AddSupportShipFlyIn(b);
     });

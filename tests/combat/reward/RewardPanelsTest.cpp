@@ -16,6 +16,7 @@
 #include "scenes/gameplay/GamePlayScene.h"
 #include "tests/services/BridgeFixture.h"
 #include "tests/support/RunInstances.h"
+#include "tests/support/RunScene.h"
 
 namespace {
 
@@ -36,13 +37,7 @@ struct PanelRun {
         PlayerData::CoinClear = 0;
         PlayerData::GemClear = 0;
         DailyQuestData::UseAbilities = 0;
-        launch.hw.BuildScene("GamePlay", [] {
-            scenes::GamePlayBuild b;
-            scenes::AddRunCore(b);
-            scenes::AddShip(b);
-            scenes::AddRunScreen(b);
-            scenes::AddRewardPanels(b);
-        });
+        test::BuildRunScene(launch.hw, scenes::AddRewardPanels);
         launch.hw.Step();
         game = GameController::Instance.Get();
     }

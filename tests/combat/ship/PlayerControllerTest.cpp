@@ -9,6 +9,7 @@
 #include "scenes/gameplay/GamePlayScene.h"
 #include "tests/support/HeadlessWorld.h"
 #include "tests/support/RunInstances.h"
+#include "tests/support/RunScene.h"
 
 namespace {
 
@@ -17,12 +18,7 @@ protected:
     void SetUp() override {
         GameData::TutorialPlay = 0;
         GameData::NewGame = 0;
-        hw.BuildScene("GamePlay", [] {
-            scenes::GamePlayBuild b;
-            scenes::AddRunCore(b);
-            scenes::AddShip(b);
-            scenes::AddRunScreen(b);
-        });
+        test::BuildRunScene(hw);
         hw.Step();
         ship = PlayerController::Instance.Get();
         game = GameController::Instance.Get();

@@ -29,8 +29,9 @@
 #include "foundation/save/PlayerData.h"
 #include "scenes/gameplay/GamePlayScene.h"
 #include "tests/support/HeadlessWorld.h"
-#include "tests/support/Shots.h"
 #include "tests/support/RunInstances.h"
+#include "tests/support/RunScene.h"
+#include "tests/support/Shots.h"
 
 #include <gtest/gtest.h>
 
@@ -49,13 +50,7 @@ protected:
         test::ResetRunInstances();
     }
     void Build() {
-        hw.BuildScene("GamePlay", [] {
-            scenes::GamePlayBuild b;
-            scenes::AddRunCore(b);
-            scenes::AddShip(b);
-            scenes::AddRunScreen(b);
-            scenes::AddExperienceAndSkills(b);
-        });
+        test::BuildRunScene(hw, scenes::AddExperienceAndSkills);
         hw.Step();
         game = GameController::Instance.Get();
         ui = GameUIController::Instance.Get();

@@ -16,8 +16,9 @@
 #include "foundation/save/PlayerData.h"
 #include "scenes/gameplay/GamePlayScene.h"
 #include "tests/support/HeadlessWorld.h"
-#include "tests/support/Shots.h"
 #include "tests/support/RunInstances.h"
+#include "tests/support/RunScene.h"
+#include "tests/support/Shots.h"
 
 namespace {
 
@@ -33,13 +34,7 @@ protected:
     }
 
     GameUIController* Build() {
-        hw.BuildScene("GamePlay", [this] {
-            scenes::GamePlayBuild b;
-            scenes::AddRunCore(b);
-            scenes::AddShip(b);
-            scenes::AddRunScreen(b);
-            build = b;
-        });
+        build = test::BuildRunScene(hw);
         hw.Step();
         return GameUIController::Instance.Get();
     }
@@ -226,12 +221,7 @@ TEST(GameUIControllerVideo, DoubleRewardCreditsTheSameAmountsOnceAfterAWatchedVi
     PlayerData::GemClear = 0;
     PlayerData::Coin = 0;
     PlayerData::Gem = 0;
-    launch.hw.BuildScene("GamePlay", [] {
-        scenes::GamePlayBuild b;
-        scenes::AddRunCore(b);
-        scenes::AddShip(b);
-        scenes::AddRunScreen(b);
-    });
+    test::BuildRunScene(launch.hw);
     launch.hw.Step();
     GameUIController* ui = GameUIController::Instance.Get();
     ASSERT_NE(ui, nullptr);

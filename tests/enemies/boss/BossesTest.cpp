@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "scenes/gameplay/EnemyData.h"
 #include "tests/enemies/EnemyFixture.h"
+#include "tests/support/BossAttacks.h"
 
 namespace {
 
@@ -56,22 +57,8 @@ TEST(Bosses, Boss05PausesFollowItsTable) {
     BossScene s;
     eng::Random::InitState(11);
     auto* boss = s.Spawn<Boss05>(5);
-    BulletBossController* bc = boss->bulletController.Get();
-    ASSERT_NE(bc, nullptr);
-    struct Seen {
-        int frame, id;
-        float pause;
-    };
-    std::vector<Seen> seen;
-    int frame = 0, last = 0;
-    s.run.hw.StepUntil([&] {
-        ++frame;
-        if (bc->attacksStarted() != last) {
-            last = bc->attacksStarted();
-            seen.push_back({frame, boss->shotId, boss->timeToNextTurn});
-        }
-        return seen.size() >= 6;
-    }, 60 * 80);
+    ASSERT_NE(boss->bulletController.Get(), nullptr);
+    const std::vector<test::SeenAttack> seen = test::RecordAttacks(s.run.hw, *boss, 6, 60 * 80);
     ASSERT_GE(seen.size(), 6u);
     EXPECT_NEAR(seen[0].frame, 5 * 60, 3);
     const float table[] = {8, 10, 8, 3};
