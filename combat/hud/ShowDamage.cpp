@@ -73,12 +73,6 @@ void ShowDamage::Expire(Live& n) {
 }
 
 void ShowDamage::Update() {
-    if (head_ == live_.size()) {
-        live_.clear();
-        head_ = 0;
-        ordered_ = true;
-        return;
-    }
     const double now = eng::World::Current()->time();
     if (ordered_) {
         // Indices, not references: a return to the pool may show another number.

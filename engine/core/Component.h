@@ -91,9 +91,10 @@ public:
                              kSkipTriggerEnter = 8, kSkipTriggerExit = 16;
     uint8_t skippedPhases() const { return skips_; }
 
-    // Bumped by each Destroy(Component*): a cache of a component on its own
-    // object stays good while this is unchanged (pool restores reset every
-    // component of an object, so a cache kept in one starts again there).
+    // Bumped by each Destroy(Component*) and each replaced component: a cache
+    // of a component on its own object stays good while this is unchanged
+    // (pool restores reset every component of an object, so a cache kept in
+    // one starts again there).
     static uint32_t removalEpoch() { return removalEpoch_; }
 
     // While idle the world skips this component's per-frame calls; it keeps its
