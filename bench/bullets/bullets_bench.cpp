@@ -46,7 +46,10 @@ namespace {
 constexpr int kEnemies = 200;
 constexpr int kBullets = 2000;
 constexpr int kFrames = 60;  // a simulated second
-constexpr int kWarmUp = 600;  // ten simulated seconds
+// Ten simulated seconds of free fire set the field (by then the knock-back
+// has spread the targets); the targets are held there for the rest.
+constexpr int kFieldSetUp = 600;
+constexpr int kWarmUp = 4200;  // seventy simulated seconds
 constexpr int kVolleysPerFrame = 8;
 constexpr double kFrame = 1.0 / 60.0;
 constexpr float kEnemyRadius = 0.45f;
@@ -59,10 +62,23 @@ double g_allocsPerFrame = -1;
 long g_hits = 0;
 
 // A unit that stands its ground and never dies, so the field stays full.
+// Once held, a spring pulls it back to where it was then after each
+// knock-back, so a long warm-up keeps the field of its first seconds.
 struct Target : BotKind<Target, Enemy> {
     static constexpr const char* kKind = "BenchTarget";
+    static constexpr float kSpring = 40;
     static inline long hits = 0;
-    void Update() override {}
+    bool held = false;
+    Vector2 home;
+    Rigidbody2D* body = nullptr;
+    void Hold() {
+        body = GetComponent<Rigidbody2D>();
+        home = body->position();
+        held = true;
+    }
+    void Update() override {
+        if (held) body->AddForce((home - body->position()) * kSpring);
+    }
     void TakeDamage(float dmg, bool critical) override {
         ++hits;
         Enemy::TakeDamage(dmg, critical);
@@ -84,6 +100,7 @@ void BM_BulletsOurs(benchmark::State& state) {
     GameController* gc = nullptr;
     PlayerBulletController* holder = nullptr;
     GameObject* ship = nullptr;
+    std::vector<Target*> targets;
     world.RegisterScene("bench", [&] {
         Random::InitState(11);
         scenes::GamePlayBuild b;
@@ -109,7 +126,8 @@ void BM_BulletsOurs(benchmark::State& state) {
             auto* rb = e->AddComponent<Rigidbody2D>();
             rb->linearDrag = 5;
             rb->freezeRotation = true;
-            e->AddComponent<Target>()->maxHp = 1e12f;
+            targets.push_back(e->AddComponent<Target>());
+            targets.back()->maxHp = 1e12f;
         }
         scenes::AddBullets(b);
         holder = ship->GetComponentInChildren<PlayerBulletController>();
@@ -133,18 +151,25 @@ void BM_BulletsOurs(benchmark::State& state) {
         world.Step(kFrame);
     };
     // Into the steady state: the pools and the kept storage of split copies
-    // grow with each kind's highest demand, which takes some seconds of fire
-    // to reach (at 3 s they were still growing by tens of objects a second).
-    for (int i = 0; i < kWarmUp; ++i) frame();
+    // grow with each kind's highest demand, which the random spreads reach
+    // only after about a minute of fire (at 10 s they still grew by a few
+    // copies a second).
+    for (int i = 0; i < kWarmUp; ++i) {
+        if (i == kFieldSetUp)
+            for (Target* t : targets) t->Hold();
+        frame();
+    }
     Target::hits = 0;
     double total = 0;
     long allocs0 = g_allocs.load();
     long frames = 0;
+    double live = 0;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
         frame();
         total += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
         ++frames;
+        live += static_cast<double>(registry->LivePlayerCount());
     }
     double mean = total / static_cast<double>(state.iterations());
     if (mean < g_ours) {
@@ -153,7 +178,7 @@ void BM_BulletsOurs(benchmark::State& state) {
     }
     g_oursMean = mean;
     g_hits = Target::hits;
-    state.counters["live"] = registry->LivePlayerCount();
+    state.counters["live"] = live / static_cast<double>(frames);  // mean over the frames
     state.counters["hits"] = static_cast<double>(Target::hits);
     world.Quit();
 }
