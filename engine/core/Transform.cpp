@@ -9,8 +9,6 @@
 
 namespace eng {
 
-Transform* Transform::parent() const { return parent_ ? &parent_->transform() : nullptr; }
-
 Transform& Transform::GetChild(int i) const { return children_.at(static_cast<size_t>(i))->transform(); }
 
 Transform* Transform::Find(const std::string& path) const {
@@ -32,21 +30,11 @@ Transform* Transform::Find(const std::string& path) const {
 
 Transform& Transform::root() {
     Transform* t = this;
-    while (t->parent_) t = &t->parent_->transform();
+    while (t->parentT_) t = t->parentT_;
     return *t;
 }
 
 namespace {
-// Child values on a parent's world pose: the same sums, in the same order, as
-// applying each level's TransformPoint from the root down.
-void Compose(WorldPose& w, const Transform& t) {
-    const Vector3 l = t.localPosition;
-    const Vector2 v = Mathf::Rotate({l.x * w.scale.x, l.y * w.scale.y}, w.rotation);
-    w.position = {w.position.x + v.x, w.position.y + v.y, w.position.z + l.z * w.scale.z};
-    w.rotation = w.rotation + t.localRotation;
-    w.scale = {w.scale.x * t.localScale.x, w.scale.y * t.localScale.y, w.scale.z * t.localScale.z};
-}
-
 // The chain above t, nearest first, up to kMaxDepth levels; returns the
 // topmost transform reached. Chains are shallow: a deeper one is walked again
 // from the top kept.
@@ -66,36 +54,22 @@ WorldPose PoseOf(const Transform& t) {
     int n;
     const Transform* top = Chain(t, chain, n);
     WorldPose w = top->parent() ? PoseOf(*top) : WorldPose{top->localPosition, top->localRotation, top->localScale};
-    while (n > 0) Compose(w, *chain[--n]);
+    while (n > 0) chain[--n]->ComposeOnto(w);
     return w;
 }
 }  // namespace
 
-WorldPose Transform::world() const {
-    if (!parent_) return {localPosition, localRotation, localScale};
-    const Transform& p = parent_->transform();
-    if (p.parent_) return PoseOf(*this);
-    WorldPose w{p.localPosition, p.localRotation, p.localScale};
-    Compose(w, *this);
-    return w;
-}
+WorldPose Transform::DeepWorld() const { return PoseOf(*this); }
 
-Vector3 Transform::position() const {
-    if (!parent_) return localPosition;
-    const Transform& p = parent_->transform();
-    if (p.parent_) return PoseOf(*this).position;
-    // Under a root: the common case, without the chain walk.
-    const Vector3 s = p.localScale;
-    const Vector2 v = Mathf::Rotate({localPosition.x * s.x, localPosition.y * s.y}, p.localRotation);
-    return {p.localPosition.x + v.x, p.localPosition.y + v.y, p.localPosition.z + localPosition.z * s.z};
+void Transform::LinkParent(GameObject* parent) {
+    parentT_ = parent ? &parent->transform() : nullptr;
 }
 
 void Transform::SetPosition(Vector3 p) {
-    localPosition = parent_ ? parent_->transform().InverseTransformPoint(p) : p;
+    localPosition = parentT_ ? parentT_->InverseTransformPoint(p) : p;
 }
 
-float Transform::rotation() const {
-    if (!parent_) return localRotation;
+float Transform::DeepRotation() const {
     // Summed from the root down, as the nested form adds them.
     const Transform* chain[kMaxDepth];
     int n;
@@ -106,10 +80,10 @@ float Transform::rotation() const {
 }
 
 void Transform::SetRotation(float degrees) {
-    localRotation = parent_ ? degrees - parent_->transform().rotation() : degrees;
+    localRotation = parentT_ ? degrees - parentT_->rotation() : degrees;
 }
 
-Vector3 Transform::lossyScale() const { return parent_ ? PoseOf(*this).scale : localScale; }
+Vector3 Transform::lossyScale() const { return parentT_ ? PoseOf(*this).scale : localScale; }
 
 void Transform::Translate(Vector3 delta, bool worldSpace) {
     if (worldSpace) {
@@ -136,8 +110,8 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
 }
 
 void Transform::SetParent(GameObject* parent, bool worldPositionStays) {
-    if (parent == parent_) return;
-    for (GameObject* p = parent; p; p = p->transform().parent_)
+    if (parent == parentObject()) return;
+    for (GameObject* p = parent; p; p = p->transform().parentObject())
         if (p == owner_) {
             Log::Error("transform: cannot parent '" + owner_->name + "' under its own descendant");
             return;
@@ -145,13 +119,13 @@ void Transform::SetParent(GameObject* parent, bool worldPositionStays) {
     Vector3 wp = position();
     float wr = rotation();
     Vector3 ws = lossyScale();
-    if (parent_) std::erase(parent_->transform().children_, owner_);
-    parent_ = parent;
-    if (parent_) parent_->transform().children_.push_back(owner_);
+    if (parentT_) std::erase(parentT_->children_, owner_);
+    LinkParent(parent);
+    if (parentT_) parentT_->children_.push_back(owner_);
     if (worldPositionStays) {
         SetPosition(wp);
         SetRotation(wr);
-        Vector3 ps = parent_ ? parent_->transform().lossyScale() : Vector3{1, 1, 1};
+        Vector3 ps = parentT_ ? parentT_->lossyScale() : Vector3{1, 1, 1};
         auto div = [](float a, float b) { return b != 0.0f ? a / b : a; };
         localScale = {div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)};
     }
@@ -159,14 +133,14 @@ void Transform::SetParent(GameObject* parent, bool worldPositionStays) {
 }
 
 int Transform::GetSiblingIndex() const {
-    if (!parent_) return 0;
-    auto& sib = parent_->transform().children_;
+    if (!parentT_) return 0;
+    auto& sib = parentT_->children_;
     return static_cast<int>(std::find(sib.begin(), sib.end(), owner_) - sib.begin());
 }
 
 void Transform::SetSiblingIndex(int i) {
-    if (!parent_) return;
-    auto& sib = parent_->transform().children_;
+    if (!parentT_) return;
+    auto& sib = parentT_->children_;
     std::erase(sib, owner_);
     i = std::clamp(i, 0, static_cast<int>(sib.size()));
     sib.insert(sib.begin() + i, owner_);
@@ -176,7 +150,7 @@ void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
 void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
 
 bool Transform::IsChildOf(const GameObject* ancestor) const {
-    for (const GameObject* g = owner_; g; g = g->transform().parent_)
+    for (const GameObject* g = owner_; g; g = g->transform().parentObject())
         if (g == ancestor) return true;
     return false;
 }

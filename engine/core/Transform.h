@@ -28,8 +28,8 @@ public:
     Vector3 localScale{1, 1, 1};
 
     GameObject* gameObject() const { return owner_; }
-    Transform* parent() const;
-    GameObject* parentObject() const { return parent_; }
+    Transform* parent() const { return parentT_; }
+    GameObject* parentObject() const { return parentT_ ? parentT_->owner_ : nullptr; }
     const std::vector<GameObject*>& children() const { return children_; }
     int childCount() const { return static_cast<int>(children_.size()); }
     Transform& GetChild(int i) const;
@@ -37,11 +37,30 @@ public:
     Transform* Find(const std::string& path) const;
     Transform& root();
 
-    // World space.
-    WorldPose world() const;
-    Vector3 position() const;
+    // World space. The common cases (a root, or a child of a root) are worked
+    // out here, inline: positions are read thousands of times a frame.
+    WorldPose world() const {
+        if (!parentT_) return {localPosition, localRotation, localScale};
+        const Transform& p = *parentT_;
+        if (p.parentT_) return DeepWorld();
+        WorldPose w{p.localPosition, p.localRotation, p.localScale};
+        ComposeOnto(w);
+        return w;
+    }
+    Vector3 position() const {
+        if (!parentT_) return localPosition;
+        const Transform& p = *parentT_;
+        if (p.parentT_) return DeepWorld().position;
+        const Vector3 s = p.localScale;
+        const Vector2 v = Mathf::Rotate({localPosition.x * s.x, localPosition.y * s.y}, p.localRotation);
+        return {p.localPosition.x + v.x, p.localPosition.y + v.y, p.localPosition.z + localPosition.z * s.z};
+    }
     void SetPosition(Vector3 p);
-    float rotation() const;
+    float rotation() const {
+        if (!parentT_) return localRotation;
+        if (!parentT_->parentT_) return parentT_->localRotation + localRotation;
+        return DeepRotation();
+    }
     void SetRotation(float degrees);
     Vector3 lossyScale() const;
     Vector2 up() const {
@@ -77,11 +96,25 @@ public:
         localScale = o.localScale;
     }
 
+    // This transform's values on a parent's world pose: the same sums, in the
+    // same order, as applying each level's TransformPoint from the root down.
+    void ComposeOnto(WorldPose& w) const {
+        const Vector3 l = localPosition;
+        const Vector2 v = Mathf::Rotate({l.x * w.scale.x, l.y * w.scale.y}, w.rotation);
+        w.position = {w.position.x + v.x, w.position.y + v.y, w.position.z + l.z * w.scale.z};
+        w.rotation = w.rotation + localRotation;
+        w.scale = {w.scale.x * localScale.x, w.scale.y * localScale.y, w.scale.z * localScale.z};
+    }
+
 private:
     friend class GameObject;
     friend class World;
+    WorldPose DeepWorld() const;  // two levels or more below a root
+    float DeepRotation() const;
+    // Sets the parent link; the child lists are the caller's.
+    void LinkParent(GameObject* parent);
     GameObject* owner_;
-    GameObject* parent_ = nullptr;
+    Transform* parentT_ = nullptr;  // the parent object's transform
     std::vector<GameObject*> children_;
     mutable Vector2 up_;  // up() of upHeading_, while upKnown_
     mutable float upHeading_ = 0.0f;

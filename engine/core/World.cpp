@@ -7,14 +7,13 @@
 
 namespace eng {
 namespace {
-World* g_current = nullptr;
 constexpr double kEps = 1e-6;
 constexpr int kMaxFixedSteps = 17;  // 1/3 s of 0.02 s steps
 }  // namespace
 
 World::World() {
-    if (g_current) Log::Warning("engine: a second world replaces the current one");
-    g_current = this;
+    if (current_) Log::Warning("engine: a second world replaces the current one");
+    current_ = this;
 }
 
 World::~World() {
@@ -28,13 +27,11 @@ World::~World() {
     for (auto& o : objects_) {
         if (!o) continue;
         o->transform_.children_.clear();
-        o->transform_.parent_ = nullptr;
+        o->transform_.LinkParent(nullptr);
     }
     objects_.clear();
-    if (g_current == this) g_current = nullptr;
+    if (current_ == this) current_ = nullptr;
 }
-
-World* World::Current() { return g_current; }
 
 // ---------------------------------------------------------------- frame loop
 
@@ -50,10 +47,10 @@ void World::Step(double realDelta) {
     RunStarts();
     FixedSteps();
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->PreUpdate();
-    RunPhase(updatePhase_, &Component::Update);
+    RunPhase<&Component::Update>(updatePhase_);
     timers_.RunDelayedCalls();
     timers_.ResumeRoutines();
-    RunPhase(latePhase_, &Component::LateUpdate);
+    RunPhase<&Component::LateUpdate>(latePhase_);
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Render();
     for (auto& h : frameEndHooks_) h();
     FreeDestroyed();
@@ -92,7 +89,7 @@ void World::FixedSteps() {
     while (fixedAccumulator_ + kEps >= fixedDeltaTime_ && n < kMaxFixedSteps) {
         inFixed_ = true;
         fixedTime_ += fixedDeltaTime_;
-        RunPhase(fixedPhase_, &Component::FixedUpdate);
+        RunPhase<&Component::FixedUpdate>(fixedPhase_);
         for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep(fixedDeltaTime_);
         inFixed_ = false;
         fixedAccumulator_ -= fixedDeltaTime_;
@@ -105,7 +102,8 @@ void World::FixedSteps() {
 // Walks the list once, calling the enabled and started components and
 // dropping, in place, those disabled, destroyed or found to skip the phase.
 // Components that join during the walk wait for the next one.
-void World::RunPhase(PhaseList& phase, void (Component::*fn)()) {
+template <void (Component::*Fn)()>
+void World::RunPhase(PhaseList& phase) {
     auto& list = phase.list;
     const uint8_t bit = phase.skipBit;
     const size_t n = list.size();
@@ -132,7 +130,7 @@ void World::RunPhase(PhaseList& phase, void (Component::*fn)()) {
             continue;
         }
         if (!c->started_ || c->idle_) continue;
-        (c->*fn)();
+        (c->*Fn)();
         if (c->skips_ & bit) leave(i, c);  // it reached the empty phase
     }
     if (phase.holes <= 64 || phase.holes * 4 <= list.size()) return;
@@ -207,7 +205,7 @@ void World::Enlist(std::unique_ptr<GameObject> obj, GameObject* parent, bool isT
     g->slot_ = objects_.size();
     objects_.push_back(std::move(obj));
     if (parent) {
-        g->transform_.parent_ = parent;
+        g->transform_.LinkParent(parent);
         parent->transform_.children_.push_back(g);
     }
 }
@@ -261,7 +259,7 @@ GameObject* World::CloneIntoSpare(const GameObject* src, GameObject* parent, Clo
     g->destroyed_ = false;
     g->woken_ = false;
     g->activeCached_ = false;
-    g->transform_.parent_ = nullptr;
+    g->transform_.LinkParent(nullptr);
     g->transform_.children_.clear();
     g->transform_.CopyLocalFrom(src->transform_);
     Enlist(std::move(obj), parent, false);
@@ -378,7 +376,7 @@ void World::Wake(GameObject* obj) {
 
 void World::ApplyActive(GameObject* obj) {
     if (obj->destroyed_) return;
-    GameObject* parent = obj->transform_.parent_;
+    GameObject* parent = obj->transform_.parentObject();
     bool was = obj->activeCached_;
     bool now = !obj->template_ && obj->activeSelf_ && (!parent || parent->activeCached_);
     obj->activeCached_ = now;
@@ -410,7 +408,7 @@ void World::ApplyActive(GameObject* obj) {
     walk_.insert(walk_.end(), children.begin(), children.end());
     for (size_t i = 0; i < count; ++i) {
         GameObject* ch = walk_[first + i];
-        if (ch->transform_.parent_ == obj) ApplyActive(ch);
+        if (ch->transform_.parentObject() == obj) ApplyActive(ch);
     }
     walk_.resize(first);
 }
@@ -450,9 +448,9 @@ void World::DestroyObject(GameObject* obj) {
     if (obj->destroyed_) return;
     MarkDestroyed(obj);
     // Unlink from a parent that lives on, so lookups no longer see it.
-    if (GameObject* p = obj->transform_.parent_; p && !p->destroyed_) {
+    if (GameObject* p = obj->transform_.parentObject(); p && !p->destroyed_) {
         std::erase(p->transform_.children_, obj);
-        obj->transform_.parent_ = nullptr;
+        obj->transform_.LinkParent(nullptr);
     }
 }
 
@@ -476,7 +474,7 @@ void World::DestroyComponent(Component* c) {
 
 void World::MarkPersistent(GameObject* obj) {
     GameObject* root = obj;
-    while (root->transform_.parent_) root = root->transform_.parent_;
+    while (root->transform_.parentObject()) root = root->transform_.parentObject();
     root->persistent_ = true;
 }
 
@@ -622,7 +620,7 @@ void World::ProcessSceneLoads() {
 void World::ActivateScene(const std::string& name) {
     std::vector<GameObject*> roots;
     for (auto& o : objects_)
-        if (o && !o->destroyed_ && !o->transform_.parent_ && !o->persistent_) roots.push_back(o.get());
+        if (o && !o->destroyed_ && !o->transform_.parentObject() && !o->persistent_) roots.push_back(o.get());
     for (GameObject* r : roots) DestroyObject(r);
     FreeDestroyed();
     spares_.clear();  // the old scene's shapes

@@ -51,7 +51,7 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    static World* Current();
+    static World* Current() { return current_; }
 
     // ---- frame loop
     // Runs one frame of realDelta seconds of real time.
@@ -113,6 +113,7 @@ public:
     size_t RoutineCount() const { return timers_.RoutineCount(); }
 
 private:
+    static inline World* current_ = nullptr;
     // The engine's own callers: objects, components, routines and the pool.
     friend class GameObject;
     friend class Component;
@@ -195,7 +196,10 @@ private:
 
     void RunStarts();
     void FixedSteps();
-    void RunPhase(PhaseList& phase, void (Component::*fn)());
+    // The phase's call is a template argument: a plain virtual call per
+    // component, not a call through a member pointer.
+    template <void (Component::*Fn)()>
+    void RunPhase(PhaseList& phase);
     void Listed(Component* c);
     void JoinPhases(Component* c);
     void FreeDestroyed();
