@@ -2,6 +2,7 @@
 // Vectors, colours and the angle and easing helpers the game code leans on.
 // Angles are degrees; 0 points up the screen, positive turns counter-clockwise.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -152,6 +153,21 @@ inline Vector2 Rotate(Vector2 v, float deg) {
     float r = deg * kDeg2Rad, c = std::cos(r), s = std::sin(r);
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
+// Rotate with the cosine and sine of the last angle kept: the same result to
+// the bit, without a sine while the angle stays put.
+struct TurnCache {
+    float deg = 0.0f, c = 1.0f, s = 0.0f;
+    Vector2 Rotate(Vector2 v, float d) {
+        if (d == 0.0f) return Mathf::Rotate(v, d);
+        if (std::bit_cast<uint32_t>(d) != std::bit_cast<uint32_t>(deg)) {
+            const float r = d * kDeg2Rad;
+            deg = d;
+            c = std::cos(r);
+            s = std::sin(r);
+        }
+        return {v.x * c - v.y * s, v.x * s + v.y * c};
+    }
+};
 }  // namespace Mathf
 
 }  // namespace eng

@@ -65,10 +65,6 @@ void Transform::LinkParent(GameObject* parent) {
     parentT_ = parent ? &parent->transform() : nullptr;
 }
 
-void Transform::SetPosition(Vector3 p) {
-    localPosition = parentT_ ? parentT_->InverseTransformPoint(p) : p;
-}
-
 float Transform::DeepRotation() const {
     // Summed from the root down, as the nested form adds them.
     const Transform* chain[kMaxDepth];
@@ -79,34 +75,12 @@ float Transform::DeepRotation() const {
     return r;
 }
 
-void Transform::SetRotation(float degrees) {
-    localRotation = parentT_ ? degrees - parentT_->rotation() : degrees;
-}
-
 Vector3 Transform::lossyScale() const { return parentT_ ? PoseOf(*this).scale : localScale; }
-
-void Transform::Translate(Vector3 delta, bool worldSpace) {
-    if (worldSpace) {
-        SetPosition(position() + delta);
-        return;
-    }
-    const WorldPose w = world();
-    Vector2 d = Mathf::Rotate({delta.x, delta.y}, w.rotation);
-    SetPosition(w.position + Vector3{d.x, d.y, delta.z});
-}
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
     const WorldPose w = world();
     Vector2 v = Mathf::Rotate({local.x * w.scale.x, local.y * w.scale.y}, w.rotation);
     return {w.position.x + v.x, w.position.y + v.y, w.position.z + local.z * w.scale.z};
-}
-
-Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-    const WorldPose w = this->world();
-    Vector2 v = Mathf::Rotate({world.x - w.position.x, world.y - w.position.y}, -w.rotation);
-    // x / 1 is x to the bit: most parents are unscaled, and a division is slow.
-    auto div = [](float a, float b) { return b == 1.0f ? a : b != 0.0f ? a / b : 0.0f; };
-    return {div(v.x, w.scale.x), div(v.y, w.scale.y), div(world.z - w.position.z, w.scale.z)};
 }
 
 void Transform::SetParent(GameObject* parent, bool worldPositionStays) {

@@ -55,13 +55,13 @@ public:
         const Vector2 v = Mathf::Rotate({localPosition.x * s.x, localPosition.y * s.y}, p.localRotation);
         return {p.localPosition.x + v.x, p.localPosition.y + v.y, p.localPosition.z + localPosition.z * s.z};
     }
-    void SetPosition(Vector3 p);
+    void SetPosition(Vector3 p) { localPosition = parentT_ ? parentT_->InverseTransformPoint(p) : p; }
     float rotation() const {
         if (!parentT_) return localRotation;
         if (!parentT_->parentT_) return parentT_->localRotation + localRotation;
         return DeepRotation();
     }
-    void SetRotation(float degrees);
+    void SetRotation(float degrees) { localRotation = parentT_ ? degrees - parentT_->rotation() : degrees; }
     Vector3 lossyScale() const;
     Vector2 up() const {
         // Most rounds fly one heading for their whole life: its sine is kept.
@@ -77,10 +77,25 @@ public:
     void SetUp(Vector2 dir) { SetRotation(Mathf::HeadingOf(dir)); }
 
     void SetLocalPosition(Vector3 p) { localPosition = p; }
-    void Translate(Vector3 delta, bool worldSpace = false);
+    void Translate(Vector3 delta, bool worldSpace = false) {
+        if (worldSpace) {
+            SetPosition(position() + delta);
+            return;
+        }
+        const WorldPose w = world();
+        // A round moves along one heading frame after frame: its sine is kept.
+        Vector2 d = turn_.Rotate({delta.x, delta.y}, w.rotation);
+        SetPosition(w.position + Vector3{d.x, d.y, delta.z});
+    }
     void Rotate(float degrees) { localRotation += degrees; }
     Vector3 TransformPoint(Vector3 local) const;
-    Vector3 InverseTransformPoint(Vector3 world) const;
+    Vector3 InverseTransformPoint(Vector3 world) const {
+        const WorldPose w = this->world();
+        Vector2 v = Mathf::Rotate({world.x - w.position.x, world.y - w.position.y}, -w.rotation);
+        // x / 1 is x to the bit: most parents are unscaled, and a division is slow.
+        auto div = [](float a, float b) { return b == 1.0f ? a : b != 0.0f ? a / b : 0.0f; };
+        return {div(v.x, w.scale.x), div(v.y, w.scale.y), div(world.z - w.position.z, w.scale.z)};
+    }
 
     void SetParent(GameObject* parent, bool worldPositionStays = true);
     void SetAsLastSibling();
@@ -116,6 +131,7 @@ private:
     GameObject* owner_;
     Transform* parentT_ = nullptr;  // the parent object's transform
     std::vector<GameObject*> children_;
+    mutable Mathf::TurnCache turn_;  // Translate's turn of a local step
     mutable Vector2 up_;  // up() of upHeading_, while upKnown_
     mutable float upHeading_ = 0.0f;
     mutable bool upKnown_ = false;
