@@ -28,6 +28,7 @@ void RylBulletManager::AddBullet(RylBullet* b) {
     }
     bulletList[index].bullet = b;
     bulletList[index].flight = b->flightId();
+    bulletList[index].playerSide = b->playerSide();
     b->registrySlot_ = index;
     b->registry_ = this;
     (b->playerSide() ? livePlayer_ : liveEnemy_)++;

@@ -20,6 +20,7 @@ public:
     struct Slot {
         eng::Handle<RylBullet> bullet;
         uint64_t flight = 0;
+        bool playerSide = false;  // the bullet's, kept here so a walk for one side skips the other's unread
     };
     std::vector<Slot> bulletList;
 
