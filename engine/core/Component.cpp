@@ -44,8 +44,6 @@ uint8_t Component::EmptyPhasesOfType() const {
 uint8_t Component::EmptyPhasesOfType() const { return 0; }
 #endif
 
-Transform& Component::transform() const { return owner_->transform(); }
-
 void Component::SetEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;

@@ -55,7 +55,7 @@ public:
     virtual void RemapReferences(const CloneMap& /*map*/) {}
 
     GameObject* gameObject() const { return owner_; }
-    Transform& transform() const;
+    inline Transform& transform() const;  // defined with GameObject
     bool enabled() const { return enabled_; }
     void SetEnabled(bool on);
     bool isActiveAndEnabled() const;

@@ -166,6 +166,7 @@ std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
 }
 
 // Component forwarding, defined here where GameObject is complete.
+inline Transform& Component::transform() const { return owner_->transform(); }
 template <class T> T* Component::GetComponent() const { return owner_->GetComponent<T>(); }
 template <class T> T* Component::GetComponentInChildren(bool inc) const {
     return owner_->GetComponentInChildren<T>(inc);
