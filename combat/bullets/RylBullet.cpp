@@ -105,7 +105,7 @@ eng::GameObject* RylBullet::SpawnObject(const eng::GameObject* tmpl, eng::Vector
     eng::GameObject* g = eng::Pool::Spawn(tmpl, position, rotation, parent);
     if (!g) return nullptr;
     for (auto& c : g->components())
-        if (auto* b = dynamic_cast<RylBullet*>(c.get())) b->pooled_ = true;
+        if (auto* b = eng::ComponentCast<RylBullet>(c.get())) b->pooled_ = true;
     return g;
 }
 
