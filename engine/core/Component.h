@@ -104,6 +104,10 @@ public:
 
 protected:
     void SetIdle(bool on) { idle_ = on; }
+    // Memory this component's next per-frame call reads first, outside its
+    // own fields (a point list, say): the phase walk fetches it a few calls
+    // ahead. Only a hint: it is never read through, and may be stale.
+    void SetNextRead(const void* p) { nextRead_ = p; }
     // Copies the fields, never the lifecycle state, the owner or the life.
     Component& operator=(const Component& o) {
         if (this != &o) {
@@ -128,6 +132,7 @@ private:
     uint8_t EmptyPhasesOfType() const;
     static inline uint32_t removalEpoch_ = 0;
     GameObject* owner_ = nullptr;
+    const void* nextRead_ = nullptr;
     // What every phase walk reads, together in one line with the owner.
     bool destroyed_ = false;
     bool enableCalled_ = false;

@@ -107,7 +107,7 @@ void World::RunPhase(PhaseList& phase) {
     auto& list = phase.list;
     const uint8_t bit = phase.skipBit;
     const size_t n = list.size();
-    constexpr size_t kAhead = 8;  // components are scattered on the heap: fetch ahead of the walk
+    constexpr size_t kAhead = 8, kOwnerAhead = 4;  // components are scattered on the heap: fetch ahead of the walk
     // One that leaves leaves a hole: the others keep their places (and their
     // cache lines clean) until the holes are worth closing.
     auto leave = [&](size_t i, Component* c) {
@@ -116,12 +116,23 @@ void World::RunPhase(PhaseList& phase) {
         ++phase.holes;
     };
     for (size_t i = 0; i < n; ++i) {
-        // The object's start (its vtable) and the flags read here, which may
-        // sit in the next line.
+        // The object's start (its vtable), the flags read here and the lines
+        // after them, where a kind's own fields sit; then, once the start is
+        // in, the owner's transform, which most calls read first.
         if (i + kAhead < n)
             if (const Component* a = list[i + kAhead]) {
-                __builtin_prefetch(a);
+                const char* at = reinterpret_cast<const char*>(a);
+                __builtin_prefetch(at);
                 __builtin_prefetch(&a->destroyed_);
+                __builtin_prefetch(at + 128);
+                __builtin_prefetch(at + 192);
+            }
+        if (i + kOwnerAhead < n)
+            if (const Component* a = list[i + kOwnerAhead]) {
+                const Transform* t = &a->owner_->transform_;
+                __builtin_prefetch(&t->localPosition);
+                __builtin_prefetch(&t->parentT_);
+                if (a->nextRead_) __builtin_prefetch(a->nextRead_);
             }
         Component* c = list[i];
         if (!c) continue;

@@ -31,6 +31,7 @@ void TrailRenderer::LateUpdate() {
     points_.push_back({here, now});
     last_ = here;
     if (empty) frontStamp_ = now;
+    SetNextRead(&points_[head_]);  // next frame starts with the front point
 }
 
 void TrailRenderer::Draw(RenderContext& ctx) {
