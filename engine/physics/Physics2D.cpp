@@ -639,9 +639,10 @@ void Physics2D::RebuildGrid() {
     for (size_t k = 0; k < count; ++k) {
         if (k + kProxyAhead < count) __builtin_prefetch(&proxies_[live_[k + kProxyAhead]]);
         if (k + kColliderAhead < count) {
-            const Collider2D* c = proxies_[live_[k + kColliderAhead]].c;
-            __builtin_prefetch(c);
-            __builtin_prefetch(&c->link_);
+            // A proxy's update reads most of its collider's four lines: the
+            // owner, the offset and trigger flag, the link, a kind's size.
+            const char* c = reinterpret_cast<const char*>(proxies_[live_[k + kColliderAhead]].c);
+            for (int line = 0; line < 4; ++line) __builtin_prefetch(c + 64 * line);
         }
         if (k + kObjectAhead < count) {
             const GameObject* g = proxies_[live_[k + kObjectAhead]].c->gameObject();
