@@ -93,7 +93,7 @@ void Transform::SetParent(GameObject* parent, bool worldPositionStays) {
     Vector3 wp = position();
     float wr = rotation();
     Vector3 ws = lossyScale();
-    if (parentT_) std::erase(parentT_->children_, owner_);
+    if (parentT_) parentT_->DropChild(owner_);
     LinkParent(parent);
     if (parentT_) parentT_->children_.push_back(owner_);
     if (worldPositionStays) {

@@ -126,6 +126,16 @@ private:
     friend class World;
     WorldPose DeepWorld() const;  // two levels or more below a root
     float DeepRotation() const;
+    // Takes a child out of the list, keeping the others' order. A child listed
+    // twice is not possible, so the search may run from the newest end, where
+    // short-lived children (split rounds) sit.
+    void DropChild(const GameObject* child) {
+        for (size_t i = children_.size(); i-- > 0;)
+            if (children_[i] == child) {
+                children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(i));
+                return;
+            }
+    }
     // Sets the parent link; the child lists are the caller's.
     void LinkParent(GameObject* parent);
     GameObject* owner_;

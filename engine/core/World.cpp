@@ -460,7 +460,7 @@ void World::DestroyObject(GameObject* obj) {
     MarkDestroyed(obj);
     // Unlink from a parent that lives on, so lookups no longer see it.
     if (GameObject* p = obj->transform_.parentObject(); p && !p->destroyed_) {
-        std::erase(p->transform_.children_, obj);
+        p->transform_.DropChild(obj);
         obj->transform_.LinkParent(nullptr);
     }
 }
