@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "tests/support/HeadlessWorld.h"
@@ -98,4 +100,45 @@ TEST(Transform, OneWalkWorldValuesMatchTheNestedForm) {
         EXPECT_EQ(w.scale.y, NestedScale(t).y) << i;
         EXPECT_EQ(t.lossyScale().x, NestedScale(t).x) << i;
     }
+}
+
+// A local step turns by the world heading; the kept sine must follow every
+// change of heading (signed zeros too) and give the plain turn's bits.
+TEST(Transform, LocalStepsTurnByTheCurrentHeadingToTheBit) {
+    test::HeadlessWorld hw;
+    GameObject* round = nullptr;
+    hw.BuildScene("s", [&] {
+        GameObject* root = NewObject("Projectiles");
+        root->transform().localPosition = {1.25f, -0.5f, 0};
+        round = NewObject("round", root);
+    });
+    Transform& t = round->transform();
+    const Vector3 step{0.1f, 0.37f, 0};
+    for (float heading : {30.0f, 30.0f, 30.0f, -0.0f, 0.0f, 45.5f, 45.5f, 30.0f, -170.25f, 1e-3f, 1e-3f}) {
+        t.SetRotation(heading);
+        const Vector3 from = t.position();
+        const Vector2 d = Mathf::Rotate({step.x, step.y}, t.rotation());
+        const Vector3 want = t.parent()->InverseTransformPoint(from + Vector3{d.x, d.y, 0});
+        t.Translate(step);
+        EXPECT_EQ(t.localPosition.x, want.x) << heading;
+        EXPECT_EQ(t.localPosition.y, want.y) << heading;
+    }
+}
+
+// Children leaving (reparented or destroyed) leave the others in their order.
+TEST(Transform, LeavingChildrenKeepTheSiblingsOrder) {
+    test::HeadlessWorld hw;
+    GameObject* parent = nullptr;
+    std::vector<GameObject*> kids;
+    hw.BuildScene("s", [&] {
+        parent = NewObject("parent");
+        for (int i = 0; i < 6; ++i) kids.push_back(NewObject(std::to_string(i), parent));
+    });
+    kids[5]->transform().SetParent(nullptr);
+    kids[0]->transform().SetParent(nullptr);
+    Destroy(kids[3]);
+    hw.Step();
+    std::string order;
+    for (GameObject* c : parent->transform().children()) order += c->name;
+    EXPECT_EQ(order, "124");
 }
