@@ -55,9 +55,14 @@ constexpr uint64_t kGonePair = uint64_t(1) << 63;
 inline uint64_t PairKey(uint32_t a, uint32_t b) {
     return a < b ? (static_cast<uint64_t>(a) << 32) | b : (static_cast<uint64_t>(b) << 32) | a;
 }
-inline bool Touch(const b2AABB& a, const b2AABB& b) {
-    return a.lowerBound.x <= b.upperBound.x && b.lowerBound.x <= a.upperBound.x &&
-           a.lowerBound.y <= b.upperBound.y && b.lowerBound.y <= a.upperBound.y;
+// One stable counting pass: `from` dealt out into `into` by bucket (0 to
+// buckets - 1), ties in their order; `start` has room for buckets + 1 counts.
+template <class T, class Bucket>
+void CountingPass(const std::vector<T>& from, std::vector<T>& into, uint32_t* start, size_t buckets, Bucket bucket) {
+    std::fill(start, start + buckets + 1, 0u);
+    for (const T& e : from) ++start[bucket(e) + 1];
+    for (size_t d = 1; d <= buckets; ++d) start[d] += start[d - 1];
+    for (const T& e : from) into[start[bucket(e)]++] = e;
 }
 }  // namespace
 
@@ -623,7 +628,8 @@ void Physics2D::PostStep() {
 
 
 // Every live proxy brought up to date, then listed under each cell its box
-// covers: once by layer, once by hashed cell (both by counting, no sort).
+// covers, each layer's entries sorted by cell (by counting, no comparisons
+// unless the cells are too far apart to number).
 void Physics2D::RebuildGrid() {
     big_.clear();
     fresh_.clear();
@@ -704,17 +710,13 @@ void Physics2D::RebuildGrid() {
     std::vector<GridEntry>* into = &sortB_;
     if (radix && span <= 2 * n + 256) {
         // Few cells in use: one counting pass over them.
-        sortStart_.assign(span + 1, 0);
-        for (const GridEntry& e : *from) ++sortStart_[e.place + 1];
-        for (size_t d = 1; d <= span; ++d) sortStart_[d] += sortStart_[d - 1];
-        for (const GridEntry& e : *from) (*into)[sortStart_[e.place]++] = e;
+        sortStart_.resize(span + 1);
+        CountingPass(*from, *into, sortStart_.data(), span, [](const GridEntry& e) { return e.place; });
         std::swap(from, into);
     } else if (radix) {
         for (int shift = 0; shift < 32 && (span - 1) >> shift; shift += 8) {
-            uint32_t start[257] = {};
-            for (const GridEntry& e : *from) ++start[((e.place >> shift) & 0xFFu) + 1];
-            for (int d = 1; d <= 256; ++d) start[d] += start[d - 1];
-            for (const GridEntry& e : *from) (*into)[start[(e.place >> shift) & 0xFFu]++] = e;
+            uint32_t start[257];
+            CountingPass(*from, *into, start, 256, [shift](const GridEntry& e) { return (e.place >> shift) & 0xFFu; });
             std::swap(from, into);
         }
     }
@@ -744,10 +746,8 @@ void Physics2D::SortPairs() {
     for (int half = 0; half < 2; ++half)
         for (int b = 0; b < bytes; ++b) {
             const int shift = 32 * half + 8 * b;
-            uint32_t start[257] = {};
-            for (uint64_t k : *from) ++start[((k >> shift) & 0xFFu) + 1];
-            for (int d = 1; d <= 256; ++d) start[d] += start[d - 1];
-            for (uint64_t k : *from) (*into)[start[(k >> shift) & 0xFFu]++] = k;
+            uint32_t start[257];
+            CountingPass(*from, *into, start, 256, [shift](uint64_t k) { return (k >> shift) & 0xFFu; });
             std::swap(from, into);
         }
     if (from != &newPairs_) newPairs_.swap(pairScratch_);
