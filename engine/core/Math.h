@@ -143,6 +143,8 @@ inline Vector2 DirectionOf(float headingDeg) {
     float r = (headingDeg + 90.0f) * kDeg2Rad;
     return {std::cos(r), std::sin(r)};
 }
+// Turned by the angle whose cosine and sine are given.
+inline Vector2 RotateByCosSin(Vector2 v, float c, float s) { return {v.x * c - v.y * s, v.x * s + v.y * c}; }
 inline Vector2 Rotate(Vector2 v, float deg) {
     // Most parents never turn: no sine for them. sin(+-0) is +-0 and cos is 1,
     // so this is the same sum to the bit, signed zeros included.
@@ -150,8 +152,8 @@ inline Vector2 Rotate(Vector2 v, float deg) {
         const float z = deg * kDeg2Rad;
         return {v.x - v.y * z, v.x * z + v.y};
     }
-    float r = deg * kDeg2Rad, c = std::cos(r), s = std::sin(r);
-    return {v.x * c - v.y * s, v.x * s + v.y * c};
+    float r = deg * kDeg2Rad;
+    return RotateByCosSin(v, std::cos(r), std::sin(r));
 }
 // Rotate with the cosine and sine of the last angle kept: the same result to
 // the bit, without a sine while the angle stays put.
@@ -165,7 +167,7 @@ struct TurnCache {
             c = std::cos(r);
             s = std::sin(r);
         }
-        return {v.x * c - v.y * s, v.x * s + v.y * c};
+        return RotateByCosSin(v, c, s);
     }
 };
 }  // namespace Mathf

@@ -77,11 +77,7 @@ float Transform::DeepRotation() const {
 
 Vector3 Transform::lossyScale() const { return parentT_ ? PoseOf(*this).scale : localScale; }
 
-Vector3 Transform::TransformPoint(Vector3 local) const {
-    const WorldPose w = world();
-    Vector2 v = Mathf::Rotate({local.x * w.scale.x, local.y * w.scale.y}, w.rotation);
-    return {w.position.x + v.x, w.position.y + v.y, w.position.z + local.z * w.scale.z};
-}
+Vector3 Transform::TransformPoint(Vector3 local) const { return world().PointOf(local); }
 
 void Transform::SetParent(GameObject* parent, bool worldPositionStays) {
     if (parent == parentObject()) return;

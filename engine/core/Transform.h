@@ -17,6 +17,12 @@ struct WorldPose {
     Vector3 position;
     float rotation = 0.0f;  // degrees
     Vector3 scale{1, 1, 1};
+
+    // A point local to this pose, in the pose's space: scaled, turned, moved.
+    Vector3 PointOf(Vector3 local) const {
+        const Vector2 v = Mathf::Rotate({local.x * scale.x, local.y * scale.y}, rotation);
+        return {position.x + v.x, position.y + v.y, position.z + local.z * scale.z};
+    }
 };
 
 class Transform {
@@ -51,9 +57,7 @@ public:
         if (!parentT_) return localPosition;
         const Transform& p = *parentT_;
         if (p.parentT_) return DeepWorld().position;
-        const Vector3 s = p.localScale;
-        const Vector2 v = Mathf::Rotate({localPosition.x * s.x, localPosition.y * s.y}, p.localRotation);
-        return {p.localPosition.x + v.x, p.localPosition.y + v.y, p.localPosition.z + localPosition.z * s.z};
+        return WorldPose{p.localPosition, p.localRotation, p.localScale}.PointOf(localPosition);
     }
     void SetPosition(Vector3 p) { localPosition = parentT_ ? parentT_->InverseTransformPoint(p) : p; }
     float rotation() const {
@@ -114,9 +118,7 @@ public:
     // This transform's values on a parent's world pose: the same sums, in the
     // same order, as applying each level's TransformPoint from the root down.
     void ComposeOnto(WorldPose& w) const {
-        const Vector3 l = localPosition;
-        const Vector2 v = Mathf::Rotate({l.x * w.scale.x, l.y * w.scale.y}, w.rotation);
-        w.position = {w.position.x + v.x, w.position.y + v.y, w.position.z + l.z * w.scale.z};
+        w.position = w.PointOf(localPosition);
         w.rotation = w.rotation + localRotation;
         w.scale = {w.scale.x * localScale.x, w.scale.y * localScale.y, w.scale.z * localScale.z};
     }

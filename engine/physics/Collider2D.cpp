@@ -32,9 +32,8 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
 namespace {
 // One walk of the parent chain for the centre, the turn and the scale.
 Vector2 CenterOf(const WorldPose& w, Vector2 offset) {
-    const Vector2 p = w.position;
-    if (offset.x == 0.0f && offset.y == 0.0f) return p;  // most colliders: no turn to work out
-    return p + Mathf::Rotate({offset.x * w.scale.x, offset.y * w.scale.y}, w.rotation);
+    if (offset.x == 0.0f && offset.y == 0.0f) return w.position;  // most colliders: no turn to work out
+    return w.PointOf({offset.x, offset.y, 0});
 }
 }  // namespace
 

@@ -41,7 +41,6 @@ public:
     void OnEnable() override { Clear(); }
     void LateUpdate() override;
     void Draw(RenderContext& ctx) override;
-
 };
 
 class LineRenderer : public Behaviour<LineRenderer>, public Drawable {
