@@ -37,6 +37,7 @@
 #include "scenes/gameplay/GamePlayScene.h"
 
 #include "bench/support/CountAllocations.h"
+#include "bench/support/Profile.h"
 
 using bench::g_allocs;
 
@@ -164,6 +165,7 @@ void BM_BulletsOurs(benchmark::State& state) {
     long allocs0 = g_allocs.load();
     long frames = 0;
     double live = 0;
+    BENCH_PROFILE_START();
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
         frame();
@@ -171,6 +173,7 @@ void BM_BulletsOurs(benchmark::State& state) {
         ++frames;
         live += static_cast<double>(registry->LivePlayerCount());
     }
+    BENCH_PROFILE_STOP();
     double mean = total / static_cast<double>(state.iterations());
     if (mean < g_ours) {
         g_ours = mean;

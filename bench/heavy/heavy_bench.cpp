@@ -41,15 +41,7 @@
 #include "scenes/gameplay/GamePlayScene.h"
 #include "services/offline/OfflineServices.h"
 
-// Under callgrind (--instr-atstart=no) only the measured frames are counted.
-#if __has_include(<valgrind/callgrind.h>)
-#include <valgrind/callgrind.h>
-#define HEAVY_PROFILE_START() CALLGRIND_START_INSTRUMENTATION
-#define HEAVY_PROFILE_STOP() CALLGRIND_STOP_INSTRUMENTATION
-#else
-#define HEAVY_PROFILE_START()
-#define HEAVY_PROFILE_STOP()
-#endif
+#include "bench/support/Profile.h"
 
 using namespace eng;
 using Clock = std::chrono::steady_clock;
@@ -178,14 +170,14 @@ int main() {
         };
         const int frames = FramesToMeasure();
         for (int i = 0; i < kWarmFrames; ++i) frame();
-        HEAVY_PROFILE_START();
+        BENCH_PROFILE_START();
         for (int i = 0; i < frames; ++i) {
             const double us = frame();
             total += us;
             cpu += lastCpu;
             worst = std::max(worst, us);
         }
-        HEAVY_PROFILE_STOP();
+        BENCH_PROFILE_STOP();
         const double mean = total / frames;
         std::printf("heavy field: boss %s, %d enemies, %d player bullets, %d enemy bullets\n",
                     bossHandle ? "in the fight" : "gone", reg->LiveCount(), bullets->LivePlayerCount(),

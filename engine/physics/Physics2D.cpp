@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -685,6 +686,9 @@ void Physics2D::RebuildGrid() {
     }
     layerBegin_[LayerMask::kLayerCount] = at;
     const size_t n = at;
+    usedLayers_ = 0;
+    for (int l = 0; l < LayerMask::kLayerCount; ++l)
+        if (perLayer[l]) usedLayers_ |= 1u << l;
     grid_.resize(n);
     sortA_.resize(n);
     sortB_.resize(n);
@@ -955,10 +959,10 @@ void Physics2D::Candidates(const b2AABB& box, uint32_t mask) {
         return;
     }
     // Row by row: a row's cells are one run of the layer's sorted entries.
-    for (int l = 0; l < LayerMask::kLayerCount; ++l) {
-        const size_t begin = layerBegin_[l], end = layerBegin_[l + 1];
-        if (!(mask & (1u << l)) || begin == end) continue;
-        size_t from = begin;
+    for (uint32_t layers = mask & usedLayers_; layers; layers &= layers - 1) {
+        const int l = std::countr_zero(layers);
+        const size_t end = layerBegin_[l + 1];
+        size_t from = layerBegin_[l];
         for (int64_t y = y0; y <= y1; ++y) {
             const uint64_t last = CellKey(l, y, x1);
             from = FirstAtOrAfter(from, end, CellKey(l, y, x0));

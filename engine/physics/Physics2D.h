@@ -216,6 +216,7 @@ private:
     size_t layerBegin_[LayerMask::kLayerCount + 1] = {};
     std::vector<GridEntry> sortA_, sortB_;  // scratch of the grid's sort
     std::vector<uint32_t> sortStart_;
+    uint32_t usedLayers_ = 0;  // layers with grid entries
     // The first entry in [begin, end) of the grid whose key is at least key.
     size_t FirstAtOrAfter(size_t begin, size_t end, uint64_t key) const;
     std::vector<uint64_t> pairs_;     // touching pairs (lower proxy first), sorted; struck ones flagged
