@@ -27,17 +27,32 @@ public:
     RylBullet() = default;
     RylBullet(const RylBullet&) = default;
 
-    float basicSpeed = 0;
+    // What every flight step reads, first and together: the lines right after
+    // the component's own are the ones fetched ahead of its call.
     float speed = 10;
     float timeCount = 0;
     float timeLife = 2;
+    float accelerationTurn = 0;
+    float baseAngle = 0;
+    bool smoothlyDestroy = false;
+
+private:
+    bool inFlight_ = false;
+
+protected:
+    bool playerSide_ = false;
+
+public:
+    eng::Vector3 bulletOrigin{};
+    eng::Vector3 bulletDirection{};
+
+    float basicSpeed = 0;
     float basicDamage = 0;
     float currentDamage = 0;
     std::vector<eng::Handle<eng::TrailRenderer>> trailRenderers;
     std::vector<eng::Handle<eng::ParticleSystem>> particleSystems;
     // Effect templates: 0 and 1 at every impact, 2 on a killing hit.
     std::vector<eng::Handle<eng::GameObject>> impactBulletPrefab;
-    bool smoothlyDestroy = false;
     float colorDegrease = 2;
     float trailWidthDegrease = 0.5f;
     float trailTimeDegrease = 0.5f;
@@ -45,11 +60,7 @@ public:
     eng::Handle<eng::SpriteRenderer> bulletSr;
     eng::Color color = eng::Color::white();
     eng::Vector3 bulletScale{1, 1, 1};
-    eng::Vector3 bulletOrigin{};
-    eng::Vector3 bulletDirection{};
     static constexpr float DISTANCE = 0.5f;
-    float baseAngle = 0;
-    float accelerationTurn = 0;
 
     static const std::string PLAYER_TAG_NAME;
     static const std::string ENEMY_TAG_NAME;
@@ -115,7 +126,6 @@ public:
 protected:
     // Ends the flight: back to the pool, or destroyed when not pooled.
     void EndFlight();
-    bool playerSide_ = false;
 
 private:
     friend class RylBulletManager;
@@ -123,7 +133,6 @@ private:
     void LeaveRegistry();
 
     uint64_t flightId_ = 0;
-    bool inFlight_ = false;
     bool pooled_ = false;
     int registrySlot_ = -1;
     eng::Handle<RylBulletManager> registry_;

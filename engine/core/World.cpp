@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <typeinfo>
 
+#include "engine/core/LargePages.h"
 #include "engine/core/Log.h"
 
 namespace eng {
@@ -12,6 +13,7 @@ constexpr int kMaxFixedSteps = 17;  // 1/3 s of 0.02 s steps
 }  // namespace
 
 World::World() {
+    LargePages::Start();
     if (current_) Log::Warning("engine: a second world replaces the current one");
     current_ = this;
 }
@@ -56,6 +58,7 @@ void World::Step(double realDelta) {
     FreeDestroyed();
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FrameEnd();
     ProcessSceneLoads();
+    LargePages::Follow();
 }
 
 void World::RunStarts() {

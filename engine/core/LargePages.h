@@ -1,0 +1,13 @@
+#pragma once
+// The heap on 2 MB pages where the system grants them on request (Linux with
+// glibc). A frame reads thousands of small objects scattered over tens of
+// megabytes; on 4 KB pages nearly every one of them also costs a walk of the
+// page tables, which is dear under a hypervisor.
+//
+// Start makes the heap grow in large steps; Follow asks for large pages for
+// whatever it grew by since the last call (cheap when it did not grow: no
+// system call). Both do nothing elsewhere, and under the sanitizers.
+namespace eng::LargePages {
+void Start();
+void Follow();
+}  // namespace eng::LargePages
