@@ -25,6 +25,7 @@
 #include "combat/shots/PlayerBulletController.h"
 #include "enemies/Enemy.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LargePages.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -270,6 +271,10 @@ BENCHMARK(BM_BulletsRaw)->Iterations(kFrames)->Repetitions(3)->Unit(benchmark::k
 BENCHMARK(BM_BulletsOurs)->Iterations(kFrames)->Repetitions(3)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
+    // Large pages from the start, as the game's world asks before anything
+    // is made; else ours would be made in what the plain run freed, on small
+    // pages.
+    eng::LargePages::Start();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

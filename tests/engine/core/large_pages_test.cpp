@@ -10,6 +10,12 @@
 #include "engine/core/LargePages.h"
 
 namespace {
+#if defined(__linux__) && defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+constexpr bool kAsked = true;
+#else
+constexpr bool kAsked = false;
+#endif
+
 // The flags of the mapping that holds an address, as /proc/self/smaps lists them.
 std::string FlagsOfMappingAt(uintptr_t at) {
     std::ifstream smaps("/proc/self/smaps");
@@ -32,9 +38,7 @@ std::string FlagsOfMappingAt(uintptr_t at) {
 // A block the heap grew for after the start lies in a mapping advised for
 // large pages, once the growth has been followed.
 TEST(LargePages, TheHeapsGrowthIsAdvised) {
-#if !defined(__linux__) || !defined(__GLIBC__) || defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    GTEST_SKIP() << "large pages are asked for with glibc on Linux only, and not under the sanitizers";
-#else
+    if (!kAsked) GTEST_SKIP() << "large pages are asked for with glibc on Linux only, and not under the sanitizers";
     if (!std::filesystem::exists("/sys/kernel/mm/transparent_hugepage/enabled"))
         GTEST_SKIP() << "this kernel offers no large pages";
     eng::LargePages::Start();
@@ -48,5 +52,4 @@ TEST(LargePages, TheHeapsGrowthIsAdvised) {
     const std::string flags = FlagsOfMappingAt(reinterpret_cast<uintptr_t>(block + kBlock / 2));
     std::free(block);
     EXPECT_NE(flags.find(" hg"), std::string::npos) << flags;
-#endif
 }
