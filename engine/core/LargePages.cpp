@@ -27,9 +27,11 @@ void Start() {
     // come from it too, instead of from maps of their own on small pages.
     mallopt(M_TOP_PAD, 64 << 20);
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
-    lastTop = reinterpret_cast<uintptr_t>(sbrk(0));
-    // One growth now, advised before anything is put in it.
-    void* step = malloc(1 << 20);
+    // One growth now, advised before anything is put in it, from where the
+    // heap's free top begins (a request larger than that top must grow it).
+    const size_t topFree = mallinfo2().keepcost;
+    lastTop = reinterpret_cast<uintptr_t>(sbrk(0)) - topFree;
+    void* step = malloc(topFree + (1 << 20));
     free(step);
     Follow();
 }
