@@ -17,6 +17,7 @@
 // Position, rotation and scale tweens work on any object; alpha and colour
 // tweens act on the object's Panel, else its Widget, else a component that
 // implements TweenColorTarget.
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -27,15 +28,25 @@
 
 namespace eng {
 
-enum class TweenStyle { Once, Loop, PingPong };
-enum class TweenEase { Linear, EaseIn, EaseOut, EaseInOut };
+enum class TweenStyle : uint8_t { Once, Loop, PingPong };
+enum class TweenEase : uint8_t { Linear, EaseIn, EaseOut, EaseInOut };
 
 // A non-UI component whose colour tweens may drive (a sprite renderer).
 
 class Tweener : public Component {
 public:
+    // What a frame reads sits together in the line after the component's
+    // own, so a kind's fields start in the next one.
     float duration = 1;
     float delay = 0;
+
+private:
+    float factor_ = 0;
+    float delayLeft_ = 0;
+    int direction_ = 1;
+    bool started_ = false;
+
+public:
     TweenStyle style = TweenStyle::Once;
     TweenEase method = TweenEase::Linear;
     bool ignoreTimeScale = false;
@@ -69,10 +80,6 @@ protected:
 
 private:
     void Begin();
-    float factor_ = 0;
-    int direction_ = 1;
-    bool started_ = false;
-    float delayLeft_ = 0;
 };
 
 template <class T>
