@@ -33,6 +33,11 @@ public:
     float localRotation = 0.0f;  // degrees
     Vector3 localScale{1, 1, 1};
 
+private:
+    // In the bytes free before the links: read with the heading, in its line.
+    mutable bool upKnown_ = false;
+
+public:
     GameObject* gameObject() const { return owner_; }
     Transform* parent() const { return parentT_; }
     GameObject* parentObject() const { return parentT_ ? parentT_->owner_ : nullptr; }
@@ -146,7 +151,6 @@ private:
     mutable Mathf::TurnCache turn_;  // Translate's turn of a local step
     mutable Vector2 up_;  // up() of upHeading_, while upKnown_
     mutable float upHeading_ = 0.0f;
-    mutable bool upKnown_ = false;
 };
 
 }  // namespace eng
