@@ -30,11 +30,15 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
 }
 
 namespace {
-// One walk of the parent chain for the centre, the turn and the scale.
+// A collider's centre on its object's world pose.
 Vector2 CenterOf(const WorldPose& w, Vector2 offset) {
     if (offset.x == 0.0f && offset.y == 0.0f) return w.position;  // most colliders: no turn to work out
     return w.PointOf({offset.x, offset.y, 0});
 }
+
+// A circle's radius and a box's size at a world scale.
+float RadiusAt(float radius, Vector3 s) { return radius * std::max(std::fabs(s.x), std::fabs(s.y)); }
+Vector2 SizeAt(Vector2 size, Vector3 s) { return {std::fabs(size.x * s.x), std::fabs(size.y * s.y)}; }
 }  // namespace
 
 Vector2 Collider2D::WorldCenter() const { return CenterOf(transform().world(), offset); }
@@ -51,27 +55,19 @@ bool BoxCollider2D::CopyFrom(const Component& src) {
     return true;
 }
 
-float CircleCollider2D::WorldRadius() const {
-    Vector3 s = transform().lossyScale();
-    return radius * std::max(std::fabs(s.x), std::fabs(s.y));
-}
+float CircleCollider2D::WorldRadius() const { return RadiusAt(radius, transform().lossyScale()); }
 
-Vector2 BoxCollider2D::WorldSize() const {
-    Vector3 s = transform().lossyScale();
-    return {std::fabs(size.x * s.x), std::fabs(size.y * s.y)};
-}
+Vector2 BoxCollider2D::WorldSize() const { return SizeAt(size, transform().lossyScale()); }
 
 Bounds Collider2D::bounds() const {
-    const WorldPose w = transform().world();
-    const Vector3 s = w.scale;
+    const WorldPose w = transform().world();  // one walk of the parent chain for all of it
     Bounds b;
     b.center = CenterOf(w, offset);
     if (shape_ == Shape::Circle) {
-        float r = static_cast<const CircleCollider2D*>(this)->radius * std::max(std::fabs(s.x), std::fabs(s.y));
+        float r = RadiusAt(static_cast<const CircleCollider2D*>(this)->radius, w.scale);
         b.extents = {r, r};
     } else {
-        const Vector2 size = static_cast<const BoxCollider2D*>(this)->size;
-        Vector2 half = Vector2{std::fabs(size.x * s.x), std::fabs(size.y * s.y)} * 0.5f;
+        Vector2 half = SizeAt(static_cast<const BoxCollider2D*>(this)->size, w.scale) * 0.5f;
         float a = w.rotation * kDeg2Rad;
         float c = std::fabs(std::cos(a)), s = std::fabs(std::sin(a));
         b.extents = {c * half.x + s * half.y, s * half.x + c * half.y};

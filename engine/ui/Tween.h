@@ -31,8 +31,6 @@ namespace eng {
 enum class TweenStyle : uint8_t { Once, Loop, PingPong };
 enum class TweenEase : uint8_t { Linear, EaseIn, EaseOut, EaseInOut };
 
-// A non-UI component whose colour tweens may drive (a sprite renderer).
-
 class Tweener : public Component {
 public:
     // What a frame reads sits together in the line after the component's
