@@ -38,6 +38,7 @@ void RegisterSprites() {
     RegisterControlSprites();
     RegisterBackgroundSprites();
     RegisterDroneSprites();
+    RegisterChestSprites();
 }
 
 void RegisterArtBook() {
@@ -66,6 +67,7 @@ const std::vector<std::string>& SpriteNames() {
         for (const char* c : {"joy_base", "joy_knob", "skill_button", "skill_fill", "fx_core"}) n.push_back(c);
         for (int id = 0; id < 8; ++id) n.push_back(ActiveSkillSprite(id));
         for (int id = 0; id < 8; ++id) n.push_back(DroneSprite(id));
+        for (const std::string& c : ChestSpriteNames()) n.push_back(c);
         return n;
     }();
     return names;
