@@ -11,6 +11,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/KeepAspect.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Tween.h"
@@ -116,6 +117,7 @@ RewardController* BuildRewardOverlay(GameObject* uiRoot) {
     veil->blocksPointer = true;
 
     GameObject* content = Node("Content", panel);
+    content->AddComponent<eng::KeepAspect>();
     auto* rise = content->AddComponent<eng::TweenPosition>();
     rise->from = {0, -160, 0};
     rise->to = {0, 0, 0};
@@ -126,11 +128,13 @@ RewardController* BuildRewardOverlay(GameObject* uiRoot) {
 
     GameObject* rays = Node("RewardFx", content, kChestAt + Vector2{0, 60});
     Sprite(rays, "chest_rays", {1000, 1000}, kRays, kStar.WithAlpha(0.55f));
-    auto* spin = rays->AddComponent<eng::TweenRotation>();
-    spin->from = 0;
-    spin->to = -360;
-    spin->duration = 14;
-    spin->style = eng::TweenStyle::Loop;
+    // The rays breathe rather than turn: a turned sprite this large upsets the software renderer.
+    auto* breathe = rays->AddComponent<eng::TweenScale>();
+    breathe->from = {0.92f, 0.92f, 1};
+    breathe->to = {1.06f, 1.06f, 1};
+    breathe->duration = 1.6f;
+    breathe->method = eng::TweenEase::EaseInOut;
+    breathe->style = eng::TweenStyle::PingPong;
     rays->SetActive(false);
     controller->rewardFx = rays;
 
@@ -156,7 +160,7 @@ RewardController* BuildRewardOverlay(GameObject* uiRoot) {
     for (int id = 0; id < 8; ++id)
         chests->SP.emplace_back(ItemTemplate("SP" + std::to_string(id), art::DroneSprite(id), {170, 170}, kPanelRim, true));
 
-    GameObject* close = Node("CloseButton", panel, kCloseAt);
+    GameObject* close = Node("CloseButton", content, kCloseAt);
     Sprite(close, "button_green", {420, 104}, kButton);
     auto* button = close->AddComponent<eng::Button>();
     close->AddComponent<eng::ButtonScale>();

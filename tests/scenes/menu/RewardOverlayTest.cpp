@@ -4,14 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 
+#include "art/ArtBook.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/render/Renderer.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiRoot.h"
 #include "foundation/save/GameData.h"
 #include "foundation/save/PlayerData.h"
+#include "meta/chest/ChestRoll.h"
 #include "meta/chest/OpenChest.h"
 #include "meta/chest/RewardController.h"
 #include "tests/support/HeadlessWorld.h"
@@ -80,7 +85,7 @@ TEST_F(RewardOverlayTest, AnOpeningGrantsAtOnceAndRevealsItsItemsFannedOutTwoSec
             EXPECT_FLOAT_EQ(Items()[i]->transform().localScale.x, 1.0f);
         }
         eng::LogCapture log;
-        ASSERT_TRUE(ui.Tap("RewardOverlay/Panel/CloseButton"));
+        ASSERT_TRUE(ui.Tap("RewardOverlay/Panel/Content/CloseButton"));
         hw.Step();
         EXPECT_TRUE(log.Contains("chest: closed"));
         EXPECT_TRUE(Items().empty());
@@ -148,6 +153,41 @@ TEST_F(RewardOverlayTest, AQuitOneFrameAfterAnOpeningLosesNothing) {
                                 &GameData::PieceFire, &GameData::PieceThunder, &GameData::PiecePoison, &GameData::PieceIce})
         stored += p->Get();
     EXPECT_EQ(stored, pieces);
+}
+
+// Pictures of openings with 2, 3 and 4 items at two screen shapes, for a
+// person to look at (PULSEWING_SHOTS=DIR).
+TEST(RewardOverlayShots, DISABLED_Shots) {
+    const char* dir = std::getenv("PULSEWING_SHOTS");
+    struct Shot {
+        ChestKind kind;
+        size_t count;
+        const char* name;
+    } shots[] = {{ChestKind::Free, 2, "free2"}, {ChestKind::Quest, 3, "quest3"}, {ChestKind::Golden, 4, "golden4"},
+                 {ChestKind::Silver, 3, "silver3"}};
+    for (eng::Vector2 screen : {eng::Vector2{1920, 1080}, eng::Vector2{2400, 1080}}) {
+        for (const Shot& shot : shots) {
+            test::HeadlessWorld hw;
+            test::UiHarness ui{hw, screen};
+            art::RegisterArtBook();
+            eng::Renderer renderer(hw.world(), eng::RenderSettings{eng::RenderMode::Software,
+                                                                   static_cast<int>(screen.x), static_cast<int>(screen.y)});
+            hw.BuildScene("GameMenu", [&] { scenes::BuildRewardOverlay(eng::NewUiRoot()); });
+            hw.Step();
+            for (uint64_t seed = 1;; ++seed) {
+                eng::Random::InitState(seed);
+                if (chest::ChestRoll::Roll(shot.kind).size() == shot.count) {
+                    eng::Random::InitState(seed);
+                    break;
+                }
+            }
+            RewardController::OpenReward(shot.kind);
+            hw.StepSeconds(3.5);
+            const std::string out = std::string(dir ? dir : hw.dataDir().c_str()) + "/overlay_" + shot.name + "_" +
+                                    std::to_string(static_cast<int>(screen.x)) + ".png";
+            EXPECT_TRUE(renderer.SaveScreenshot(out));
+        }
+    }
 }
 
 TEST(RewardOverlayAbsent, OpeningWithoutAnOverlayStillGrantsAndLogs) {
