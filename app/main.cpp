@@ -98,6 +98,8 @@ int main(int argc, char** argv) {
 
         // Headless draws only when a screenshot is wanted, into an off-screen surface.
         eng::RenderSettings rs;
+        rs.width = opts->windowWidth;
+        rs.height = opts->windowHeight;
         rs.mode = !opts->headless ? eng::RenderMode::Window
                   : opts->screenshot.empty() ? eng::RenderMode::Null
                                              : eng::RenderMode::Software;
