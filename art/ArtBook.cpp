@@ -39,6 +39,7 @@ void RegisterSprites() {
     RegisterBackgroundSprites();
     RegisterDroneSprites();
     RegisterChestSprites();
+    RegisterMenuSprites();
 }
 
 void RegisterArtBook() {

@@ -21,4 +21,5 @@ void RegisterControlSprites();
 void RegisterBackgroundSprites();
 void RegisterDroneSprites();
 void RegisterChestSprites();
+void RegisterMenuSprites();
 }  // namespace art

@@ -23,6 +23,7 @@ void AddTutorialTasks(std::vector<std::shared_ptr<Task>>& t) {
 // "GameMenu": the menu hub and its screens.
 void AddMenuTasks(std::vector<std::shared_ptr<Task>>& t) {
     t.push_back(MakeRewardOverlayTask());  // first: it covers everything else
+    t.push_back(MakeChestTimerTask());
 }
 
 // "GamePlay": the run.

@@ -11,7 +11,6 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/KeepAspect.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Tween.h"
@@ -111,13 +110,13 @@ RewardController* BuildRewardOverlay(GameObject* uiRoot) {
     controller->tweenScale = scale;
 
     // The veil covers any landscape window, 4:3 to 21:9.
-    auto* veil = Node("Veil", panel)->AddComponent<eng::UiFrame>(Vector2{3000, 1600}, Color(0.01f, 0.015f, 0.05f, 0.86f));
+    auto* veil = Node("Veil", panel)->AddComponent<eng::UiFrame>(Vector2{1920, 1080}, Color(0.01f, 0.015f, 0.05f, 0.92f));
+    veil->FillScreen();
     veil->radius = 0;
     veil->depth = kVeil;
     veil->blocksPointer = true;
 
     GameObject* content = Node("Content", panel);
-    content->AddComponent<eng::KeepAspect>();
     auto* rise = content->AddComponent<eng::TweenPosition>();
     rise->from = {0, -160, 0};
     rise->to = {0, 0, 0};
