@@ -173,6 +173,9 @@ void BuildMainButtons(GameMenuBuild& b) {
     glint->style = eng::TweenStyle::Loop;
     glossy->playTp = sweep;
     glossy->playTa = glint;
+    // The shine runs from the menu's first frame, as tweens left on in a scene do.
+    sweep->SetEnabled(true);
+    glint->SetEnabled(true);
     b.buttons->glossy = glossy;
 }
 
