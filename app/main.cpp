@@ -27,6 +27,7 @@
 #include "engine/store/Prefs.h"
 #include "engine/ui/Ui.h"
 #include "scenes/Scenes.h"
+#include "scenes/gameplay/GamePlayScene.h"
 #include "scenes/showcase/Showcase.h"
 #include "services/AppVisibility.h"
 #include "services/offline/OfflineServices.h"
@@ -120,11 +121,21 @@ int main(int argc, char** argv) {
         scenes::RegisterShowcaseScene();
         scenes::RegisterAll(world);
 
-        // One built-in player for the whole session, made before the first scene.
-        if (!opts->tools.tapScript.empty()) autoplay::Start({autoplay::MakeScriptTask(opts->tools.script)});
-        else if (opts->run.autoplay) autoplay::Start(autoplay::DefaultTasks());
+        // One built-in player for the whole session. It joins the first scene
+        // after that scene's objects (a run: after its last section), so each
+        // frame it reads what they did, as it always has.
+        bool playerMade = !opts->run.autoplay && opts->tools.tapScript.empty();
+        auto startPlayer = [&] {
+            if (playerMade) return;
+            playerMade = true;
+            if (!opts->tools.tapScript.empty()) autoplay::Start({autoplay::MakeScriptTask(opts->tools.script)});
+            else autoplay::Start(autoplay::DefaultTasks());
+        };
+        scenes::AddGamePlayHook([&](scenes::GamePlayBuild&) { startPlayer(); });
         std::string first = opts->scene.empty() ? scenes::kBoot : opts->scene;
-        if (!world.ActivateSceneNow(first)) {
+        const bool started = world.ActivateSceneNow(first);
+        if (started) startPlayer();
+        if (!started) {
             std::fprintf(stderr, "pulsewing: unknown scene '%s'\n", first.c_str());
             status = 2;
         } else {
@@ -155,6 +166,7 @@ int main(int argc, char** argv) {
             if (!opts->screenshot.empty() && !renderer.SaveScreenshot(opts->screenshot)) status = 1;
         }
         world.Quit();
+        scenes::ClearGamePlayHooks();  // they hold this scope's player maker
         eng::AudioClips::StopBackground();
         eng::Audio::Close();
     }
