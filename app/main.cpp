@@ -78,8 +78,8 @@ int main(int argc, char** argv) {
     // The one wall clock of the session, before anything reads it; it outlives the store.
     eng::GameClock gameClock(opts->tools.clock);
     eng::Clock::Use(&gameClock);
-    eng::Log::Debug("clock: " + eng::FormatDateTime(eng::Clock::Now()) +
-                    (opts->tools.clock.start ? " (runs with the frames)" : " (the system's)"));
+    if (opts->tools.clock.start)  // the system's time would make same-seed logs differ
+        eng::Log::Debug("clock: " + eng::FormatDateTime(eng::Clock::Now()) + ", runs with the frames");
     if (!eng::DataFolder::Set(opts->dataDir.empty() ? eng::DefaultDataFolder() : std::filesystem::path(opts->dataDir))) {
         eng::Log::Error("cannot use the data folder; saved data stays in memory this run");
     }
@@ -133,12 +133,11 @@ int main(int argc, char** argv) {
         };
         scenes::AddGamePlayHook([&](scenes::GamePlayBuild&) { startPlayer(); });
         std::string first = opts->scene.empty() ? scenes::kBoot : opts->scene;
-        const bool started = world.ActivateSceneNow(first);
-        if (started) startPlayer();
-        if (!started) {
+        if (!world.ActivateSceneNow(first)) {
             std::fprintf(stderr, "pulsewing: unknown scene '%s'\n", first.c_str());
             status = 2;
         } else {
+            startPlayer();
             const bool windowed = renderer.mode() == eng::RenderMode::Window;
             using clock = std::chrono::steady_clock;
             // With vsync the present paces the loop; the shorter cap only guards against
