@@ -4,6 +4,7 @@
 #include "autoplay/AimTask.h"
 #include "autoplay/AutoPlayer.h"
 #include "autoplay/ChestTasks.h"
+#include "autoplay/MenuTasks.h"
 #include "autoplay/PulseTableTask.h"
 #include "autoplay/RewardPanelTask.h"
 #include "autoplay/RunEndTask.h"
@@ -22,8 +23,13 @@ void AddTutorialTasks(std::vector<std::shared_ptr<Task>>& t) {
 
 // "GameMenu": the menu hub and its screens.
 void AddMenuTasks(std::vector<std::shared_ptr<Task>>& t) {
-    t.push_back(MakeRewardOverlayTask());  // first: it covers everything else
+    // Prompts and panels over the page come first:
+    t.push_back(MakeResumePromptTask());
+    t.push_back(MakeRewardOverlayTask());  // it covers everything else
+    t.push_back(MakeEnergyTask());
+    // screens: daily reward, chests, quests, hangars
     t.push_back(MakeChestTimerTask());
+    t.push_back(MakeMenuPlayTask());  // last: the next run
 }
 
 // "GamePlay": the run.
