@@ -65,7 +65,11 @@ const std::vector<std::string>& SpriteNames() {
         for (const std::string& e : EnemyKindSpriteNames()) n.push_back(e);
         for (const char* c : {"joy_base", "joy_knob", "skill_button", "skill_fill", "fx_core"}) n.push_back(c);
         for (int id = 0; id < 8; ++id) n.push_back(ActiveSkillSprite(id));
-        for (int id = 0; id < 8; ++id) n.push_back(DroneSprite(id));
+        for (int id = 0; id < 8; ++id) {
+            for (int tier = 1; tier <= 3; ++tier) n.push_back(DroneSprite(id, tier));
+            n.push_back(DroneIconSprite(id));
+            n.push_back(MasterySprite(id));
+        }
         return n;
     }();
     return names;
