@@ -38,7 +38,8 @@ std::string ActiveSkillSprite(int id);
 std::string DroneSprite(int id, int tier = 1);
 // The drone's emblem on a round badge, named after the drone ("Medic" ... "Shadow").
 std::string DroneIconSprite(int id);
-// The icon of mastery 0 to 7 ("mastery_0" ...); empty for any other id.
+// The icon of mastery 0 to 7 ("mastery_0" ...); empty for any other id. Also
+// "icon_lock" (locked slots) and "icon_piece" (drone pieces).
 std::string MasterySprite(int id);
 const std::vector<std::string>& SpriteNames();
 // The enemy kinds beyond the first six ("enemy_arrow" ...), "boss_01" ... "boss_08", "fx_portal".

@@ -329,6 +329,27 @@ const Icon kMasteryIcons[8] = {
     {Kind::Sustain, CoinGlyph}, {Kind::Ability, Glyph19}, {Kind::Attack, ScannerGlyph}, {Kind::Defence, LevelShieldGlyph},
 };
 
+// A padlock over locked slots and cards.
+eng::Sprite LockIcon() {
+    Pen p(96, 44);
+    p.Stroke(Arc({0, 0.18f}, 0.34f, 0, 180), 7, Color::Hex(0xC9D2F0), false);
+    p.Fill(Box(-0.54f, -0.7f, 0.54f, 0.2f, 0.14f), Color::Hex(0xC9D2F0));
+    p.Fill(Box(-0.46f, -0.62f, 0.46f, 0.12f, 0.1f), Color::Hex(0x4A5478));
+    p.Fill(Circle({0, -0.2f}, 0.12f), Color::Hex(0xC9D2F0));
+    p.Fill(Box(-0.05f, -0.46f, 0.05f, -0.24f, 0.02f), Color::Hex(0xC9D2F0));
+    return p.Done(3, Color::Hex(0x8FA8FF), 0.6f);
+}
+
+// A drone piece: a cyan chip with a notch, as the chests hand them out.
+eng::Sprite PieceIcon() {
+    Pen p(96, 44);
+    const Color c = Color::Hex(0x5EC8FF);
+    p.Fill(sh::RegularPolygon({0, 0}, 0.8f, 6), Lighter(c, 0.35f));
+    p.Fill(sh::RegularPolygon({0, 0}, 0.66f, 6), p.Linear({0, 0.7f}, c, {0, -0.7f}, Darker(c, 0.5f)));
+    p.Fill(Box(-0.14f, -0.4f, 0.14f, 0.4f, 0.06f), kInk.WithAlpha(0.85f));
+    return p.Done(3, c, 0.7f);
+}
+
 }  // namespace
 
 std::string MasterySprite(int id) { return id >= 0 && id < 8 ? "mastery_" + std::to_string(id) : ""; }
@@ -349,6 +370,8 @@ void RegisterSkillIconSprites() {
         const Icon icon = kMasteryIcons[id];
         eng::SpriteBook::Register(MasterySprite(id), [icon] { return Badge(icon.kind, icon.glyph); });
     }
+    eng::SpriteBook::Register("icon_lock", LockIcon);
+    eng::SpriteBook::Register("icon_piece", PieceIcon);
     eng::SpriteBook::Register("skill_card", Card);
     if (!eng::SpriteBook::Has("icon_video")) eng::SpriteBook::Register("icon_video", VideoIcon);
 }
