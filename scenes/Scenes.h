@@ -25,8 +25,8 @@ eng::GameObject* BuildLoading();
 eng::GameObject* BuildLoadingScreen();
 eng::GameObject* BuildSoundManager();
 
-// Stand-ins for the tutorial and the menu until their own builders
-// replace them: a title and a button that changes scene through the fader.
+// The stand-in for the tutorial until its own builder replaces it: a title
+// and a button that changes scene through the fader.
 void RegisterPlaceholders(eng::World& world);
 
 }  // namespace scenes
