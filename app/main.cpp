@@ -10,6 +10,7 @@
 
 #include "app/DemoScene.h"
 #include "app/Options.h"
+#include "app/SavedDump.h"
 #include "art/ArtBook.h"
 #include "autoplay/AutoPlayer.h"
 #include "art/sfx/Sfx.h"
@@ -21,11 +22,11 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Renderer.h"
 #include "engine/store/DataFolder.h"
+#include "engine/store/GameClock.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Ui.h"
 #include "scenes/Scenes.h"
-#include "scenes/gameplay/GamePlayScene.h"
 #include "scenes/showcase/Showcase.h"
 #include "services/AppVisibility.h"
 #include "services/offline/OfflineServices.h"
@@ -73,6 +74,11 @@ int main(int argc, char** argv) {
     eng::Log::SetLevel(level);
 
     if (opts->seed) eng::Random::InitState(*opts->seed);
+    // The one wall clock of the session, before anything reads it; it outlives the store.
+    eng::GameClock gameClock(opts->tools.clock);
+    eng::Clock::Use(&gameClock);
+    eng::Log::Debug("clock: " + eng::FormatDateTime(eng::Clock::Now()) +
+                    (opts->tools.clock.start ? " (runs with the frames)" : " (the system's)"));
     if (!eng::DataFolder::Set(opts->dataDir.empty() ? eng::DefaultDataFolder() : std::filesystem::path(opts->dataDir))) {
         eng::Log::Error("cannot use the data folder; saved data stays in memory this run");
     }
@@ -82,12 +88,12 @@ int main(int argc, char** argv) {
     eng::Prefs::Use(&store);
     app::ApplyRunFlags(opts->run, opts->scene);
     store.Commit();
-    if (opts->run.autoplay) scenes::AddGamePlayHook([](scenes::GamePlayBuild&) { autoplay::Attach(); });
 
     int status = 0;
     {
         eng::World world;
         world.AddFrameEndHook([&store] { store.Commit(); });
+        world.AddFrameEndHook([&] { gameClock.FrameEnded(world.frameCount(), world.unscaledTime()); });
         art::RegisterArtBook();
 
         // Headless draws only when a screenshot is wanted, into an off-screen surface.
@@ -114,6 +120,9 @@ int main(int argc, char** argv) {
         scenes::RegisterShowcaseScene();
         scenes::RegisterAll(world);
 
+        // One built-in player for the whole session, made before the first scene.
+        if (!opts->tools.tapScript.empty()) autoplay::Start({autoplay::MakeScriptTask(opts->tools.script)});
+        else if (opts->run.autoplay) autoplay::Start(autoplay::DefaultTasks());
         std::string first = opts->scene.empty() ? scenes::kBoot : opts->scene;
         if (!world.ActivateSceneNow(first)) {
             std::fprintf(stderr, "pulsewing: unknown scene '%s'\n", first.c_str());
@@ -149,9 +158,14 @@ int main(int argc, char** argv) {
         eng::AudioClips::StopBackground();
         eng::Audio::Close();
     }
+    if (!opts->tools.dumpSaved.empty()) {
+        store.Commit();  // the dump shows what the folder holds
+        if (!app::WriteSavedDump(store, eng::DataFolder::Get(), opts->tools.dumpSaved) && status == 0) status = 1;
+    }
     // Progress that never reached the disk is a failed run.
     if (!store.Close() && status == 0) status = 1;
     eng::Prefs::Use(nullptr);
+    eng::Clock::Use(nullptr);
     SDL_Quit();
     return status;
 }
