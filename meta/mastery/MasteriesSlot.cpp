@@ -21,7 +21,6 @@ float MasteriesSlot::GetBenefitPercent() const { return MasteryShop::Benefit(id,
 
 void MasteriesSlot::SetQuestData(Amount amount) const { MasteryShop::SetQuestData(id, amount); }
 
-bool MasteriesSlot::Affordable() const { return MasteryShop::CanAfford(id); }
 
 void MasteriesSlot::UpdateInfo() {
     const MasterySlotView v = MasteryShop::Describe(id);
@@ -71,6 +70,13 @@ void MasteriesSlot::GrantFree() {
 void MasteriesSlot::ActiveWarning(bool on) {
     if (eng::GameObject* g = warningMasteries.Get()) g->SetActive(on);
     isWarning = on;
+}
+
+bool MasteriesSlot::EvaluateWarning(Amount coins, Amount gems) {
+    const int now = MasteryShop::Level(id);
+    const bool on = now < maxLevel && MasteryShop::Cost(id, now) <= (upByCoin ? coins : gems);
+    ActiveWarning(on);
+    return on;
 }
 
 void ResetPosMasteries::OnEnable() {

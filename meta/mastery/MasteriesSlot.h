@@ -7,13 +7,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "foundation/save/Saved.h"
+#include "meta/menu/MenuHooks.h"
 
 namespace eng {
 class Button;
 class Label;
 }  // namespace eng
 
-class MasteriesSlot : public eng::Behaviour<MasteriesSlot> {
+class MasteriesSlot : public eng::Behaviour<MasteriesSlot>, public UpgradeBadgeSlot, public FreeUpgradeSlot {
 public:
     int id = 0;
     int level = 0;
@@ -35,12 +36,13 @@ public:
     void OnButtonUpLevel();
     void OnButtonWatchFree();
     // The hub's free offer: the watch button instead of the buy button, below the maximum.
-    void CheckFreeUpgrade();
+    void CheckFreeUpgrade() override;
     void ActiveWarning(bool on);
+    // The hub's badge: on exactly when the next level is paid with what is held
+    // (never at the maximum, whatever the last price was).
+    bool EvaluateWarning(Amount coins, Amount gems) override;
     float GetBenefitPercent() const;
     void SetQuestData(Amount amount) const;
-    // Whether the player can pay the next level now.
-    bool Affordable() const;
 
 private:
     void GrantFree();

@@ -61,6 +61,10 @@ void ShipButtonSkillController::Start() {
     // A save that never equipped or upgraded holds the default figures; the
     // run must strike with those of the equipped skill's rank.
     ShipSkillShop::SyncEquipped();
+    ShowEquipped();
+}
+
+void ShipButtonSkillController::ShowEquipped() {
     skillId = PlayerData::ShipButtonSkillId;
     if (ShipButtonSkillSlot* s = Slot(skillId)) {
         unlockType = s->unlockType;

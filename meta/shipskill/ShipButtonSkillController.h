@@ -42,6 +42,8 @@ public:
     void Start() override;
     void RemapReferences(const eng::CloneMap& map) override;
 
+    // The equipped skill shown, with its markers (at start and when the screen opens).
+    void ShowEquipped();
     void SetSkillInfo(int id);
     void SetSlotState();
     void CheckUnlockButton();

@@ -39,10 +39,13 @@ void ShipButtonSkillSlot::ActiveWarning(bool on) {
     isWarning = on;
 }
 
-bool ShipButtonSkillSlot::Affordable() const {
-    if (ShipSkillShop::Unlocked(skillId))
-        return ShipSkillShop::Rank(skillId) < kShipSkillTopRank && priceToUpgrade <= PlayerData::Gem.Get();
-    if (unlockType == 0) return valueToUnlock <= static_cast<float>(PlayerData::Coin.Get());
-    if (unlockType == 1) return valueToUnlock <= static_cast<float>(PlayerData::Gem.Get());
-    return false;
+bool ShipButtonSkillSlot::EvaluateWarning(Amount coins, Amount gems) {
+    skillState = PlayerData::GetShipButtonSkillState(skillId);
+    if (skillState == 0) {
+        if (unlockType == 0) ActiveWarning(valueToUnlock <= static_cast<float>(coins));
+        else if (unlockType == 1) ActiveWarning(valueToUnlock <= static_cast<float>(gems));
+    } else if (skillState == 1) {
+        ActiveWarning(ShipSkillShop::Rank(skillId) < kShipSkillTopRank && priceToUpgrade <= gems);
+    }
+    return isWarning;
 }

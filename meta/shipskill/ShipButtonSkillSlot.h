@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "meta/menu/MenuHooks.h"
 #include "meta/shipskill/ShipSkillShop.h"
 
 namespace eng {
@@ -12,7 +13,7 @@ class UiSprite;
 }
 class ShipButtonSkillController;
 
-class ShipButtonSkillSlot : public eng::Behaviour<ShipButtonSkillSlot> {
+class ShipButtonSkillSlot : public eng::Behaviour<ShipButtonSkillSlot>, public UpgradeBadgeSlot {
 public:
     int skillId = 0;
     int unlockType = 0;  // 0 coins, 1 gems, 2 videos
@@ -40,6 +41,7 @@ public:
 
     ShipSkillFigures Figures() const { return {priceToUpgrade, coolDown, damagePercent}; }
     void SetFigures(const ShipSkillFigures& f);
-    // Whether the player can pay this skill's unlock or next upgrade now.
-    bool Affordable() const;
+    // The hub's badge: a locked skill whose coin or gem price is held, or an
+    // owned one below rank 5 whose next rank is (a maxed skill offers nothing).
+    bool EvaluateWarning(Amount coins, Amount gems) override;
 };
