@@ -35,6 +35,7 @@ ShipButtonSkillSlot* Slot(GameObject* grid, ShipButtonSkillController* c, int id
     choosing->SetActive(false);
     c->choosing.emplace_back(choosing);
 
+    g->AddComponent<eng::Widget>()->size = {150, 150};  // the touch area
     auto* button = g->AddComponent<eng::Button>();
     g->AddComponent<eng::ButtonScale>();
     auto* slot = g->AddComponent<ShipButtonSkillSlot>();
