@@ -79,7 +79,7 @@ void Card(GameObject* page, int id, const DroneModelTemplates& models) {
     eng::UiSprite* halo = Sprite("Halo", card, {-170, 90}, "fx_glow", {360, 360});
     halo->color = eng::Color::Hex(0x5EC8FF, 0.25f);
     halo->depth = 2;
-    GameObject* maxBadge = Node("MaxRank", card, {-40, 210});
+    GameObject* maxBadge = Node("MaxRank", card, {-170, -40});
     maxBadge->AddComponent<eng::UiFrame>(Vector2{120, 56}, eng::Color::Hex(0xFFB627), eng::Color::Hex(0xFFF3A0), 28, 2)
         ->depth = 5;
     Text("Text", maxBadge, {}, "MAX", 32, eng::Color::Hex(0x3A2400))->depth = 6;
