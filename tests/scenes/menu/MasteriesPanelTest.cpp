@@ -5,6 +5,7 @@
 #include "foundation/save/DailyQuestData.h"
 #include "foundation/save/GameData.h"
 #include "foundation/save/PlayerData.h"
+#include "meta/mastery/MasteryTable.h"
 #include "tests/scenes/menu/MenuScreenFixture.h"
 
 namespace {
@@ -44,8 +45,11 @@ TEST_F(MasteriesPanelTest, TooFewGemsOpenTheGemShopAndChangeNothing) {
 }
 
 TEST_F(MasteriesPanelTest, AtTheMaximumTheSlotReadsMaxGreyAndTakesNoFreeOffer) {
-    GameData::MasteriesId = 5;
-    GameData::MasteriesLevel = 3;
+    for (const MasteryRow& r : MasteryTable()) {
+        GameData::MasteriesId = r.id;
+        GameData::MasteriesLevel = r.maxLevel;
+    }
+    GameData::WatchFreeUpgradeMasteries = 1;  // whichever slot the hub draws
     StartMenu();
     Open("Masteries");
     const std::string slot = std::string(kList) + "Slot5/";
@@ -53,6 +57,24 @@ TEST_F(MasteriesPanelTest, AtTheMaximumTheSlotReadsMaxGreyAndTakesNoFreeOffer) {
     EXPECT_EQ(ui.Text(slot + "Benefit"), "3");
     EXPECT_EQ(ui.ColorOf(slot + "UpLevel"), eng::Button::kDisabledTint);
     EXPECT_FALSE(ui.Visible(slot + "WatchFree"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MasteriesPanelTest, TheHubsFreeOfferSwapsOneSlotsBuyButtonForTheVideo) {
+    GameData::WatchFreeUpgradeMasteries = 1;
+    StartMenu();
+    Open("Masteries");
+    int offers = 0;
+    for (int id = 0; id < 8; ++id) {
+        const std::string slot = std::string(kList) + "Slot" + std::to_string(id) + "/";
+        const bool offered = ui.Visible(slot + "WatchFree");
+        EXPECT_NE(offered, ui.Visible(slot + "UpLevel")) << id;
+        offers += offered ? 1 : 0;
+    }
+    EXPECT_EQ(offers, 1);
 }
 
 }  // namespace
