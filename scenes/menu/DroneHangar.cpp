@@ -29,7 +29,7 @@ using eng::Vector2;
 
 constexpr float kHalf = 480;  // a side's centre, from the page's
 constexpr Vector2 kCardSize{860, 700};
-constexpr float kCardY = -70;
+constexpr float kCardY = -95;
 
 // A drone's model of one tier: the hull with a slow idle bob.
 GameObject* ModelTemplate(int id, int tier, float size) {
@@ -173,9 +173,9 @@ void AddDroneHangar(GameMenuBuild& b) {
     if (!CheckDroneTable(&why)) eng::Log::Error("drone table: " + why);
     ButtonManager* bm = b.buttons;
     eng::GameObject* title = Text("Title", b.dronePage, {}, "Drone Hangar", 64, art::Palette::kStar)->gameObject();
-    AnchorTo(title, eng::Pivot::Top, {0, -150});
+    AnchorTo(title, eng::Pivot::Top, {0, -205});
     eng::Button* close = PillButton("Close", b.dronePage, {}, {200, 84}, "button_grey", "Back", 36);
-    AnchorTo(close->gameObject(), eng::Pivot::TopLeft, {140, -150});
+    AnchorTo(close->gameObject(), eng::Pivot::TopLeft, {140, -205});
     close->onClick.Add(bm, &ButtonManager::SPToMain);
     eng::GameObject* keys = Node("PageKeys", b.dronePage);
     keys->AddComponent<ButtonMobile>()->onBack.Add(bm, &ButtonManager::SPToMain);
