@@ -1,6 +1,7 @@
 #include "autoplay/DroneTask.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -54,7 +55,9 @@ public:
         if (!bm) return false;
         const bool onPage = bm->page() == kHangarPage;
         if (!onPage) {
-            if (!WorkLeft()) return false;
+            // A visit that ended with work it could not do is not made again
+            // until something changed (pieces, ranks, sides).
+            if (!WorkLeft() || State() == leftWith_) return false;
             eng::GameObject* open = Find(kOpen);
             return open && Gestures::Reachable(*open) && g.TapWidget(*open);
         }
@@ -66,13 +69,25 @@ public:
         if (BringStepForward(g)) return true;
         if (FillEmptySides(g)) return true;
         eng::GameObject* back = Find(std::string(kHangar) + "Close");
-        return back && Gestures::Reachable(*back) && g.TapWidget(*back);
+        if (!back || !Gestures::Reachable(*back) || !g.TapWidget(*back)) return false;
+        leftWith_ = WorkLeft() ? State() : std::vector<int>{};
+        return true;
     }
 
 private:
     static bool Tap(Gestures& g, const std::string& path) {
         eng::GameObject* w = Find(path);
         return w && Gestures::Reachable(*w) && g.TapWidget(*w);
+    }
+
+    // What the hangar's work depends on.
+    static std::vector<int> State() {
+        std::vector<int> s{DroneSides::Read(true), DroneSides::Read(false)};
+        for (int id = 0; id < DroneData::kDroneCount; ++id) {
+            s.push_back(DroneHangar::Pieces(id));
+            s.push_back(DroneHangar::IsUnlocked(id) ? DroneHangar::ReadRank(id) : 0);
+        }
+        return s;
     }
 
     static bool WorkLeft() {
@@ -108,30 +123,34 @@ private:
     // shows it with its rank button off (as right after a rank-up) is paged
     // away and back, which shows the card afresh.
     bool BringStepForward(Gestures& g) {
-        if (away_ >= 0) {
-            const bool left = awayLeft_;
-            away_ = -1;
-            return Tap(g, SidePath(left) + "Prev");
+        if (away_) {
+            away_ = false;
+            return Tap(g, SidePath(awayLeft_) + "Prev");
         }
         for (int id = 0; id < DroneData::kDroneCount; ++id) {
             if (!DroneHangar::CanUnlock(id) && !DroneHangar::CanRankUp(id)) continue;
-            for (bool left : {true, false}) {
-                if (ShownPage(left) != id) continue;
-                away_ = id;
-                awayLeft_ = left;
-                return Tap(g, SidePath(left) + "Next");
-            }
+            for (bool left : {true, false})
+                if (ShownPage(left) == id) return AwayAndBack(g, left);
             for (bool left : {true, false})
                 if (Skipped(left) != id) return Tap(g, SidePath(left) + "Next");
         }
         return false;
     }
 
-    static bool FillEmptySides(Gestures& g) {
+    // One page on now and one back at the next turn: the card is shown afresh
+    // and the side saved.
+    bool AwayAndBack(Gestures& g, bool left) {
+        away_ = true;
+        awayLeft_ = left;
+        return Tap(g, SidePath(left) + "Next");
+    }
+
+    bool FillEmptySides(Gestures& g) {
         for (bool left : {true, false}) {
             const int target = FillTarget(left);
             if (target < 0) continue;
-            if (ShownPage(left) == target) continue;  // shown but not yet saved: nothing a tap changes
+            // Shown but not saved (unlocked during this visit): a pager saves it.
+            if (ShownPage(left) == target) return AwayAndBack(g, left);
             // The other list may hold the page only as its default (no drone):
             // move it on first.
             if (Skipped(left) == target) {
@@ -143,8 +162,9 @@ private:
         return false;
     }
 
-    int away_ = -1;  // the drone a list was paged away from, to come back to
+    bool away_ = false;  // a list was paged one on, to come back at the next turn
     bool awayLeft_ = true;
+    std::vector<int> leftWith_;  // the state a visit ended in with work undone
 };
 
 }  // namespace

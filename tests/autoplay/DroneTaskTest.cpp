@@ -41,6 +41,18 @@ TEST_F(DroneTaskTest, UnlocksTheMedicAndFliesItOnTheLeft) {
     EXPECT_TRUE(log.Contains("drone: side left id=0"));
     EXPECT_EQ(ButtonManager::Instance->page(), 1);  // back on the main page
     EXPECT_TRUE(log.Contains("menu: panel drones close"));
+    EXPECT_EQ(log.Count("menu: panel drones open"), 1);  // and it stays there
+}
+
+// Unlocked on the card the left list opens on, the drone is not yet saved
+// onto the left: the player pages away and back, which saves it.
+TEST_F(DroneTaskTest, ADroneUnlockedWhereTheListOpensIsSavedOntoThatSide) {
+    GameData::PieceOfShadow = 5;
+    Play(8);
+    EXPECT_EQ(log.Count("drone: unlock id=7"), 1);
+    EXPECT_EQ(DroneData::SPLeft.Get(), 7);
+    EXPECT_EQ(ButtonManager::Instance->page(), 1);
+    EXPECT_EQ(log.Count("menu: panel drones open"), 1);
 }
 
 TEST_F(DroneTaskTest, RanksADroneAsFarAsItsPiecesGoAndFillsTheOtherSide) {
