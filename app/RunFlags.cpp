@@ -206,6 +206,11 @@ const KeyTable& Keys() {
             t[DroneData::RankKey(id)] = KeyType::Int;
             t[DroneData::UnlockedKey(id)] = KeyType::Int;
         }
+        // The active ship skills' own state and rank.
+        for (int id = 0; id < 8; ++id) {
+            t["ShipButtonSkill_" + std::to_string(id) + "_State"] = KeyType::Int;
+            t["ShipButtonSkill_" + std::to_string(id) + "_Rank"] = KeyType::Int;
+        }
         // The menu's own keys.
         Add(t, EnergySaved::EnergyData);
         return t;

@@ -4,6 +4,7 @@
 #include "autoplay/AimTask.h"
 #include "autoplay/AutoPlayer.h"
 #include "autoplay/ChestTasks.h"
+#include "autoplay/DroneTask.h"
 #include "autoplay/MenuTasks.h"
 #include "autoplay/PulseTableTask.h"
 #include "autoplay/RewardPanelTask.h"
@@ -29,6 +30,7 @@ void AddMenuTasks(std::vector<std::shared_ptr<Task>>& t) {
     t.push_back(MakeEnergyTask());
     // screens: daily reward, chests, quests, hangars
     t.push_back(MakeChestTimerTask());
+    t.push_back(MakeDroneTask());
     t.push_back(MakeMenuPlayTask());  // last: the next run
 }
 
