@@ -16,6 +16,7 @@
 #include "foundation/save/MainShipData.h"
 #include "foundation/save/Masteries.h"
 #include "foundation/save/PlayerData.h"
+#include "meta/chest/ChestTimerData.h"
 
 namespace app {
 namespace {
@@ -190,6 +191,9 @@ const KeyTable& Keys() {
     Add(t, AchievementData::DroneGotTarget);
     Add(t, AchievementData::DroneGotDone);
     Add(t, AchievementData::AchievementCompleted);
+    Add(t, ChestTimerData::LastTimeRegularChest);
+    Add(t, ChestTimerData::LastTimeDroneChest);
+    Add(t, ChestTimerData::LastTimeVeselChest);
         Add(t, MainShipData::MainShip);
         for (int id = 0; id < MainShipData::kShipCount; ++id) {
             t[MainShipData::RankKey(id)] = KeyType::Int;
