@@ -32,6 +32,7 @@ void RegisterSprites() {
     RegisterEnemyKindSprites();
     RegisterItemSprites();
     RegisterUiSprites();
+    RegisterQuestSprites();
     RegisterSkillIconSprites();
     RegisterRunScreenSprites();
     RegisterPulseTableSprites();
@@ -66,6 +67,9 @@ const std::vector<std::string>& SpriteNames() {
         for (const char* c : {"joy_base", "joy_knob", "skill_button", "skill_fill", "fx_core"}) n.push_back(c);
         for (int id = 0; id < 8; ++id) n.push_back(ActiveSkillSprite(id));
         for (int id = 0; id < 8; ++id) n.push_back(DroneSprite(id));
+        for (const char* q : {"Ui_specialgift_button_watchvideo", "Ui_specialgift_button_buy_coin", "DailyQuestOn",
+                              "DailyQuestOff", "AchievementOn", "AchievementOff", "quest_warning", "quest_box"})
+            n.push_back(q);
         return n;
     }();
     return names;
