@@ -1,0 +1,354 @@
+#include "scenes/menu/QuestPanel.h"
+
+#include <string>
+
+#include "art/Palette.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Grid.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Tween.h"
+#include "engine/ui/UiSprite.h"
+#include "engine/ui/Widget.h"
+#include "meta/achievement/AchievementController.h"
+#include "meta/achievement/AchievementSlot.h"
+#include "meta/achievement/AchievementTable.h"
+#include "meta/quest/DailyQuestCatalogue.h"
+#include "meta/quest/DailyQuestController.h"
+#include "meta/quest/DailyQuestSlot.h"
+#include "meta/quest/Quest.h"
+#include "meta/quest/QuestRewardUI.h"
+
+namespace scenes {
+namespace {
+
+using namespace art::Palette;
+using eng::GameObject;
+using eng::Vector2;
+
+// The frame and its pages, in reference pixels.
+constexpr Vector2 kFrame{1500, 900};
+constexpr float kFrameY = -40;
+constexpr Vector2 kPage{1460, 860};
+constexpr float kPageSpacing = 1700;  // the other tab waits outside the clip
+constexpr Vector2 kRow{1400, 118};
+constexpr float kRowPitch = 128;
+constexpr int kAchievementRowsShown = 5;
+
+GameObject* Node(const std::string& name, GameObject* parent, Vector2 at = {}) {
+    GameObject* g = eng::NewObject(name, parent);
+    g->transform().localPosition = at;
+    return g;
+}
+
+eng::Label* Text(const std::string& name, GameObject* parent, Vector2 at, const std::string& text, float size,
+                 eng::Color c = kText, bool left = false) {
+    auto* l = Node(name, parent, at)->AddComponent<eng::Label>(text, size);
+    l->bold = true;
+    l->color = c;
+    l->depth = 5;
+    if (left) {
+        l->pivot = eng::Pivot::Left;
+        l->alignment = eng::TextAlign::Left;
+    }
+    return l;
+}
+
+eng::UiSprite* Sprite(const std::string& name, GameObject* parent, Vector2 at, const std::string& sprite, Vector2 size,
+                      int depth) {
+    auto* s = Node(name, parent, at)->AddComponent<eng::UiSprite>(sprite, size);
+    s->depth = depth;
+    return s;
+}
+
+// A button with a sprite and a caption; the caption label is returned too.
+eng::Button* PillButton(const std::string& name, GameObject* parent, Vector2 at, const std::string& sprite,
+                        Vector2 size, const std::string& caption, float textSize, eng::Label** label = nullptr) {
+    GameObject* g = Node(name, parent, at);
+    g->AddComponent<eng::UiSprite>(sprite, size)->depth = 3;
+    auto* b = g->AddComponent<eng::Button>();
+    g->AddComponent<eng::ButtonScale>();
+    eng::Label* l = Text("Label", g, {0, 2}, caption, textSize);
+    if (label) *label = l;
+    return b;
+}
+
+// A bar: its back, the fill (returned) and a label centred on it.
+eng::UiSprite* Bar(GameObject* parent, Vector2 at, Vector2 size, eng::Color fill, eng::Label** count,
+                   float textSize) {
+    Sprite("BarBack", parent, at, "bar_back", size, 2);
+    eng::UiSprite* f = Sprite("BarFill", parent, at, "bar_fill", size, 3);
+    f->color = fill;
+    f->fillAmount = 0;
+    *count = Text("Count", parent, at + Vector2{0, 1}, "", textSize);
+    return f;
+}
+
+GameObject* Badge(GameObject* parent, Vector2 at) {
+    GameObject* g = Node("Warning", parent, at);
+    g->AddComponent<eng::UiSprite>("quest_warning", Vector2{52, 52})->depth = 8;
+    g->SetActive(false);
+    return g;
+}
+
+// The parts one row of either tab shows.
+struct RowParts {
+    GameObject* row;
+    eng::UiSprite* slot;
+    eng::Label* name;
+    eng::UiSprite* fill;
+    eng::Label* count;
+    eng::Label* reward;
+    eng::Button* button;
+    eng::Label* buttonLabel;
+};
+
+RowParts Row(const std::string& name, GameObject* parent, const std::string& rewardIcon, eng::Color rewardColor) {
+    RowParts r{};
+    r.row = Node(name, parent);
+    r.slot = r.row->AddComponent<eng::UiSprite>("panel", kRow);
+    r.slot->depth = 1;
+    r.name = Text("QuestName", r.row, {-660, 25}, "", 34, kText, true);
+    r.fill = Bar(r.row, {-290, -27}, {740, 38}, kConfirm, &r.count, 26);
+    Sprite("RewardIcon", r.row, {205, 0}, rewardIcon, {60, 60}, 4);
+    r.reward = Text("RewardLabel", r.row, {245, 0}, "", 40, rewardColor, true);
+    r.button = PillButton("CollectButton", r.row, {545, 0}, "Ui_specialgift_button_watchvideo", {250, 90}, "", 30,
+                          &r.buttonLabel);
+    r.button->SetInteractable(false);
+    return r;
+}
+
+// The strip under a tab's rows: the box, its progress and its buttons.
+struct BoxParts {
+    eng::UiSprite* fill;
+    eng::Label* count;
+    GameObject* strip;
+};
+
+BoxParts BoxStrip(GameObject* page, float y) {
+    BoxParts b{};
+    b.strip = Node("Box", page, {0, y});
+    b.strip->AddComponent<eng::UiFrame>(Vector2{kRow.x, 118}, eng::Color::Hex(0x0B1030, 0.9f), kPanelRim.WithAlpha(0.5f),
+                                        22, 2)
+        ->depth = 1;
+    Sprite("BoxIcon", b.strip, {-630, 4}, "quest_box", {104, 104}, 4);
+    b.fill = Bar(b.strip, {-330, 0}, {440, 44}, kCoin, &b.count, 30);
+    return b;
+}
+
+void BuildDailyPage(GameObject* page, QuestPanelParts& p) {
+    DailyQuestController* ctl = page->AddComponent<DailyQuestController>();
+    ctl->dailyQuestInfos.assign(DailyQuestInfos().begin(), DailyQuestInfos().end());
+    GameObject* rows = Node("Rows", page, {0, kPage.y * 0.5f - 70});
+    eng::Grid* grid = rows->AddComponent<eng::Grid>();
+    grid->arrangement = eng::Grid::Arrangement::Horizontal;
+    grid->maxPerLine = 1;
+    grid->cellWidth = kRow.x;
+    grid->cellHeight = kRowPitch;
+    ctl->uiGrid = grid;
+    ctl->gridParent = rows;
+    for (int i = 0; i < kDailyQuestsPerBoard; ++i) {
+        RowParts r = Row("Row" + std::to_string(i), rows, "icon_coin", kCoin);
+        auto* s = r.row->AddComponent<DailyQuestSlot>();
+        s->dailyQuestController = ctl;
+        s->questRewardUI = p.rewardUI;
+        s->quest = p.quest;
+        s->questName = r.name;
+        s->slot = r.slot;
+        s->questProcess = r.fill;
+        s->questProcessCount = r.count;
+        s->rewardLabel = r.reward;
+        s->buttonLabel = r.buttonLabel;
+        s->collectButton = r.button;
+        r.button->onClick.Add(s, &DailyQuestSlot::OnButtonCollect);
+        ctl->dailyQuestSlots.emplace_back(s);
+        p.dailyQuestSlots.push_back(s);
+    }
+    BoxParts box = BoxStrip(page, -kPage.y * 0.5f + 68);
+    ctl->boxProcessFill = box.fill;
+    ctl->boxProcessLabel = box.count;
+    ctl->infoLabel = Text("InfoLabel", box.strip, {-60, 0}, DailyQuestController::kInfoLocked, 28, kTextDim, true);
+    eng::Button* open = PillButton("OpenBoxButton", box.strip, {545, 0}, "button_gold", {250, 90}, "Open", 34);
+    open->onClick.Add(ctl, &DailyQuestController::OnButtonOpenQuestBox);
+    open->gameObject()->SetActive(false);
+    ctl->openBoxButton = open->gameObject();
+    eng::Button* video = PillButton("WatchVideoButton", box.strip, {545, 0}, "button_blue", {250, 90}, "", 34);
+    Sprite("Icon", video->gameObject(), {-70, 2}, "icon_video", {50, 50}, 5);
+    Text("Refresh", video->gameObject(), {25, 2}, "Refresh", 32);
+    video->onClick.Add(ctl, &DailyQuestController::OnButtonWatchVideo);
+    video->gameObject()->SetActive(false);
+    ctl->watchVideoButton = video->gameObject();
+    p.daily = ctl;
+}
+
+void BuildAchievementPage(GameObject* page, QuestPanelParts& p) {
+    AchievementController* ctl = page->AddComponent<AchievementController>();
+    ctl->achievementInfos.assign(AchievementInfos().begin(), AchievementInfos().end());
+    // The eleven rows scroll in a window of five.
+    const float listHeight = kRowPitch * kAchievementRowsShown;
+    const float listY = kPage.y * 0.5f - 6 - listHeight * 0.5f;
+    GameObject* list = Node("List", page, {0, listY});
+    list->AddComponent<eng::Widget>()->size = {kRow.x, listHeight};
+    auto* clip = list->AddComponent<eng::Panel>();
+    clip->clipping = true;
+    clip->clipSize = {kRow.x + 20, listHeight};
+    clip->depth = p.panel->GetComponent<eng::Panel>()->depth;
+    auto* scroll = list->AddComponent<eng::ScrollView>();
+    scroll->movement = eng::ScrollView::Movement::Vertical;
+    GameObject* rows = Node("Rows", list, {0, listHeight * 0.5f - kRowPitch * 0.5f});
+    eng::Grid* grid = rows->AddComponent<eng::Grid>();
+    grid->maxPerLine = 1;
+    grid->cellWidth = kRow.x;
+    grid->cellHeight = kRowPitch;
+    ctl->uiGrid = grid;
+    ctl->gridParent = rows;
+    for (int i = 0; i < kAchievementCount; ++i) {
+        RowParts r = Row("Row" + std::to_string(i), rows, "icon_gem", Lighter(kGem, 0.35f));
+        auto* s = r.row->AddComponent<AchievementSlot>();
+        s->achievementController = ctl;
+        s->questRewardUI = p.rewardUI;
+        s->quest = p.quest;
+        s->questId = i;
+        s->questName = r.name;
+        s->questProcess = r.fill;
+        s->questProcessCount = r.count;
+        s->rewardLabel = r.reward;
+        s->buttonLabel = r.buttonLabel;
+        s->collectButton = r.button;
+        r.button->onClick.Add(s, &AchievementSlot::OnButtonCollect);
+        ctl->achievementSlots.emplace_back(s);
+        p.achievementSlots.push_back(s);
+    }
+    BoxParts box = BoxStrip(page, -kPage.y * 0.5f + 68);
+    ctl->boxProcessFill = box.fill;
+    ctl->boxProcessLabel = box.count;
+    ctl->infoLabel =
+        Text("InfoLabel", box.strip, {-60, 0}, "Collect 5 achievements to unlock", 28, kTextDim, true)->gameObject();
+    eng::Button* open = PillButton("OpenBoxButton", box.strip, {545, 0}, "button_gold", {250, 90}, "Open", 34);
+    open->onClick.Add(ctl, &AchievementController::OnButtonOpenQuestBox);
+    open->gameObject()->SetActive(false);
+    ctl->openBoxButton = open->gameObject();
+    p.achievements = ctl;
+}
+
+eng::Button* TabButton(const std::string& name, GameObject* parent, Vector2 at, const std::string& sprite,
+                       const std::string& caption, GameObject** badge) {
+    eng::Button* b = PillButton(name, parent, at, sprite, {380, 92}, caption, 36);
+    b->GetComponent<eng::ButtonScale>()->pressedScale = {1.04f, 1.04f, 1};
+    *badge = Badge(b->gameObject(), {175, 38});
+    return b;
+}
+
+void BuildRewardPopUp(GameObject* panel, QuestRewardUI* ui) {
+    GameObject* pop = Node("RewardPanel", panel);
+    pop->AddComponent<eng::Widget>()->size = {1920, 1080};
+    pop->AddComponent<eng::Panel>()->depth = panel->GetComponent<eng::Panel>()->depth + 1;
+    GameObject* bg = Node("Background", pop);
+    auto* dim = bg->AddComponent<eng::UiFrame>(Vector2{3000, 1400}, eng::Color(0.01f, 0.02f, 0.06f, 0.72f));
+    dim->radius = 0;
+    dim->blocksPointer = true;
+    ui->bgTweenAlpha = bg->AddComponent<eng::TweenAlpha>();
+    ui->bgTweenScale = bg->AddComponent<eng::TweenScale>();
+    GameObject* card = Node("PopUp", bg, {0, 40});
+    card->AddComponent<eng::UiFrame>(Vector2{640, 420}, kPanel, kPanelRim, 28, 2)->depth = 1;
+    ui->popUpTweenScale = card->AddComponent<eng::TweenScale>();
+    Text("Title", card, {0, 150}, "Reward", 52);
+    ui->coin = Sprite("Coin", card, {0, 40}, "icon_coin", {120, 120}, 3)->gameObject();
+    ui->gem = Sprite("Gem", card, {0, 40}, "icon_gem", {120, 120}, 3)->gameObject();
+    ui->rewardLabel = Text("RewardLabel", card, {0, -80}, "", 64, kCoin);
+    ui->rewardLabelTweenScale = ui->rewardLabel->gameObject()->AddComponent<eng::TweenScale>();
+    eng::Button* close = PillButton("CloseButton", bg, {0, -260}, "button_green", {300, 96}, "OK", 40);
+    close->onClick.Add(ui, &QuestRewardUI::OnCloseButton);
+    auto* slide = close->gameObject()->AddComponent<eng::TweenPosition>();
+    slide->from = {0, -360, 0};
+    slide->to = {0, -260, 0};
+    ui->closeButtonTweenPosition = slide;
+    for (eng::Tweener* t : std::initializer_list<eng::Tweener*>{ui->bgTweenAlpha.Get(), ui->bgTweenScale.Get(),
+                                                                ui->popUpTweenScale.Get(),
+                                                                ui->rewardLabelTweenScale.Get(), slide}) {
+        t->duration = 0.25f;
+        t->ignoreTimeScale = true;
+        t->method = eng::TweenEase::EaseOut;
+        t->SetEnabled(false);
+    }
+    ui->rewardPanel = pop;
+    pop->SetActive(false);
+}
+
+}  // namespace
+
+QuestPanelParts BuildQuestPanel(GameObject* uiParent, int depth, GameObject* questMenuWarning) {
+    QuestPanelParts p;
+    p.panel = Node("QuestPanel", uiParent);
+    p.panel->AddComponent<eng::Widget>()->size = {1920, 1080};
+    p.panel->AddComponent<eng::Panel>()->depth = depth;
+    p.quest = p.panel->AddComponent<Quest>();
+    p.rewardUI = p.panel->AddComponent<QuestRewardUI>();
+    p.quest->questMenuWarning = questMenuWarning;
+
+    auto* dim = Node("Dim", p.panel)->AddComponent<eng::UiFrame>(Vector2{3000, 1400}, eng::Color(0.01f, 0.02f, 0.06f, 0.7f));
+    dim->radius = 0;
+    dim->blocksPointer = true;
+    GameObject* frame = Node("Frame", p.panel, {0, kFrameY});
+    frame->AddComponent<eng::UiFrame>(kFrame, kPanel, kPanelRim, 30, 2)->depth = 0;
+
+    GameObject* dailyBadge = nullptr;
+    GameObject* achievementBadge = nullptr;
+    eng::Button* dailyTab = TabButton("DailyQuestButton", frame, {-200, kFrame.y * 0.5f + 40}, "DailyQuestOn",
+                                      "Daily Quests", &dailyBadge);
+    eng::Button* achievementTab = TabButton("AchievementButton", frame, {200, kFrame.y * 0.5f + 40},
+                                            "AchievementOff", "Achievements", &achievementBadge);
+    dailyTab->onClick.Add(p.quest, &Quest::OnButtonDailyQuest);
+    achievementTab->onClick.Add(p.quest, &Quest::OnButtonAchievement);
+    p.quest->dailyQuestButton = dailyTab;
+    p.quest->achievementButton = achievementTab;
+    p.quest->dailyQuestWarning = dailyBadge;
+    p.quest->achievementWarning = achievementBadge;
+    p.backButton = PillButton("QuestBackButton", frame, {kFrame.x * 0.5f - 20, kFrame.y * 0.5f - 20}, "button_grey",
+                              {96, 96}, "X", 44);
+
+    // The two pages side by side in a clipped strip that slides to one.
+    GameObject* pages = Node("Pages", frame);
+    pages->AddComponent<eng::Widget>()->size = kPage;
+    auto* clip = pages->AddComponent<eng::Panel>();
+    clip->clipping = true;
+    clip->clipSize = kPage;
+    clip->depth = depth;
+    auto* slide = pages->AddComponent<eng::ScrollView>();
+    slide->draggable = false;
+    slide->restrictWithinPanel = false;
+    auto* center = pages->AddComponent<eng::CenterOnChild>();
+    center->springStrength = 14;
+    GameObject* daily = Node("DailyQuest", pages);
+    GameObject* achievement = Node("Achievement", pages, {kPageSpacing, 0});
+    p.quest->dailyQuest = daily;
+    p.quest->achievement = achievement;
+    p.quest->center = center;
+    p.quest->main = frame;
+    BuildDailyPage(daily, p);
+    BuildAchievementPage(achievement, p);
+    BuildRewardPopUp(p.panel, p.rewardUI);
+
+    p.tweenScale = p.panel->AddComponent<eng::TweenScale>();
+    p.tweenScale->from = {0, 0, 1};  // hidden at scale 0: nothing in it can be hit
+    p.tweenAlpha = p.panel->AddComponent<eng::TweenAlpha>();
+    p.tweenAlpha->from = 0;
+    for (eng::Tweener* t : std::initializer_list<eng::Tweener*>{p.tweenScale, p.tweenAlpha}) {
+        t->duration = 0.25f;
+        t->ignoreTimeScale = true;
+        t->method = eng::TweenEase::EaseOut;
+    }
+    SetQuestPanelShown(p, false);
+    return p;
+}
+
+void SetQuestPanelShown(const QuestPanelParts& p, bool shown) {
+    for (eng::Tweener* t : std::initializer_list<eng::Tweener*>{p.tweenScale, p.tweenAlpha}) {
+        if (!t) continue;
+        t->SetTweenFactor(shown ? 1.0f : 0.0f);
+        t->SetEnabled(false);
+    }
+}
+
+}  // namespace scenes
