@@ -47,6 +47,11 @@ void QuestRewardUI::OnCloseButton() {
 
 bool QuestRewardUI::IsShown() const { return rewardPanel && rewardPanel->activeSelf(); }
 
+bool QuestRewardUI::IsSettled() const {
+    return IsShown() && !closing_ && !(bgTweenAlpha && bgTweenAlpha->isPlaying()) &&
+           !(closeButtonTweenPosition && closeButtonTweenPosition->isPlaying());
+}
+
 void QuestRewardUI::Update() {
     if (!closing_) return;
     if (bgTweenAlpha && bgTweenAlpha->isPlaying()) return;
@@ -64,4 +69,5 @@ void QuestRewardUI::RemapReferences(const eng::CloneMap& map) {
     closeButtonTweenPosition.Remap(map);
     popUpTweenScale.Remap(map);
     rewardLabelTweenScale.Remap(map);
+    closeButton.Remap(map);
 }

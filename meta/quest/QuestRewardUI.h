@@ -23,12 +23,15 @@ public:
     eng::Handle<eng::TweenAlpha> bgTweenAlpha;
     eng::Handle<eng::TweenPosition> closeButtonTweenPosition;
     eng::Handle<eng::TweenScale> popUpTweenScale, rewardLabelTweenScale;
+    eng::Handle<eng::GameObject> closeButton;  // for the built-in player
 
     void Show(int rewardAmount, int id);
     void OnCloseButton();
 
     // From Show until the close has played out.
     bool IsShown() const;
+    // Shown and done animating in: its close can be pressed.
+    bool IsSettled() const;
 
     // Hides the panel once the close has played out.
     void Update() override;

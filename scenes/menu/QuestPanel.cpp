@@ -260,6 +260,7 @@ void BuildRewardPopUp(GameObject* panel, QuestRewardUI* ui) {
     ui->rewardLabelTweenScale = ui->rewardLabel->gameObject()->AddComponent<eng::TweenScale>();
     eng::Button* close = PillButton("CloseButton", bg, {0, -260}, "button_green", {300, 96}, "OK", 40);
     close->onClick.Add(ui, &QuestRewardUI::OnCloseButton);
+    ui->closeButton = close->gameObject();
     auto* slide = close->gameObject()->AddComponent<eng::TweenPosition>();
     slide->from = {0, -360, 0};
     slide->to = {0, -260, 0};
