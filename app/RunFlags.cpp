@@ -17,6 +17,7 @@
 #include "foundation/save/Masteries.h"
 #include "foundation/save/PlayerData.h"
 #include "meta/chest/ChestTimerData.h"
+#include "meta/energy/EnergySaved.h"
 
 namespace app {
 namespace {
@@ -205,6 +206,8 @@ const KeyTable& Keys() {
             t[DroneData::RankKey(id)] = KeyType::Int;
             t[DroneData::UnlockedKey(id)] = KeyType::Int;
         }
+        // The menu's own keys.
+        Add(t, EnergySaved::EnergyData);
         return t;
     }();
     return table;

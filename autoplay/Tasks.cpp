@@ -4,6 +4,7 @@
 #include "autoplay/AimTask.h"
 #include "autoplay/AutoPlayer.h"
 #include "autoplay/PulseTableTask.h"
+#include "autoplay/QuestTask.h"
 #include "autoplay/RewardPanelTask.h"
 #include "autoplay/RunEndTask.h"
 #include "autoplay/SkillTasks.h"
@@ -20,7 +21,9 @@ void AddTutorialTasks(std::vector<std::shared_ptr<Task>>& t) {
 }
 
 // "GameMenu": the menu hub and its screens.
-void AddMenuTasks(std::vector<std::shared_ptr<Task>>& /*t*/) {}
+void AddMenuTasks(std::vector<std::shared_ptr<Task>>& t) {
+    t.push_back(MakeQuestTask());
+}
 
 // "GamePlay": the run.
 void AddRunTasks(std::vector<std::shared_ptr<Task>>& t) {

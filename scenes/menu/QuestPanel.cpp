@@ -19,6 +19,9 @@
 #include "meta/quest/DailyQuestSlot.h"
 #include "meta/quest/Quest.h"
 #include "meta/quest/QuestRewardUI.h"
+#include "scenes/menu/GameMenuScene.h"
+#include "scenes/menu/MenuWidgets.h"
+#include "meta/menu/ButtonManager.h"
 
 namespace scenes {
 namespace {
@@ -27,26 +30,20 @@ using namespace art::Palette;
 using eng::GameObject;
 using eng::Vector2;
 
-// The frame and its pages, in reference pixels.
-constexpr Vector2 kFrame{1500, 900};
-constexpr float kFrameY = -40;
-constexpr Vector2 kPage{1460, 860};
+// The window and its pages, in reference pixels.
+constexpr Vector2 kWindow{1500, 940};
+constexpr Vector2 kPage{1460, 790};
+constexpr float kPageY = -55;
 constexpr float kPageSpacing = 1700;  // the other tab waits outside the clip
 constexpr Vector2 kRow{1400, 118};
 constexpr float kRowPitch = 128;
 constexpr int kAchievementRowsShown = 5;
 
-GameObject* Node(const std::string& name, GameObject* parent, Vector2 at = {}) {
-    GameObject* g = eng::NewObject(name, parent);
-    g->transform().localPosition = at;
-    return g;
-}
+using menu::Node;
 
 eng::Label* Text(const std::string& name, GameObject* parent, Vector2 at, const std::string& text, float size,
                  eng::Color c = kText, bool left = false) {
-    auto* l = Node(name, parent, at)->AddComponent<eng::Label>(text, size);
-    l->bold = true;
-    l->color = c;
+    eng::Label* l = menu::Text(name, parent, at, text, size, c);
     l->depth = 5;
     if (left) {
         l->pivot = eng::Pivot::Left;
@@ -57,20 +54,17 @@ eng::Label* Text(const std::string& name, GameObject* parent, Vector2 at, const 
 
 eng::UiSprite* Sprite(const std::string& name, GameObject* parent, Vector2 at, const std::string& sprite, Vector2 size,
                       int depth) {
-    auto* s = Node(name, parent, at)->AddComponent<eng::UiSprite>(sprite, size);
+    eng::UiSprite* s = menu::Sprite(name, parent, at, sprite, size);
     s->depth = depth;
     return s;
 }
 
-// A button with a sprite and a caption; the caption label is returned too.
+// The menu's pill button; its caption label is handed back too.
 eng::Button* PillButton(const std::string& name, GameObject* parent, Vector2 at, const std::string& sprite,
-                        Vector2 size, const std::string& caption, float textSize, eng::Label** label = nullptr) {
-    GameObject* g = Node(name, parent, at);
-    g->AddComponent<eng::UiSprite>(sprite, size)->depth = 3;
-    auto* b = g->AddComponent<eng::Button>();
-    g->AddComponent<eng::ButtonScale>();
-    eng::Label* l = Text("Label", g, {0, 2}, caption, textSize);
-    if (label) *label = l;
+                        Vector2 size, const std::string& caption, float textSize, eng::Label** label = nullptr,
+                        const std::string& icon = "") {
+    eng::Button* b = menu::PillButton(name, parent, at, size, sprite, caption, textSize, icon);
+    if (label) *label = b->gameObject()->transform().Find("Text")->gameObject()->GetComponent<eng::Label>();
     return b;
 }
 
@@ -173,16 +167,15 @@ void BuildDailyPage(GameObject* page, QuestPanelParts& p) {
     open->onClick.Add(ctl, &DailyQuestController::OnButtonOpenQuestBox);
     open->gameObject()->SetActive(false);
     ctl->openBoxButton = open->gameObject();
-    eng::Button* video = PillButton("WatchVideoButton", box.strip, {545, 0}, "button_blue", {250, 90}, "", 34);
-    Sprite("Icon", video->gameObject(), {-70, 2}, "icon_video", {50, 50}, 5);
-    Text("Refresh", video->gameObject(), {25, 2}, "Refresh", 32);
+    eng::Button* video = PillButton("WatchVideoButton", box.strip, {545, 0}, "button_blue", {250, 90}, "Refresh", 32,
+                                    nullptr, "icon_video");
     video->onClick.Add(ctl, &DailyQuestController::OnButtonWatchVideo);
     video->gameObject()->SetActive(false);
     ctl->watchVideoButton = video->gameObject();
     p.daily = ctl;
 }
 
-void BuildAchievementPage(GameObject* page, QuestPanelParts& p) {
+void BuildAchievementPage(GameObject* page, QuestPanelParts& p, int depth) {
     AchievementController* ctl = page->AddComponent<AchievementController>();
     ctl->achievementInfos.assign(AchievementInfos().begin(), AchievementInfos().end());
     // The eleven rows scroll in a window of five.
@@ -193,7 +186,7 @@ void BuildAchievementPage(GameObject* page, QuestPanelParts& p) {
     auto* clip = list->AddComponent<eng::Panel>();
     clip->clipping = true;
     clip->clipSize = {kRow.x + 20, listHeight};
-    clip->depth = p.panel->GetComponent<eng::Panel>()->depth;
+    clip->depth = depth;
     auto* scroll = list->AddComponent<eng::ScrollView>();
     scroll->movement = eng::ScrollView::Movement::Vertical;
     GameObject* rows = Node("Rows", list, {0, listHeight * 0.5f - kRowPitch * 0.5f});
@@ -240,10 +233,10 @@ eng::Button* TabButton(const std::string& name, GameObject* parent, Vector2 at, 
     return b;
 }
 
-void BuildRewardPopUp(GameObject* panel, QuestRewardUI* ui) {
+void BuildRewardPopUp(GameObject* panel, QuestRewardUI* ui, int depth) {
     GameObject* pop = Node("RewardPanel", panel);
     pop->AddComponent<eng::Widget>()->size = {1920, 1080};
-    pop->AddComponent<eng::Panel>()->depth = panel->GetComponent<eng::Panel>()->depth + 1;
+    pop->AddComponent<eng::Panel>()->depth = depth + 1;
     GameObject* bg = Node("Background", pop);
     auto* dim = bg->AddComponent<eng::UiFrame>(Vector2{3000, 1400}, eng::Color(0.01f, 0.02f, 0.06f, 0.72f));
     dim->radius = 0;
@@ -279,38 +272,26 @@ void BuildRewardPopUp(GameObject* panel, QuestRewardUI* ui) {
 
 }  // namespace
 
-QuestPanelParts BuildQuestPanel(GameObject* uiParent, int depth, GameObject* questMenuWarning) {
-    QuestPanelParts p;
-    p.panel = Node("QuestPanel", uiParent);
-    p.panel->AddComponent<eng::Widget>()->size = {1920, 1080};
-    p.panel->AddComponent<eng::Panel>()->depth = depth;
+void BuildQuestContent(QuestPanelParts& p, GameObject* window, int depth) {
     p.quest = p.panel->AddComponent<Quest>();
     p.rewardUI = p.panel->AddComponent<QuestRewardUI>();
-    p.quest->questMenuWarning = questMenuWarning;
-
-    auto* dim = Node("Dim", p.panel)->AddComponent<eng::UiFrame>(Vector2{3000, 1400}, eng::Color(0.01f, 0.02f, 0.06f, 0.7f));
-    dim->radius = 0;
-    dim->blocksPointer = true;
-    GameObject* frame = Node("Frame", p.panel, {0, kFrameY});
-    frame->AddComponent<eng::UiFrame>(kFrame, kPanel, kPanelRim, 30, 2)->depth = 0;
 
     GameObject* dailyBadge = nullptr;
     GameObject* achievementBadge = nullptr;
-    eng::Button* dailyTab = TabButton("DailyQuestButton", frame, {-200, kFrame.y * 0.5f + 40}, "DailyQuestOn",
-                                      "Daily Quests", &dailyBadge);
-    eng::Button* achievementTab = TabButton("AchievementButton", frame, {200, kFrame.y * 0.5f + 40},
-                                            "AchievementOff", "Achievements", &achievementBadge);
+    const float tabY = kWindow.y * 0.5f - 70;
+    eng::Button* dailyTab =
+        TabButton("DailyQuestButton", window, {-440, tabY}, "DailyQuestOn", "Daily Quests", &dailyBadge);
+    eng::Button* achievementTab =
+        TabButton("AchievementButton", window, {-30, tabY}, "AchievementOff", "Achievements", &achievementBadge);
     dailyTab->onClick.Add(p.quest, &Quest::OnButtonDailyQuest);
     achievementTab->onClick.Add(p.quest, &Quest::OnButtonAchievement);
     p.quest->dailyQuestButton = dailyTab;
     p.quest->achievementButton = achievementTab;
     p.quest->dailyQuestWarning = dailyBadge;
     p.quest->achievementWarning = achievementBadge;
-    p.backButton = PillButton("QuestBackButton", frame, {kFrame.x * 0.5f - 20, kFrame.y * 0.5f - 20}, "button_grey",
-                              {96, 96}, "X", 44);
 
     // The two pages side by side in a clipped strip that slides to one.
-    GameObject* pages = Node("Pages", frame);
+    GameObject* pages = Node("Pages", window, {0, kPageY});
     pages->AddComponent<eng::Widget>()->size = kPage;
     auto* clip = pages->AddComponent<eng::Panel>();
     clip->clipping = true;
@@ -326,30 +307,99 @@ QuestPanelParts BuildQuestPanel(GameObject* uiParent, int depth, GameObject* que
     p.quest->dailyQuest = daily;
     p.quest->achievement = achievement;
     p.quest->center = center;
-    p.quest->main = frame;
+    p.quest->main = window;
     BuildDailyPage(daily, p);
-    BuildAchievementPage(achievement, p);
-    BuildRewardPopUp(p.panel, p.rewardUI);
+    BuildAchievementPage(achievement, p, depth);
+    BuildRewardPopUp(p.panel, p.rewardUI, depth);
+}
+
+QuestPanelParts BuildQuestPanel(GameObject* uiParent, int depth, GameObject* questMenuWarning) {
+    QuestPanelParts p;
+    p.panel = Node("Quest", uiParent);
+    p.panel->AddComponent<eng::Widget>()->size = {1920, 1080};
+    p.panel->AddComponent<eng::Panel>()->depth = depth;
+    auto* dim = Node("Backdrop", p.panel)->AddComponent<eng::UiFrame>(Vector2{3000, 1400}, eng::Color(0.01f, 0.02f, 0.06f, 0.7f));
+    dim->radius = 0;
+    dim->blocksPointer = true;
+    GameObject* window = Node("Window", p.panel);
+    window->AddComponent<eng::UiFrame>(kWindow, kPanel, kPanelRim, 32, 2)->depth = 1;
+    p.backButton = PillButton("Close", p.panel, {kWindow.x * 0.5f - 130, kWindow.y * 0.5f - 70}, "button_grey",
+                              {200, 84}, "Close", 36);
+    BuildQuestContent(p, window, depth);
+    p.quest->questMenuWarning = questMenuWarning;
 
     p.tweenScale = p.panel->AddComponent<eng::TweenScale>();
-    p.tweenScale->from = {0, 0, 1};  // hidden at scale 0: nothing in it can be hit
     p.tweenAlpha = p.panel->AddComponent<eng::TweenAlpha>();
-    p.tweenAlpha->from = 0;
     for (eng::Tweener* t : std::initializer_list<eng::Tweener*>{p.tweenScale, p.tweenAlpha}) {
         t->duration = 0.25f;
         t->ignoreTimeScale = true;
         t->method = eng::TweenEase::EaseOut;
     }
-    SetQuestPanelShown(p, false);
+    KeepRunningWhenClosed(p);
     return p;
+}
+
+void KeepRunningWhenClosed(QuestPanelParts& p) {
+    // Closed, it is drawn at scale 0, where nothing in it can be hit.
+    p.tweenScale->from = {0, 0, 1};
+    p.tweenScale->to = {1, 1, 1};
+    p.tweenAlpha->from = 0;
+    p.tweenAlpha->to = 1;
+    p.panel->SetActive(true);
+    SetQuestPanelShown(p, false);
 }
 
 void SetQuestPanelShown(const QuestPanelParts& p, bool shown) {
     for (eng::Tweener* t : std::initializer_list<eng::Tweener*>{p.tweenScale, p.tweenAlpha}) {
         if (!t) continue;
         t->SetTweenFactor(shown ? 1.0f : 0.0f);
-        t->SetEnabled(false);
+        // Left facing the way it last went, as the hub reads an open panel
+        // (a panel whose fade runs backwards is closed).
+        t->Play(shown);
     }
+}
+
+// ---- the menu's section
+
+void AddQuestPanel(GameMenuBuild& b) {
+    ButtonManager* bm = b.buttons;
+    MenuPanel panel = menu::MakePanel(b, "Quest", "", kWindow);
+    QuestPanelParts p;
+    p.panel = panel.root;
+    p.backButton = panel.close->GetComponent<eng::Button>();
+    p.tweenAlpha = menu::PanelAlpha(panel);
+    p.tweenScale = menu::PanelScale(panel);
+    // The daily tab checks the day whenever the menu starts, so the panel
+    // never goes inactive: closed, it shrinks to nothing instead.
+    p.tweenAlpha->onFinished.Clear();
+    BuildQuestContent(p, panel.window, menu::kPanelDepth);
+    KeepRunningWhenClosed(p);
+    GameObject* questButton = b.mainButtons["Quest"];
+    p.quest->questMenuWarning = menu::Badge(questButton);
+
+    bm->questTweenAlpha = p.tweenAlpha;
+    bm->questTweenScale = p.tweenScale;
+    p.backButton->onClick.Add(bm, &ButtonManager::OnButtonQuestBack);
+    questButton->GetComponent<eng::Button>()->onClick.Add(bm, &ButtonManager::OnButtonQuest);
+
+    // The hub re-evaluates every row at each transition, and orders both
+    // tabs when the panel opens.
+    std::vector<eng::Handle<DailyQuestSlot>> daily(p.dailyQuestSlots.begin(), p.dailyQuestSlots.end());
+    std::vector<eng::Handle<AchievementSlot>> achievements(p.achievementSlots.begin(), p.achievementSlots.end());
+    bm->hooks.checkDailyQuestRows.AddListener(p.quest, [daily] {
+        for (const auto& s : daily)
+            if (s) s->CheckQuest();
+    });
+    bm->hooks.checkAchievementRows.AddListener(p.quest, [achievements] {
+        for (const auto& s : achievements)
+            if (s) s->CheckQuest();
+    });
+    eng::Handle<DailyQuestController> dailyTab(p.daily);
+    eng::Handle<AchievementController> achievementTab(p.achievements);
+    bm->hooks.questPanelOpened.AddListener(p.quest, [dailyTab, achievementTab] {
+        if (achievementTab) achievementTab->CheckQuestComplete();
+        if (dailyTab) dailyTab->CheckQuestComplete();
+    });
 }
 
 }  // namespace scenes

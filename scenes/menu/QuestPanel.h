@@ -39,9 +39,18 @@ struct QuestPanelParts {
     std::vector<AchievementSlot*> achievementSlots;
 };
 
-// Builds the panel under `uiParent` (a widget filling the screen) at panel
-// depth `depth`; `questMenuWarning` is the badge on the menu's quest button.
+// Builds the tabs, both pages and the pop-up into `window`, below the
+// panel object `parts.panel` (which gets Quest and QuestRewardUI).
+void BuildQuestContent(QuestPanelParts& parts, eng::GameObject* window, int depth);
+
+// A whole panel ("Quest", with "Window" and "Close") under `uiParent`, for
+// tests and tools that build it without the menu; `questMenuWarning` is the
+// badge of the button that opens it.
 QuestPanelParts BuildQuestPanel(eng::GameObject* uiParent, int depth, eng::GameObject* questMenuWarning);
+
+// Keeps the panel active while closed, drawn at scale 0: its tweens open it
+// from scale 0 and alpha 0, and close it back there.
+void KeepRunningWhenClosed(QuestPanelParts& parts);
 
 // Shows or hides the panel at once (its tweens animate the same change).
 void SetQuestPanelShown(const QuestPanelParts& parts, bool shown);

@@ -71,20 +71,20 @@ TEST_F(QuestPanelTest, AReachedQuestIsCollectedFromItsRowAndPaidAtOnce) {
 
     Show();
     const Amount coins = PlayerData::Coin;
-    ASSERT_TRUE(ui.Tap("QuestPanel/Frame/Pages/DailyQuest/Rows/Row2/CollectButton"));
+    ASSERT_TRUE(ui.Tap("Quest/Window/Pages/DailyQuest/Rows/Row2/CollectButton"));
     hw.Step();
     EXPECT_EQ(PlayerData::Coin, coins + row->reward);
     EXPECT_TRUE(log.Contains("quest: collect id=0 coins=" + std::to_string(row->reward)));
     EXPECT_EQ(DailyQuestData::ToltalEnemyDestroyedDone, 1);
-    EXPECT_EQ(ui.Text("QuestPanel/Frame/Pages/DailyQuest/Box/Count"), "1/5");
+    EXPECT_EQ(ui.Text("Quest/Window/Pages/DailyQuest/Box/Count"), "1/5");
     EXPECT_FALSE(badge->activeSelf());
     EXPECT_EQ(row->transform().GetSiblingIndex(), 4) << "a collected row sinks to the bottom";
 
     // The pop-up shows the amount; closing it pays nothing more.
     ASSERT_TRUE(parts.rewardUI->IsShown());
-    EXPECT_EQ(ui.Text("QuestPanel/RewardPanel/Background/PopUp/RewardLabel"), std::to_string(row->reward));
+    EXPECT_EQ(ui.Text("Quest/RewardPanel/Background/PopUp/RewardLabel"), std::to_string(row->reward));
     hw.StepSeconds(0.5);
-    ASSERT_TRUE(ui.Tap("QuestPanel/RewardPanel/Background/CloseButton"));
+    ASSERT_TRUE(ui.Tap("Quest/RewardPanel/Background/CloseButton"));
     hw.StepSeconds(0.5);
     EXPECT_FALSE(parts.rewardUI->IsShown());
     parts.rewardUI->OnCloseButton();
@@ -97,13 +97,13 @@ TEST_F(QuestPanelTest, ARowReachedWhileThePanelIsClosedShowsCollectAtTheNextChec
     Build();
     DailyQuestSlot* row = RowOf(15);
     ASSERT_NE(row, nullptr);
-    EXPECT_EQ(ui.Text("QuestPanel/Frame/Pages/DailyQuest/Rows/Row0/CollectButton/Label"), "In-progress");
+    EXPECT_EQ(ui.Text("Quest/Window/Pages/DailyQuest/Rows/Row0/CollectButton/Text"), "In-progress");
     EXPECT_FALSE(row->collectButton->interactable());
 
     DailyQuestData::Revive = 1;
     for (DailyQuestSlot* s : parts.dailyQuestSlots) s->CheckQuest();
-    EXPECT_EQ(ui.Text("QuestPanel/Frame/Pages/DailyQuest/Rows/Row0/Count"), "1/1");
-    EXPECT_EQ(ui.Text("QuestPanel/Frame/Pages/DailyQuest/Rows/Row0/CollectButton/Label"), "Collect");
+    EXPECT_EQ(ui.Text("Quest/Window/Pages/DailyQuest/Rows/Row0/Count"), "1/1");
+    EXPECT_EQ(ui.Text("Quest/Window/Pages/DailyQuest/Rows/Row0/CollectButton/Text"), "Collect");
     EXPECT_TRUE(row->collectButton->interactable());
     // Checked again, it stays one collectable row.
     for (DailyQuestSlot* s : parts.dailyQuestSlots) s->CheckQuest();
@@ -119,15 +119,15 @@ TEST_F(QuestPanelTest, TabsSlideBetweenThePagesAndAchievementsCollect) {
     AchievementSlot* enemies = parts.achievementSlots[6];
     EXPECT_EQ(enemies->transform().GetSiblingIndex(), 0);
 
-    ASSERT_TRUE(ui.Tap("QuestPanel/Frame/AchievementButton"));
+    ASSERT_TRUE(ui.Tap("Quest/Window/AchievementButton"));
     hw.StepSeconds(1.0);
-    EXPECT_TRUE(ui.Visible("QuestPanel/Frame/Pages/Achievement/List/Rows/Row6/CollectButton"));
+    EXPECT_TRUE(ui.Visible("Quest/Window/Pages/Achievement/List/Rows/Row6/CollectButton"));
     const Amount gems = PlayerData::Gem;
-    ASSERT_TRUE(ui.Tap("QuestPanel/Frame/Pages/Achievement/List/Rows/Row6/CollectButton"));
+    ASSERT_TRUE(ui.Tap("Quest/Window/Pages/Achievement/List/Rows/Row6/CollectButton"));
     hw.Step();
     EXPECT_EQ(AchievementData::BotDestroyedDone, 1);
     EXPECT_EQ(PlayerData::Gem, gems + enemies->reward);
-    EXPECT_EQ(ui.Text("QuestPanel/Frame/Pages/Achievement/List/Rows/Row6/QuestName"), "Quest Completed");
+    EXPECT_EQ(ui.Text("Quest/Window/Pages/Achievement/List/Rows/Row6/QuestName"), "Quest Completed");
     EXPECT_TRUE(log.Contains("achievement: collect id=6 target=256000 next=final"));
     EXPECT_EQ(AchievementData::AchievementCompleted, 0);
     EXPECT_EQ(enemies->transform().GetSiblingIndex(), 10);
@@ -144,19 +144,19 @@ TEST_F(QuestPanelTest, FiveCollectsOpenTheBoxOnceAndOfferTheRefresh) {
     Build();
     Show();
     for (DailyQuestSlot* s : parts.dailyQuestSlots) s->OnButtonCollect();
-    EXPECT_EQ(ui.Text("QuestPanel/Frame/Pages/DailyQuest/Box/Count"), "5/5");
-    EXPECT_TRUE(ui.Visible("QuestPanel/Frame/Pages/DailyQuest/Box/OpenBoxButton"));
+    EXPECT_EQ(ui.Text("Quest/Window/Pages/DailyQuest/Box/Count"), "5/5");
+    EXPECT_TRUE(ui.Visible("Quest/Window/Pages/DailyQuest/Box/OpenBoxButton"));
     parts.rewardUI->OnCloseButton();
     hw.StepSeconds(0.5);
 
-    ASSERT_TRUE(ui.Tap("QuestPanel/Frame/Pages/DailyQuest/Box/OpenBoxButton"));
+    ASSERT_TRUE(ui.Tap("Quest/Window/Pages/DailyQuest/Box/OpenBoxButton"));
     hw.Step();
     EXPECT_TRUE(log.Contains("quest: box open"));
     EXPECT_EQ(DailyQuestData::BoxQuestOpened, 1);
-    EXPECT_EQ(ui.Text("QuestPanel/Frame/Pages/DailyQuest/Box/Count"), "5/5");
-    EXPECT_FALSE(ui.Find("QuestPanel/Frame/Pages/DailyQuest/Box/OpenBoxButton")->activeSelf());
-    EXPECT_TRUE(ui.Visible("QuestPanel/Frame/Pages/DailyQuest/Box/WatchVideoButton"));
-    EXPECT_EQ(ui.Text("QuestPanel/Frame/Pages/DailyQuest/Box/InfoLabel"), "Watch Video To Refresh Daily Quest");
+    EXPECT_EQ(ui.Text("Quest/Window/Pages/DailyQuest/Box/Count"), "5/5");
+    EXPECT_FALSE(ui.Find("Quest/Window/Pages/DailyQuest/Box/OpenBoxButton")->activeSelf());
+    EXPECT_TRUE(ui.Visible("Quest/Window/Pages/DailyQuest/Box/WatchVideoButton"));
+    EXPECT_EQ(ui.Text("Quest/Window/Pages/DailyQuest/Box/InfoLabel"), "Watch Video To Refresh Daily Quest");
     parts.daily->OnButtonOpenQuestBox();
     EXPECT_EQ(log.Count("quest: box open"), 1);
 }
@@ -164,7 +164,7 @@ TEST_F(QuestPanelTest, FiveCollectsOpenTheBoxOnceAndOfferTheRefresh) {
 TEST_F(QuestPanelTest, HiddenThePanelTakesNoTaps) {
     DailyQuestData::TotalEnemyDestroyed = 500;
     Build();
-    EXPECT_FALSE(ui.Tap("QuestPanel/Frame/DailyQuestButton"));
+    EXPECT_FALSE(ui.Tap("Quest/Window/DailyQuestButton"));
 }
 
 }  // namespace
