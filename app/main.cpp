@@ -10,6 +10,7 @@
 
 #include "app/DemoScene.h"
 #include "app/Options.h"
+#include "app/SavedDump.h"
 #include "art/ArtBook.h"
 #include "autoplay/AutoPlayer.h"
 #include "art/sfx/Sfx.h"
@@ -21,6 +22,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Renderer.h"
 #include "engine/store/DataFolder.h"
+#include "engine/store/GameClock.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Ui.h"
@@ -72,6 +74,11 @@ int main(int argc, char** argv) {
     eng::Log::SetLevel(level);
 
     if (opts->seed) eng::Random::InitState(*opts->seed);
+    // The one wall clock of the session, before anything reads it; it outlives the store.
+    eng::GameClock gameClock(opts->tools.clock);
+    eng::Clock::Use(&gameClock);
+    eng::Log::Debug("clock: " + eng::FormatDateTime(eng::Clock::Now()) +
+                    (opts->tools.clock.start ? " (runs with the frames)" : " (the system's)"));
     if (!eng::DataFolder::Set(opts->dataDir.empty() ? eng::DefaultDataFolder() : std::filesystem::path(opts->dataDir))) {
         eng::Log::Error("cannot use the data folder; saved data stays in memory this run");
     }
@@ -86,10 +93,13 @@ int main(int argc, char** argv) {
     {
         eng::World world;
         world.AddFrameEndHook([&store] { store.Commit(); });
+        world.AddFrameEndHook([&] { gameClock.FrameEnded(world.frameCount(), world.unscaledTime()); });
         art::RegisterArtBook();
 
         // Headless draws only when a screenshot is wanted, into an off-screen surface.
         eng::RenderSettings rs;
+        rs.width = opts->windowWidth;
+        rs.height = opts->windowHeight;
         rs.mode = !opts->headless ? eng::RenderMode::Window
                   : opts->screenshot.empty() ? eng::RenderMode::Null
                                              : eng::RenderMode::Software;
@@ -113,7 +123,8 @@ int main(int argc, char** argv) {
         scenes::RegisterAll(world);
 
         // One built-in player for the whole session, made before the first scene.
-        if (opts->run.autoplay) autoplay::Start(autoplay::DefaultTasks());
+        if (!opts->tools.tapScript.empty()) autoplay::Start({autoplay::MakeScriptTask(opts->tools.script)});
+        else if (opts->run.autoplay) autoplay::Start(autoplay::DefaultTasks());
         std::string first = opts->scene.empty() ? scenes::kBoot : opts->scene;
         if (!world.ActivateSceneNow(first)) {
             std::fprintf(stderr, "pulsewing: unknown scene '%s'\n", first.c_str());
@@ -149,9 +160,14 @@ int main(int argc, char** argv) {
         eng::AudioClips::StopBackground();
         eng::Audio::Close();
     }
+    if (!opts->tools.dumpSaved.empty()) {
+        store.Commit();  // the dump shows what the folder holds
+        if (!app::WriteSavedDump(store, eng::DataFolder::Get(), opts->tools.dumpSaved) && status == 0) status = 1;
+    }
     // Progress that never reached the disk is a failed run.
     if (!store.Close() && status == 0) status = 1;
     eng::Prefs::Use(nullptr);
+    eng::Clock::Use(nullptr);
     SDL_Quit();
     return status;
 }

@@ -39,6 +39,7 @@ void RegisterSprites() {
     RegisterControlSprites();
     RegisterBackgroundSprites();
     RegisterDroneSprites();
+    RegisterMenuSprites();
 }
 
 void RegisterArtBook() {

@@ -23,4 +23,5 @@ void RegisterPulseTableSprites();
 void RegisterControlSprites();
 void RegisterBackgroundSprites();
 void RegisterDroneSprites();
+void RegisterMenuSprites();
 }  // namespace art
