@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
-#include "engine/ui/Ui.h"
 #include "meta/achievement/AchievementController.h"
 #include "meta/achievement/AchievementSlot.h"
 #include "meta/chest/RewardController.h"
@@ -12,7 +11,6 @@
 #include "meta/quest/Quest.h"
 #include "meta/quest/QuestRewardUI.h"
 #include "scenes/Scenes.h"
-#include "scenes/menu/QuestPanel.h"
 
 namespace autoplay {
 namespace {
@@ -70,23 +68,22 @@ public:
         const bool dailyWork = dailyRow || dailyBox;
         const bool achievementWork = achievementRow || achievementBox;
 
-        eng::Ui* ui = eng::Ui::Current();
-        eng::GameObject* back = ui ? ui->Find(scenes::kQuestPanelClose) : nullptr;
+        const eng::Button* back = quest->closeButton.Get();
         const bool open = quest->dailyQuestButton && Gestures::Reachable(*quest->dailyQuestButton->gameObject());
         if (!dailyWork && !achievementWork) {
             if (!openedHere_) return false;
             if (open && Pressable(back)) {
                 openedHere_ = false;
-                return g.TapWidget(*back);
+                return g.TapWidget(*back->gameObject());
             }
             if (!open) openedHere_ = false;
             return open;
         }
         if (!open) {
-            eng::GameObject* button = ui ? ui->Find(scenes::kQuestPanelOpen) : nullptr;
-            if (!button || !Pressable(button)) return false;  // another panel is in the way
+            const eng::Button* button = quest->openButton.Get();
+            if (!Pressable(button)) return false;  // another panel is in the way
             openedHere_ = true;
-            return g.TapWidget(*button);
+            return g.TapWidget(*button->gameObject());
         }
         // Wait for the panel and the pages to come to rest.
         if (quest->center && quest->center->scrollView() && quest->center->scrollView()->springing()) return true;

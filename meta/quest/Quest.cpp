@@ -45,4 +45,6 @@ void Quest::RemapReferences(const eng::CloneMap& map) {
     dailyQuestWarning.Remap(map);
     achievementWarning.Remap(map);
     questMenuWarning.Remap(map);
+    openButton.Remap(map);
+    closeButton.Remap(map);
 }

@@ -25,6 +25,8 @@ public:
     int achievementBoxReady = 0;  // achievement rows collectable now
     eng::Handle<eng::GameObject> dailyQuestWarning, achievementWarning;
     eng::Handle<eng::GameObject> questMenuWarning;  // on the menu's quest button
+    // The buttons that open and close the panel (for the built-in player).
+    eng::Handle<eng::Button> openButton, closeButton;
 
     void OnButtonDailyQuest();
     void OnButtonAchievement();

@@ -31,12 +31,13 @@ using eng::GameObject;
 using eng::Vector2;
 
 // The window and its pages, in reference pixels.
-constexpr Vector2 kWindow{1500, 940};
-constexpr Vector2 kPage{1460, 790};
-constexpr float kPageY = -55;
+constexpr Vector2 kWindow{1500, 860};
+constexpr float kWindowY = -30;  // clear of the counters along the top
+constexpr Vector2 kPage{1460, 730};
+constexpr float kPageY = -50;
 constexpr float kPageSpacing = 1700;  // the other tab waits outside the clip
-constexpr Vector2 kRow{1400, 118};
-constexpr float kRowPitch = 128;
+constexpr Vector2 kRow{1400, 108};
+constexpr float kRowPitch = 116;
 constexpr int kAchievementRowsShown = 5;
 
 using menu::Node;
@@ -103,11 +104,11 @@ RowParts Row(const std::string& name, GameObject* parent, const std::string& rew
     r.row = Node(name, parent);
     r.slot = r.row->AddComponent<eng::UiSprite>("panel", kRow);
     r.slot->depth = 1;
-    r.name = Text("QuestName", r.row, {-660, 25}, "", 34, kText, true);
-    r.fill = Bar(r.row, {-290, -27}, {740, 38}, kConfirm, &r.count, 26);
+    r.name = Text("QuestName", r.row, {-660, 22}, "", 32, kText, true);
+    r.fill = Bar(r.row, {-290, -25}, {740, 36}, kConfirm, &r.count, 26);
     Sprite("RewardIcon", r.row, {205, 0}, rewardIcon, {60, 60}, 4);
     r.reward = Text("RewardLabel", r.row, {245, 0}, "", 40, rewardColor, true);
-    r.button = PillButton("CollectButton", r.row, {545, 0}, "Ui_specialgift_button_watchvideo", {250, 90}, "", 30,
+    r.button = PillButton("CollectButton", r.row, {545, 0}, "Ui_specialgift_button_watchvideo", {250, 84}, "", 30,
                           &r.buttonLabel);
     r.button->SetInteractable(false);
     return r;
@@ -123,18 +124,18 @@ struct BoxParts {
 BoxParts BoxStrip(GameObject* page, float y) {
     BoxParts b{};
     b.strip = Node("Box", page, {0, y});
-    b.strip->AddComponent<eng::UiFrame>(Vector2{kRow.x, 118}, eng::Color::Hex(0x0B1030, 0.9f), kPanelRim.WithAlpha(0.5f),
+    b.strip->AddComponent<eng::UiFrame>(Vector2{kRow.x, kRow.y}, eng::Color::Hex(0x0B1030, 0.9f), kPanelRim.WithAlpha(0.5f),
                                         22, 2)
         ->depth = 1;
-    Sprite("BoxIcon", b.strip, {-630, 4}, "quest_box", {104, 104}, 4);
-    b.fill = Bar(b.strip, {-330, 0}, {440, 44}, kCoin, &b.count, 30);
+    Sprite("BoxIcon", b.strip, {-630, 4}, "quest_box", {96, 96}, 4);
+    b.fill = Bar(b.strip, {-330, 0}, {440, 42}, kCoin, &b.count, 30);
     return b;
 }
 
 void BuildDailyPage(GameObject* page, QuestPanelParts& p) {
     DailyQuestController* ctl = page->AddComponent<DailyQuestController>();
     ctl->dailyQuestInfos.assign(DailyQuestInfos().begin(), DailyQuestInfos().end());
-    GameObject* rows = Node("Rows", page, {0, kPage.y * 0.5f - 70});
+    GameObject* rows = Node("Rows", page, {0, kPage.y * 0.5f - kRowPitch * 0.5f});
     eng::Grid* grid = rows->AddComponent<eng::Grid>();
     grid->arrangement = eng::Grid::Arrangement::Horizontal;
     grid->maxPerLine = 1;
@@ -159,7 +160,7 @@ void BuildDailyPage(GameObject* page, QuestPanelParts& p) {
         ctl->dailyQuestSlots.emplace_back(s);
         p.dailyQuestSlots.push_back(s);
     }
-    BoxParts box = BoxStrip(page, -kPage.y * 0.5f + 68);
+    BoxParts box = BoxStrip(page, -kPage.y * 0.5f + kRow.y * 0.5f + 4);
     ctl->boxProcessFill = box.fill;
     ctl->boxProcessLabel = box.count;
     ctl->infoLabel = Text("InfoLabel", box.strip, {-60, 0}, DailyQuestController::kInfoLocked, 28, kTextDim, true);
@@ -180,7 +181,7 @@ void BuildAchievementPage(GameObject* page, QuestPanelParts& p, int depth) {
     ctl->achievementInfos.assign(AchievementInfos().begin(), AchievementInfos().end());
     // The eleven rows scroll in a window of five.
     const float listHeight = kRowPitch * kAchievementRowsShown;
-    const float listY = kPage.y * 0.5f - 6 - listHeight * 0.5f;
+    const float listY = kPage.y * 0.5f - listHeight * 0.5f;
     GameObject* list = Node("List", page, {0, listY});
     list->AddComponent<eng::Widget>()->size = {kRow.x, listHeight};
     auto* clip = list->AddComponent<eng::Panel>();
@@ -213,7 +214,7 @@ void BuildAchievementPage(GameObject* page, QuestPanelParts& p, int depth) {
         ctl->achievementSlots.emplace_back(s);
         p.achievementSlots.push_back(s);
     }
-    BoxParts box = BoxStrip(page, -kPage.y * 0.5f + 68);
+    BoxParts box = BoxStrip(page, -kPage.y * 0.5f + kRow.y * 0.5f + 4);
     ctl->boxProcessFill = box.fill;
     ctl->boxProcessLabel = box.count;
     ctl->infoLabel =
@@ -244,7 +245,7 @@ void BuildRewardPopUp(GameObject* panel, QuestRewardUI* ui, int depth) {
     ui->bgTweenAlpha = bg->AddComponent<eng::TweenAlpha>();
     ui->bgTweenScale = bg->AddComponent<eng::TweenScale>();
     GameObject* card = Node("PopUp", bg, {0, 40});
-    card->AddComponent<eng::UiFrame>(Vector2{640, 420}, kPanel, kPanelRim, 28, 2)->depth = 1;
+    card->AddComponent<eng::UiFrame>(Vector2{640, 420}, kPanel.WithAlpha(1.0f), kPanelRim, 28, 2)->depth = 1;
     ui->popUpTweenScale = card->AddComponent<eng::TweenScale>();
     Text("Title", card, {0, 150}, "Reward", 52);
     ui->coin = Sprite("Coin", card, {0, 40}, "icon_coin", {120, 120}, 3)->gameObject();
@@ -278,7 +279,7 @@ void BuildQuestContent(QuestPanelParts& p, GameObject* window, int depth) {
 
     GameObject* dailyBadge = nullptr;
     GameObject* achievementBadge = nullptr;
-    const float tabY = kWindow.y * 0.5f - 70;
+    const float tabY = kWindow.y * 0.5f - 56;
     eng::Button* dailyTab =
         TabButton("DailyQuestButton", window, {-440, tabY}, "DailyQuestOn", "Daily Quests", &dailyBadge);
     eng::Button* achievementTab =
@@ -321,12 +322,13 @@ QuestPanelParts BuildQuestPanel(GameObject* uiParent, int depth, GameObject* que
     auto* dim = Node("Backdrop", p.panel)->AddComponent<eng::UiFrame>(Vector2{3000, 1400}, eng::Color(0.01f, 0.02f, 0.06f, 0.7f));
     dim->radius = 0;
     dim->blocksPointer = true;
-    GameObject* window = Node("Window", p.panel);
+    GameObject* window = Node("Window", p.panel, {0, kWindowY});
     window->AddComponent<eng::UiFrame>(kWindow, kPanel, kPanelRim, 32, 2)->depth = 1;
-    p.backButton = PillButton("Close", p.panel, {kWindow.x * 0.5f - 130, kWindow.y * 0.5f - 70}, "button_grey",
+    p.backButton = PillButton("Close", p.panel, {kWindow.x * 0.5f - 130, kWindowY + kWindow.y * 0.5f - 70}, "button_grey",
                               {200, 84}, "Close", 36);
     BuildQuestContent(p, window, depth);
     p.quest->questMenuWarning = questMenuWarning;
+    p.quest->closeButton = p.backButton;
 
     p.tweenScale = p.panel->AddComponent<eng::TweenScale>();
     p.tweenAlpha = p.panel->AddComponent<eng::TweenAlpha>();
@@ -372,10 +374,15 @@ void AddQuestPanel(GameMenuBuild& b) {
     // The daily tab checks the day whenever the menu starts, so the panel
     // never goes inactive: closed, it shrinks to nothing instead.
     p.tweenAlpha->onFinished.Clear();
+    for (GameObject* g : {panel.window, panel.close}) g->transform().localPosition.y += kWindowY;
+    // The caption over its button's sprite.
+    if (eng::Transform* t = panel.close->transform().Find("Text")) t->gameObject()->GetComponent<eng::Label>()->depth = 6;
     BuildQuestContent(p, panel.window, menu::kPanelDepth);
     KeepRunningWhenClosed(p);
     GameObject* questButton = b.mainButtons["Quest"];
     p.quest->questMenuWarning = menu::Badge(questButton);
+    p.quest->openButton = questButton->GetComponent<eng::Button>();
+    p.quest->closeButton = p.backButton;
 
     bm->questTweenAlpha = p.tweenAlpha;
     bm->questTweenScale = p.tweenScale;

@@ -22,10 +22,6 @@ class TweenScale;
 
 namespace scenes {
 
-// Paths of the buttons that open and close the panel (for scripts and the built-in player).
-constexpr const char* kQuestPanelOpen = "Menu/Carousel/Main/Quest";
-constexpr const char* kQuestPanelClose = "Menu/Quest/Close";
-
 struct QuestPanelParts {
     eng::GameObject* panel = nullptr;  // "QuestPanel"
     Quest* quest = nullptr;
