@@ -27,6 +27,7 @@
 #include "engine/store/Prefs.h"
 #include "engine/ui/Ui.h"
 #include "scenes/Scenes.h"
+#include "scenes/gameplay/GamePlayScene.h"
 #include "scenes/showcase/Showcase.h"
 #include "services/AppVisibility.h"
 #include "services/offline/OfflineServices.h"
@@ -77,8 +78,8 @@ int main(int argc, char** argv) {
     // The one wall clock of the session, before anything reads it; it outlives the store.
     eng::GameClock gameClock(opts->tools.clock);
     eng::Clock::Use(&gameClock);
-    eng::Log::Debug("clock: " + eng::FormatDateTime(eng::Clock::Now()) +
-                    (opts->tools.clock.start ? " (runs with the frames)" : " (the system's)"));
+    if (opts->tools.clock.start)  // the system's time would make same-seed logs differ
+        eng::Log::Debug("clock: " + eng::FormatDateTime(eng::Clock::Now()) + ", runs with the frames");
     if (!eng::DataFolder::Set(opts->dataDir.empty() ? eng::DefaultDataFolder() : std::filesystem::path(opts->dataDir))) {
         eng::Log::Error("cannot use the data folder; saved data stays in memory this run");
     }
@@ -122,14 +123,23 @@ int main(int argc, char** argv) {
         scenes::RegisterShowcaseScene();
         scenes::RegisterAll(world);
 
-        // One built-in player for the whole session, made before the first scene.
-        if (!opts->tools.tapScript.empty()) autoplay::Start({autoplay::MakeScriptTask(opts->tools.script)});
-        else if (opts->run.autoplay) autoplay::Start(autoplay::DefaultTasks());
+        // One built-in player for the whole session. It joins the first scene
+        // after that scene's objects (a run: after its last section), so each
+        // frame it reads what they did, as it always has.
+        bool playerMade = !opts->run.autoplay && opts->tools.tapScript.empty();
+        auto startPlayer = [&] {
+            if (playerMade) return;
+            playerMade = true;
+            if (!opts->tools.tapScript.empty()) autoplay::Start({autoplay::MakeScriptTask(opts->tools.script)});
+            else autoplay::Start(autoplay::DefaultTasks());
+        };
+        scenes::AddGamePlayHook([&](scenes::GamePlayBuild&) { startPlayer(); });
         std::string first = opts->scene.empty() ? scenes::kBoot : opts->scene;
         if (!world.ActivateSceneNow(first)) {
             std::fprintf(stderr, "pulsewing: unknown scene '%s'\n", first.c_str());
             status = 2;
         } else {
+            startPlayer();
             const bool windowed = renderer.mode() == eng::RenderMode::Window;
             using clock = std::chrono::steady_clock;
             // With vsync the present paces the loop; the shorter cap only guards against
@@ -157,6 +167,7 @@ int main(int argc, char** argv) {
             if (!opts->screenshot.empty() && !renderer.SaveScreenshot(opts->screenshot)) status = 1;
         }
         world.Quit();
+        scenes::ClearGamePlayHooks();  // they hold this scope's player maker
         eng::AudioClips::StopBackground();
         eng::Audio::Close();
     }
