@@ -39,10 +39,11 @@ void AddMenuCore(GameMenuBuild& b) {
     music->clip = art::sfx::kMenuMusic;
     music->loop = true;
     music->playOnAwake = true;
+    // The energy clock starts first, so the menu's start line shows the energy after the catch-up.
+    b.time = b.hub->AddComponent<TimeManager>();
     b.controller = b.hub->AddComponent<GameMenuController>();
     b.controller->bgAudioSource = music;
     b.buttons = b.hub->AddComponent<ButtonManager>();
-    b.time = b.hub->AddComponent<TimeManager>();
 }
 
 }  // namespace scenes
