@@ -39,6 +39,7 @@ void RegisterSprites() {
     RegisterControlSprites();
     RegisterBackgroundSprites();
     RegisterDroneSprites();
+    RegisterChestSprites();
     RegisterMenuSprites();
 }
 
@@ -71,6 +72,7 @@ const std::vector<std::string>& SpriteNames() {
         for (const char* q : {"Ui_specialgift_button_watchvideo", "Ui_specialgift_button_buy_coin", "DailyQuestOn",
                               "DailyQuestOff", "AchievementOn", "AchievementOff", "quest_warning", "quest_box"})
             n.push_back(q);
+        for (const std::string& c : ChestSpriteNames()) n.push_back(c);
         return n;
     }();
     return names;

@@ -35,6 +35,11 @@ std::string SkillIconSprite(int id);
 std::string ActiveSkillSprite(int id);
 // Support drone 0 to 7 ("drone_0" ... "drone_7"), nose up.
 std::string DroneSprite(int id);
+// The reward overlay's chests by look (0 free, 1 crude, 2 silver, 3 golden:
+// "chest_free" ...); empty for any other.
+std::string ChestSprite(int look);
+// Those four, the rays behind an opening "chest_rays" and the "piece_badge".
+const std::vector<std::string>& ChestSpriteNames();
 const std::vector<std::string>& SpriteNames();
 // The enemy kinds beyond the first six ("enemy_arrow" ...), "boss_01" ... "boss_08", "fx_portal".
 const std::vector<std::string>& EnemyKindSpriteNames();

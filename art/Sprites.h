@@ -23,5 +23,6 @@ void RegisterPulseTableSprites();
 void RegisterControlSprites();
 void RegisterBackgroundSprites();
 void RegisterDroneSprites();
+void RegisterChestSprites();
 void RegisterMenuSprites();
 }  // namespace art

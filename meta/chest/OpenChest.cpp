@@ -7,6 +7,7 @@
 #include "foundation/sound/Sound.h"
 #include "meta/chest/ChestGrant.h"
 #include "meta/chest/ChestRoll.h"
+#include "meta/chest/RewardController.h"
 
 using chest::ChestItem;
 using chest::ChestItems;
@@ -48,6 +49,7 @@ const ChestItems& OpenChest::TurnOn(ChestKind kind) {
 
     fx_ = StartCoroutine(ChestFX(kind));
     Invoke("Reveal", kRevealDelay, [this] { Reveal(); });
+    RewardController::SetMenuMusicVolume(RewardController::kOpeningMusicVolume);
     return items_;
 }
 
@@ -55,7 +57,11 @@ eng::GameObject* OpenChest::SpawnItem(const eng::GameObject* item, int kind, int
     chest::ChestGrant::Grant({static_cast<ItemKind>(kind), value, id});
     if (!item) return nullptr;
     eng::GameObject* obj = eng::Instantiate(item, gameObject());
-    if (auto* label = obj->GetComponentInChildren<eng::Label>(true)) label->SetText("+" + std::to_string(value));
+    if (auto* label = obj->GetComponentInChildren<eng::Label>(true)) {
+        std::string text = std::to_string(value);
+        text.insert(text.begin(), '+');  // not "+" + ...: g++ 12 warns falsely on that at -O2
+        label->SetText(std::move(text));
+    }
     // Hidden in the chest until the fan-out grows it.
     obj->transform().SetLocalPosition({0, 0, 0});
     obj->transform().localScale = {0, 0, 0};

@@ -3,14 +3,21 @@
 #include "engine/core/Log.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Tween.h"
+#include "engine/audio/AudioSource.h"
 #include "foundation/sound/Sound.h"
 #include "meta/chest/ChestGrant.h"
+#include "meta/menu/GameMenuController.h"
 
 chest::ChestItems RewardController::OpenReward(chest::ChestKind kind) {
     RewardController* overlay = Instance.Get();
     if (!overlay || !overlay->openChest) return chest::ChestGrant::Open(kind);
     overlay->Show();
     return overlay->openChest->TurnOn(kind);
+}
+
+void RewardController::SetMenuMusicVolume(float volume) {
+    if (GameMenuController* menu = GameMenuController::Instance.Get())
+        if (eng::AudioSource* music = menu->bgAudioSource.Get()) music->volume = volume;
 }
 
 void RewardController::Awake() {
@@ -60,6 +67,7 @@ void RewardController::OutFinished() {
 void RewardController::Hide() {
     if (openChest) openChest->ResetReward();
     Active(false);
+    SetMenuMusicVolume(kMenuMusicVolume);
     Sound::PlaySound(Sound::SoundData::Click);
     eng::Log::Info("chest: closed");
 }

@@ -51,6 +51,11 @@ public:
     // music goes back to 0.5.
     void Hide();
 
+    // The menu music is lowered while a chest opens and back after the close.
+    static constexpr float kOpeningMusicVolume = 0.15f;
+    static constexpr float kMenuMusicVolume = 0.5f;
+    static void SetMenuMusicVolume(float volume);
+
     // From Show to Hide.
     bool IsShown() const { return shown_; }
 
