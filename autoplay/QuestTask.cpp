@@ -1,8 +1,10 @@
 #include "autoplay/QuestTask.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Tween.h"
 #include "meta/achievement/AchievementController.h"
 #include "meta/achievement/AchievementSlot.h"
 #include "meta/chest/RewardController.h"
@@ -36,6 +38,33 @@ public:
     const char* Scene() const override { return scenes::kGameMenu; }
 
     bool Act(Gestures& g) override {
+        if (rest_ > 0) {
+            --rest_;
+            return false;
+        }
+        const bool acted = Step(g);
+        // A panel that never comes to rest (a row out of reach) must not hold
+        // the menu: after a while, step aside for a few seconds.
+        waited_ = acted && !tapped_ ? waited_ + 1 : 0;
+        tapped_ = false;
+        if (waited_ > kMaxWaitFrames) {
+            eng::Log::Warning("autoplay: quests stuck; trying again later");
+            waited_ = 0;
+            rest_ = kMaxWaitFrames;
+            return false;
+        }
+        return acted;
+    }
+
+private:
+    static constexpr int kMaxWaitFrames = 600;
+
+    bool Tap(Gestures& g, const eng::GameObject& widget) {
+        tapped_ = g.TapWidget(widget);
+        return tapped_;
+    }
+
+    bool Step(Gestures& g) {
         // Looked up once per menu visit.
         if (!quest_) {
             quest_ = eng::FindObjectOfType<Quest>();
@@ -52,7 +81,7 @@ public:
         const AchievementController* achievements = achievements_.Get();
 
         if (const QuestRewardUI* pop = pop_.Get(); pop && pop->IsShown()) {
-            if (pop->IsSettled() && Pressable(pop->closeButton.Get())) g.TapWidget(*pop->closeButton);
+            if (pop->IsSettled() && Pressable(pop->closeButton.Get())) Tap(g, *pop->closeButton);
             return true;
         }
 
@@ -69,44 +98,53 @@ public:
         const bool achievementWork = achievementRow || achievementBox;
 
         const eng::Button* back = quest->closeButton.Get();
-        const bool open = quest->dailyQuestButton && Gestures::Reachable(*quest->dailyQuestButton->gameObject());
+        // Open from the press that opens it until the press that closes it
+        // (its fade then runs backwards); usable once nothing covers it.
+        const eng::TweenAlpha* fade = quest->gameObject()->GetComponent<eng::TweenAlpha>();
+        const bool open = fade && fade->playingForward() && fade->tweenFactor() > 0;
+        const bool usable = open && quest->dailyQuestButton && Gestures::Reachable(*quest->dailyQuestButton->gameObject());
         if (!dailyWork && !achievementWork) {
-            if (!openedHere_) return false;
-            if (open && Pressable(back)) {
+            if (!openedHere_ || !open) {
                 openedHere_ = false;
-                return g.TapWidget(*back->gameObject());
+                return false;
             }
-            if (!open) openedHere_ = false;
-            return open;
+            if (usable && Pressable(back)) {
+                openedHere_ = false;
+                return Tap(g, *back->gameObject());
+            }
+            return true;  // wait for what covers it to go
         }
         if (!open) {
             const eng::Button* button = quest->openButton.Get();
             if (!Pressable(button)) return false;  // another panel is in the way
             openedHere_ = true;
-            return g.TapWidget(*button->gameObject());
+            return Tap(g, *button->gameObject());
         }
-        // Wait for the panel and the pages to come to rest.
+        if (!usable) return true;
+        // Wait for the pages to come to rest.
         if (quest->center && quest->center->scrollView() && quest->center->scrollView()->springing()) return true;
 
         eng::GameObject* page = dailyWork ? quest->dailyQuest.Get() : quest->achievement.Get();
         const eng::Button* tab = dailyWork ? quest->dailyQuestButton.Get() : quest->achievementButton.Get();
         const bool shown = quest->center && (quest->center->centeredObject() == page ||
                                              (!quest->center->centeredObject() && dailyWork));
-        if (!shown) return tab && g.TapWidget(*tab->gameObject());
+        if (!shown) return tab && Tap(g, *tab->gameObject());
 
         const eng::Button* row = dailyWork ? dailyRow : achievementRow;
         const eng::GameObject* box = dailyWork ? dailyBox : achievementBox;
-        if (row && Pressable(row)) return g.TapWidget(*row->gameObject());
-        if (!row && box && Pressable(box)) return g.TapWidget(*box);
+        if (row && Pressable(row)) return Tap(g, *row->gameObject());
+        if (!row && box && Pressable(box)) return Tap(g, *box);
         return true;  // still opening
     }
 
-private:
     eng::Handle<Quest> quest_;
     eng::Handle<DailyQuestController> daily_;
     eng::Handle<AchievementController> achievements_;
     eng::Handle<QuestRewardUI> pop_;
     bool openedHere_ = false;
+    bool tapped_ = false;
+    int waited_ = 0;
+    int rest_ = 0;
 };
 
 }  // namespace
