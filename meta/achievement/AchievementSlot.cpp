@@ -7,6 +7,7 @@
 #include "meta/achievement/AchievementController.h"
 #include "meta/quest/Quest.h"
 #include "meta/quest/QuestRewardUI.h"
+#include "meta/quest/QuestRowWidgets.h"
 
 int& AchievementSlot::BoxReady() { return quest ? quest->achievementBoxReady : noQuest_; }
 
@@ -40,16 +41,9 @@ void AchievementSlot::Show() {
     reward = row_.reward();
     isCompleted = row_.isCompleted();
     isDone = row_.isDone();
-    if (questName && !v.questName.empty()) questName->SetText(v.questName);
-    if (questProcess) questProcess->SetFillAmount(v.fill);
-    if (questProcessCount) questProcessCount->SetText(v.count);
-    if (rewardLabel) rewardLabel->SetText(v.rewardLabel);
-    if (buttonLabel && !v.buttonLabel.empty()) buttonLabel->SetText(v.buttonLabel);
-    if (collectButton) {
-        collectButton->SetInteractable(v.buttonEnabled);
-        if (auto* s = collectButton->gameObject()->GetComponent<eng::UiSprite>(); s && !v.buttonSprite.empty())
-            s->SetSprite(v.buttonSprite);
-    }
+    QuestRowWidgets{questName.Get(), questProcess.Get(), questProcessCount.Get(), rewardLabel.Get(), buttonLabel.Get(),
+                    collectButton.Get()}
+        .Show(v);
 }
 
 void AchievementSlot::RemapReferences(const eng::CloneMap& map) {

@@ -7,6 +7,7 @@
 #include "meta/quest/DailyQuestController.h"
 #include "meta/quest/Quest.h"
 #include "meta/quest/QuestRewardUI.h"
+#include "meta/quest/QuestRowWidgets.h"
 
 int& DailyQuestSlot::BoxReady() { return quest ? quest->dailyQuestBoxReady : noQuest_; }
 
@@ -37,16 +38,9 @@ void DailyQuestSlot::Show() {
     reward = row_.reward();
     isCompleted = row_.isCompleted();
     isDone = row_.isDone();
-    if (questName) questName->SetText(v.questName);
-    if (questProcess) questProcess->SetFillAmount(v.fill);
-    if (questProcessCount) questProcessCount->SetText(v.count);
-    if (rewardLabel) rewardLabel->SetText(v.rewardLabel);
-    if (buttonLabel) buttonLabel->SetText(v.buttonLabel);
-    if (collectButton) {
-        collectButton->SetInteractable(v.buttonEnabled);
-        if (auto* s = collectButton->gameObject()->GetComponent<eng::UiSprite>(); s && !v.buttonSprite.empty())
-            s->SetSprite(v.buttonSprite);
-    }
+    QuestRowWidgets{questName.Get(), questProcess.Get(), questProcessCount.Get(), rewardLabel.Get(), buttonLabel.Get(),
+                    collectButton.Get()}
+        .Show(v);
     if (slot) {
         slotColor = slot->color;
         slotColor.a = v.slotAlpha;

@@ -114,6 +114,36 @@ RowParts Row(const std::string& name, GameObject* parent, const std::string& rew
     return r;
 }
 
+// A column of rows, first at the top.
+GameObject* RowGrid(GameObject* parent, float top) {
+    GameObject* rows = Node("Rows", parent, {0, top});
+    eng::Grid* grid = rows->AddComponent<eng::Grid>();
+    grid->maxPerLine = 1;
+    grid->cellWidth = kRow.x;
+    grid->cellHeight = kRowPitch;
+    return rows;
+}
+
+// A row's slot component (either tab's), wired to the row's widgets.
+template <class Slot, class Controller>
+Slot* AddSlot(const RowParts& r, Controller* ctl, QuestPanelParts& p) {
+    auto* s = r.row->AddComponent<Slot>();
+    s->questRewardUI = p.rewardUI;
+    s->quest = p.quest;
+    s->questName = r.name;
+    s->questProcess = r.fill;
+    s->questProcessCount = r.count;
+    s->rewardLabel = r.reward;
+    s->buttonLabel = r.buttonLabel;
+    s->collectButton = r.button;
+    r.button->onClick.Add(s, &Slot::OnButtonCollect);
+    // The tab's grid and its parent.
+    GameObject* rows = r.row->transform().parent()->gameObject();
+    ctl->gridParent = rows;
+    ctl->uiGrid = rows->GetComponent<eng::Grid>();
+    return s;
+}
+
 // The strip under a tab's rows: the box, its progress and its buttons.
 struct BoxParts {
     eng::UiSprite* fill;
@@ -135,28 +165,12 @@ BoxParts BoxStrip(GameObject* page, float y) {
 void BuildDailyPage(GameObject* page, QuestPanelParts& p) {
     DailyQuestController* ctl = page->AddComponent<DailyQuestController>();
     ctl->dailyQuestInfos.assign(DailyQuestInfos().begin(), DailyQuestInfos().end());
-    GameObject* rows = Node("Rows", page, {0, kPage.y * 0.5f - kRowPitch * 0.5f});
-    eng::Grid* grid = rows->AddComponent<eng::Grid>();
-    grid->arrangement = eng::Grid::Arrangement::Horizontal;
-    grid->maxPerLine = 1;
-    grid->cellWidth = kRow.x;
-    grid->cellHeight = kRowPitch;
-    ctl->uiGrid = grid;
-    ctl->gridParent = rows;
+    GameObject* rows = RowGrid(page, kPage.y * 0.5f - kRowPitch * 0.5f);
     for (int i = 0; i < kDailyQuestsPerBoard; ++i) {
         RowParts r = Row("Row" + std::to_string(i), rows, "icon_coin", kCoin);
-        auto* s = r.row->AddComponent<DailyQuestSlot>();
+        auto* s = AddSlot<DailyQuestSlot>(r, ctl, p);
         s->dailyQuestController = ctl;
-        s->questRewardUI = p.rewardUI;
-        s->quest = p.quest;
-        s->questName = r.name;
         s->slot = r.slot;
-        s->questProcess = r.fill;
-        s->questProcessCount = r.count;
-        s->rewardLabel = r.reward;
-        s->buttonLabel = r.buttonLabel;
-        s->collectButton = r.button;
-        r.button->onClick.Add(s, &DailyQuestSlot::OnButtonCollect);
         ctl->dailyQuestSlots.emplace_back(s);
         p.dailyQuestSlots.push_back(s);
     }
@@ -190,27 +204,12 @@ void BuildAchievementPage(GameObject* page, QuestPanelParts& p, int depth) {
     clip->depth = depth;
     auto* scroll = list->AddComponent<eng::ScrollView>();
     scroll->movement = eng::ScrollView::Movement::Vertical;
-    GameObject* rows = Node("Rows", list, {0, listHeight * 0.5f - kRowPitch * 0.5f});
-    eng::Grid* grid = rows->AddComponent<eng::Grid>();
-    grid->maxPerLine = 1;
-    grid->cellWidth = kRow.x;
-    grid->cellHeight = kRowPitch;
-    ctl->uiGrid = grid;
-    ctl->gridParent = rows;
+    GameObject* rows = RowGrid(list, listHeight * 0.5f - kRowPitch * 0.5f);
     for (int i = 0; i < kAchievementCount; ++i) {
         RowParts r = Row("Row" + std::to_string(i), rows, "icon_gem", Lighter(kGem, 0.35f));
-        auto* s = r.row->AddComponent<AchievementSlot>();
+        auto* s = AddSlot<AchievementSlot>(r, ctl, p);
         s->achievementController = ctl;
-        s->questRewardUI = p.rewardUI;
-        s->quest = p.quest;
         s->questId = i;
-        s->questName = r.name;
-        s->questProcess = r.fill;
-        s->questProcessCount = r.count;
-        s->rewardLabel = r.reward;
-        s->buttonLabel = r.buttonLabel;
-        s->collectButton = r.button;
-        r.button->onClick.Add(s, &AchievementSlot::OnButtonCollect);
         ctl->achievementSlots.emplace_back(s);
         p.achievementSlots.push_back(s);
     }
