@@ -70,7 +70,7 @@ const std::vector<std::string>& SpriteNames() {
         for (int id = 0; id < 8; ++id) n.push_back(ActiveSkillSprite(id));
         for (int id = 0; id < 8; ++id) n.push_back(DroneSprite(id));
         for (const char* q : {"Ui_specialgift_button_watchvideo", "Ui_specialgift_button_buy_coin", "DailyQuestOn",
-                              "DailyQuestOff", "AchievementOn", "AchievementOff", "quest_warning", "quest_box"})
+                              "DailyQuestOff", "AchievementOn", "AchievementOff", "quest_box"})
             n.push_back(q);
         for (const std::string& c : ChestSpriteNames()) n.push_back(c);
         return n;

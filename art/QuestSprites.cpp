@@ -1,4 +1,4 @@
-// The quest panel: row buttons, the two tabs, the badge and the box.
+// The quest panel: row buttons, the two tabs and the box.
 #include "art/Pen.h"
 #include "art/Sprites.h"
 
@@ -26,16 +26,6 @@ eng::Sprite Tab(bool on) {
     return s;
 }
 
-// A red disc with a white "!": something here can be collected.
-eng::Sprite Warning() {
-    Pen p(64, 28);
-    p.Fill(Circle({0, 0}, 0.98f), Color::Hex(0xFFFFFF));
-    p.Fill(Circle({0, 0}, 0.86f), p.Radial({-0.2f, 0.3f}, 1.0f, Color::Hex(0xFF6B6B), Color::Hex(0xD7263D)));
-    p.Fill(Box(-0.12f, -0.1f, 0.12f, 0.62f, 0.1f), Color::white());
-    p.Fill(Circle({0, -0.4f}, 0.13f), Color::white());
-    return p.Done(0, Color::clear());
-}
-
 // The day's box: a chest in gold with a violet band.
 eng::Sprite QuestBox() {
     Pen p(128, 56);
@@ -61,7 +51,6 @@ void RegisterQuestSprites() {
     eng::SpriteBook::Register("DailyQuestOff", [] { return Tab(false); });
     eng::SpriteBook::Register("AchievementOn", [] { return Tab(true); });
     eng::SpriteBook::Register("AchievementOff", [] { return Tab(false); });
-    eng::SpriteBook::Register("quest_warning", Warning);
     eng::SpriteBook::Register("quest_box", QuestBox);
 }
 

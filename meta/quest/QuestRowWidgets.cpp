@@ -1,5 +1,6 @@
 #include "meta/quest/QuestRowWidgets.h"
 
+#include "art/Palette.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -10,7 +11,12 @@ void QuestRowWidgets::Show(const QuestRowView& v) const {
     if (questProcess) questProcess->SetFillAmount(v.fill);
     if (questProcessCount) questProcessCount->SetText(v.count);
     if (rewardLabel) rewardLabel->SetText(v.rewardLabel);
-    if (buttonLabel && !v.buttonLabel.empty()) buttonLabel->SetText(v.buttonLabel);
+    if (buttonLabel && !v.buttonLabel.empty()) {
+        buttonLabel->SetText(v.buttonLabel);
+        // Dark on the gold of a reward waiting, light on the others.
+        const bool gold = v.buttonEnabled && v.buttonSprite == quest_sprites::kReached;
+        buttonLabel->SetColor(gold ? art::Palette::Darker(art::Palette::kBuy, 0.75f) : art::Palette::kText);
+    }
     if (collectButton) {
         collectButton->SetInteractable(v.buttonEnabled);
         if (auto* s = collectButton->gameObject()->GetComponent<eng::UiSprite>(); s && !v.buttonSprite.empty())

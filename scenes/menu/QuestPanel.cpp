@@ -65,7 +65,9 @@ eng::Button* PillButton(const std::string& name, GameObject* parent, Vector2 at,
                         Vector2 size, const std::string& caption, float textSize, eng::Label** label = nullptr,
                         const std::string& icon = "") {
     eng::Button* b = menu::PillButton(name, parent, at, size, sprite, caption, textSize, icon);
-    if (label) *label = b->gameObject()->transform().Find("Text")->gameObject()->GetComponent<eng::Label>();
+    auto* text = b->gameObject()->transform().Find("Text")->gameObject()->GetComponent<eng::Label>();
+    if (sprite == "button_gold") text->SetColor(Darker(kBuy, 0.75f));  // dark on gold, as a reward waiting
+    if (label) *label = text;
     return b;
 }
 
@@ -78,13 +80,6 @@ eng::UiSprite* Bar(GameObject* parent, Vector2 at, Vector2 size, eng::Color fill
     f->fillAmount = 0;
     *count = Text("Count", parent, at + Vector2{0, 1}, "", textSize);
     return f;
-}
-
-GameObject* Badge(GameObject* parent, Vector2 at) {
-    GameObject* g = Node("Warning", parent, at);
-    g->AddComponent<eng::UiSprite>("quest_warning", Vector2{52, 52})->depth = 8;
-    g->SetActive(false);
-    return g;
 }
 
 // The parts one row of either tab shows.
@@ -158,7 +153,7 @@ BoxParts BoxStrip(GameObject* page, float y) {
                                         22, 2)
         ->depth = 1;
     Sprite("BoxIcon", b.strip, {-630, 4}, "quest_box", {96, 96}, 4);
-    b.fill = Bar(b.strip, {-330, 0}, {440, 42}, kCoin, &b.count, 30);
+    b.fill = Bar(b.strip, {-355, 0}, {360, 42}, kCoin, &b.count, 30);
     return b;
 }
 
@@ -177,7 +172,7 @@ void BuildDailyPage(GameObject* page, QuestPanelParts& p) {
     BoxParts box = BoxStrip(page, -kPage.y * 0.5f + kRow.y * 0.5f + 4);
     ctl->boxProcessFill = box.fill;
     ctl->boxProcessLabel = box.count;
-    ctl->infoLabel = Text("InfoLabel", box.strip, {-60, 0}, DailyQuestController::kInfoLocked, 28, kTextDim, true);
+    ctl->infoLabel = Text("InfoLabel", box.strip, {-145, 0}, DailyQuestController::kInfoLocked, 27, kTextDim, true);
     eng::Button* open = PillButton("OpenBoxButton", box.strip, {545, 0}, "button_gold", {250, 90}, "Open", 34);
     open->onClick.Add(ctl, &DailyQuestController::OnButtonOpenQuestBox);
     open->gameObject()->SetActive(false);
@@ -217,7 +212,7 @@ void BuildAchievementPage(GameObject* page, QuestPanelParts& p, int depth) {
     ctl->boxProcessFill = box.fill;
     ctl->boxProcessLabel = box.count;
     ctl->infoLabel =
-        Text("InfoLabel", box.strip, {-60, 0}, "Collect 5 achievements to unlock", 28, kTextDim, true)->gameObject();
+        Text("InfoLabel", box.strip, {-145, 0}, "Collect 5 achievements to unlock", 27, kTextDim, true)->gameObject();
     eng::Button* open = PillButton("OpenBoxButton", box.strip, {545, 0}, "button_gold", {250, 90}, "Open", 34);
     open->onClick.Add(ctl, &AchievementController::OnButtonOpenQuestBox);
     open->gameObject()->SetActive(false);
@@ -229,7 +224,7 @@ eng::Button* TabButton(const std::string& name, GameObject* parent, Vector2 at, 
                        const std::string& caption, GameObject** badge) {
     eng::Button* b = PillButton(name, parent, at, sprite, {380, 92}, caption, 36);
     b->GetComponent<eng::ButtonScale>()->pressedScale = {1.04f, 1.04f, 1};
-    *badge = Badge(b->gameObject(), {175, 38});
+    *badge = menu::Badge(b->gameObject(), {175, 38});
     return b;
 }
 
