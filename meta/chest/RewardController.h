@@ -56,8 +56,8 @@ public:
     static constexpr float kMenuMusicVolume = 0.5f;
     static void SetMenuMusicVolume(float volume);
 
-    // From Show to Hide.
-    bool IsShown() const { return shown_; }
+    // From Show to Hide, while its content is up.
+    bool IsShown() const { return shown_ && (!panel || panel->activeInHierarchy()); }
 
     void Awake() override;
 

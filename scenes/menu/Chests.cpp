@@ -81,7 +81,6 @@ Built BuildTimedChest(GameMenuBuild& b, const TimedChest& c, float y, OpenChest*
 void AddChests(GameMenuBuild& b) {
     RewardController* overlay = BuildRewardOverlay(b.ui);
     OpenChest* chests = overlay->openChest.Get();
-    b.buttons->chest = overlay->panel;
     // Back closes the overlay once its items are out, and does nothing before.
     auto* keys = overlay->panel->AddComponent<ButtonMobile>();
     keys->onBack.Add<RewardController>(overlay, [](RewardController& r) {

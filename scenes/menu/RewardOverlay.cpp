@@ -101,11 +101,13 @@ RewardController* BuildRewardOverlay(GameObject* uiRoot) {
     controller->panel = panel;
     auto* alpha = panel->AddComponent<eng::TweenAlpha>();
     alpha->duration = 0.3f;
+    alpha->ignoreTimeScale = true;  // as the menu's panels: it closes even behind a paused advert
     alpha->SetEnabled(false);
     controller->tweenAlpha = alpha;
     auto* scale = panel->AddComponent<eng::TweenScale>();
     scale->duration = 0.3f;
     scale->method = eng::TweenEase::EaseOut;
+    scale->ignoreTimeScale = true;
     scale->SetEnabled(false);
     controller->tweenScale = scale;
 
@@ -122,6 +124,7 @@ RewardController* BuildRewardOverlay(GameObject* uiRoot) {
     rise->to = {0, 0, 0};
     rise->duration = 0.4f;
     rise->method = eng::TweenEase::EaseOut;
+    rise->ignoreTimeScale = true;
     rise->SetEnabled(false);
     controller->tweenPosition = rise;
 

@@ -10,6 +10,7 @@
 #include "foundation/save/AchievementData.h"
 #include "foundation/save/DailyQuestData.h"
 #include "foundation/save/GameData.h"
+#include "foundation/save/PlayerData.h"
 #include "meta/chest/ChestTimerData.h"
 #include "meta/chest/OpenChest.h"
 #include "meta/chest/RewardController.h"
@@ -112,6 +113,23 @@ TEST_F(ChestsTest, ADroneChestClaimedNowIsFreeAgainSeventyTwoHoursLater) {
     hw.StepSeconds(1.05);
     EXPECT_EQ(Label(tm->droneTime), "Free Open!");
     EXPECT_TRUE(Active(tm->droneBoxFreeButton));
+}
+
+TEST_F(ChestsTest, AQuitOneFrameAfterAClaimKeepsTheStampTheCountersAndTheItems) {
+    Open();
+    const Amount gems = PlayerData::Gem, coins = PlayerData::Coin;
+    ASSERT_TRUE(ui.Tap(kFree));
+    const chest::ChestItems items = RewardController::Instance->openChest->Items();
+    const std::string stamp = ChestTimerData::LastTimeRegularChest;
+    hw.Step();
+    hw.RestartStore();  // killed here; the next launch reads the file
+    Amount c = 0, g = 0;
+    for (const auto& i : items) (i.kind == chest::ItemKind::Coin ? c : g) += i.value;
+    EXPECT_EQ(PlayerData::Coin.Get(), coins + c);
+    EXPECT_EQ(PlayerData::Gem.Get(), gems + g);
+    EXPECT_EQ(ChestTimerData::LastTimeRegularChest.Get(), stamp);
+    EXPECT_EQ(DailyQuestData::BoxOpen.Get(), 1);
+    EXPECT_EQ(AchievementData::AnyBoxOpened.Get(), 1);
 }
 
 TEST_F(ChestsTest, TheBadgeIsShownOnlyWhileTheFreeChestIsFree) {
