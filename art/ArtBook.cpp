@@ -32,6 +32,7 @@ void RegisterSprites() {
     RegisterEnemyKindSprites();
     RegisterItemSprites();
     RegisterUiSprites();
+    RegisterQuestSprites();
     RegisterSkillIconSprites();
     RegisterRunScreenSprites();
     RegisterPulseTableSprites();
@@ -72,6 +73,9 @@ const std::vector<std::string>& SpriteNames() {
             n.push_back(DroneIconSprite(id));
             n.push_back(MasterySprite(id));
         }
+        for (const char* q : {"Ui_specialgift_button_watchvideo", "Ui_specialgift_button_buy_coin", "DailyQuestOn",
+                              "DailyQuestOff", "AchievementOn", "AchievementOff", "quest_box"})
+            n.push_back(q);
         for (const std::string& c : ChestSpriteNames()) n.push_back(c);
         return n;
     }();

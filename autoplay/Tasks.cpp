@@ -7,6 +7,7 @@
 #include "autoplay/DroneTask.h"
 #include "autoplay/MenuTasks.h"
 #include "autoplay/PulseTableTask.h"
+#include "autoplay/QuestTask.h"
 #include "autoplay/RewardPanelTask.h"
 #include "autoplay/RunEndTask.h"
 #include "autoplay/SkillTasks.h"
@@ -30,6 +31,7 @@ void AddMenuTasks(std::vector<std::shared_ptr<Task>>& t) {
     t.push_back(MakeEnergyTask());
     // screens: daily reward, chests, quests, hangars
     t.push_back(MakeChestTimerTask());
+    t.push_back(MakeQuestTask());
     t.push_back(MakeDroneTask());
     t.push_back(MakeMenuPlayTask());  // last: the next run
 }
