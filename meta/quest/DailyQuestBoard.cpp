@@ -99,6 +99,9 @@ void DailyQuestBoard::Stamp(eng::DateTime now) { GameData::DayOnDaily = eng::For
 
 void DailyQuestBoard::Log(const char* how) const {
     std::string ids;
-    for (int id : data_) ids += (ids.empty() ? "" : ",") + std::to_string(id);
+    for (int id : data_) {
+        if (!ids.empty()) ids += ',';
+        ids += std::to_string(id);
+    }
     eng::Log::Info("quest: board ids=" + ids + " " + how);
 }
