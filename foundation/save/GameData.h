@@ -31,6 +31,10 @@ public:
     static void ResetDotDataType();
     // "player_reach_level_<level>", only while allowLogLevelTop is set.
     static void LogLevelTop(int level);
+    // Points the per-ship properties at the equipped ship ("MainShip") and
+    // returns its id. The hangar moves the selector to every ship it shows,
+    // so the run calls this before each per-ship read.
+    static int SelectEquippedShip();
 
 private:
     static void SetGameWave(const Saved<int>& self, int value);
