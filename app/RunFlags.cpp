@@ -54,6 +54,9 @@ const KeyTable& Keys() {
     Add(t, GameData::DotDataType);
     Add(t, GameData::DieCounterCount);
     Add(t, GameData::BossKilled);
+    Add(t, GameData::SkillPicksOwed);
+    Add(t, GameData::BossDeadWave);
+    Add(t, GameData::GiftTakenWave);
     Add(t, GameData::HighestChapter);
     Add(t, GameData::HighestLevelWorld1);
     Add(t, GameData::HighestLevelWorld2);

@@ -169,7 +169,7 @@ void GameUIController::OnRerollButton() {
 }
 
 void GameUIController::GetCoin(float amount) {
-    PlayerData::CoinClear += static_cast<Amount>(std::trunc(amount));
+    PlayerData::CoinClear = SaturatingAdd(PlayerData::CoinClear, saved_detail::AmountFromStored(std::trunc(amount)));
     if (coinText) coinText->SetText(eng::FormatNumber(static_cast<double>(PlayerData::CoinClear.Get()), "0"));
 }
 

@@ -56,6 +56,9 @@ void GameData::ResetGame() {
     NodeFromBot = 0;
     CurrentExp = 0.0f;
     MaxExp = 0.0f;
+    SkillPicksOwed = 0;
+    BossDeadWave = 0;
+    GiftTakenWave = 0;
     ResetDotDataType();
     PlayerData::GemBonus = 0;
     PlayerData::CoinBonus = 0;

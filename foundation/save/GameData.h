@@ -58,6 +58,12 @@ public:
     static inline Saved<std::string> DotDataType{"DotDataPosition", kDefaultDotData};
     static inline Saved<int> DieCounterCount{"DieCounterCount", 0};
     static inline Saved<int> BossKilled{"BossKilled", 0};
+    // So a resumed run neither loses nor repeats what it already had: level-up
+    // picks whose level is saved but whose skill is not yet in the skill file,
+    // and the wave whose boss has died and the wave whose gift was taken (0 none).
+    static inline Saved<int> SkillPicksOwed{"SkillPicksOwed", 0};
+    static inline Saved<int> BossDeadWave{"BossDeadWave", 0};
+    static inline Saved<int> GiftTakenWave{"GiftTakenWave", 0};
 
     // ---- records
     static inline Saved<int> HighestChapter{"HighestChapter", 0};

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "combat/RunSavedValues.h"
 #include "engine/core/Log.h"
 
 namespace scenes {
@@ -42,6 +43,8 @@ void AddGamePlayHook(std::function<void(GamePlayBuild&)> hook) { Hooks().push_ba
 void ClearGamePlayHooks() { Hooks().clear(); }
 
 void BuildGamePlay() {
+    // Before any section reads them (the ship's damage is read as it is built).
+    runvalues::CheckAtRunStart();
     GamePlayBuild b;
     for (GamePlaySection add : kSections) add(b);
     for (auto& hook : Hooks()) hook(b);
