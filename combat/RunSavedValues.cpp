@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "combat/level/ExperienceTable.h"
@@ -24,7 +25,9 @@ void Warn(const std::string& key, const std::string& was, const std::string& ran
     eng::Log::Warning("saved: " + key + " = " + was + " is outside " + range + "; the run uses " + now);
 }
 
-int Ints(Saved<int>& p, int lo, int hi) {
+constexpr double kFloatMax = 3.0e38;
+
+int Ints(const Saved<int>& p, int lo, int hi) {
     const int v = p;
     if (v >= lo && v <= hi) return 0;
     const int fixed = std::clamp(v, lo, hi);
@@ -32,63 +35,106 @@ int Ints(Saved<int>& p, int lo, int hi) {
     p.Store(fixed);  // the bare write: a wave's own setter would log a record
     return 1;
 }
+int Ints(const Saved<int>& p) {
+    const Range r = *RangeOf(p.Key());
+    return Ints(p, static_cast<int>(r.lo), static_cast<int>(r.hi));
+}
 
-int Amounts(Saved<Amount>& p, Amount lo, Amount hi) {
+int Amounts(const Saved<Amount>& p) {
+    const Range r = *RangeOf(p.Key());
+    const Amount lo = static_cast<Amount>(r.lo), hi = static_cast<Amount>(r.hi);
     const Amount v = p;
     if (v >= lo && v <= hi) return 0;
     const Amount fixed = std::clamp(v, lo, hi);
-    Warn(p.Key(), std::to_string(v), std::to_string(lo) + ".." + std::to_string(hi), std::to_string(fixed));
+    Warn(p.Key(), std::to_string(v), r.Text(), std::to_string(fixed));
     p.Store(fixed);
     return 1;
 }
 
-// A float key at `key`: finite and within [lo, hi]; NaN takes `def`.
-int Floats(const std::string& key, float def, float lo, float hi, bool loOpen, const char* range) {
+// A float key: finite and within its range; NaN, and a value at or below an
+// open lower end, take `def`.
+int Floats(const std::string& key, float def, Range r) {
     const float v = eng::Prefs::GetFloat(key, def);
-    const bool ok = std::isfinite(v) && (loOpen ? v > lo : v >= lo) && v <= hi;
-    if (ok) return 0;
-    const float fixed = std::isnan(v) ? def : loOpen && v <= lo ? def : std::clamp(v, lo, hi);
-    Warn(key, Text(v), range, Text(fixed));
+    if (std::isfinite(v) && r.Holds(v)) return 0;
+    const float fixed = std::isnan(v) || (r.loOpen && v <= r.lo)
+                            ? def
+                            : static_cast<float>(std::clamp(static_cast<double>(v), r.lo, r.hi));
+    Warn(key, Text(v), r.Text(), Text(fixed));
     eng::Prefs::SetFloat(key, fixed);
     return 1;
 }
+int Floats(const std::string& key, float def) { return Floats(key, def, *RangeOf(key)); }
 
-constexpr float kFloatMax = 3.0e38f;
+bool Among(const std::string& key, const auto& keys) {
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
 
 }  // namespace
 
+std::string Range::Text() const {
+    auto num = [](double d) {
+        if (d == std::floor(d) && std::fabs(d) < 1e15) return std::to_string(static_cast<long long>(d));
+        char t[32];
+        std::snprintf(t, sizeof t, "%g", d);
+        return std::string(t);
+    };
+    std::string out(loOpen ? "(" : "[");
+    out.append(num(lo)).append(", ").append(num(hi)).push_back(']');
+    return out;
+}
+
+std::optional<Range> RangeOf(const std::string& key) {
+    if (key == GameData::GameWave.Key()) return Range{1, kLastWave};
+    if (key == GameData::Chapter.Key()) return Range{0, kLastChapter};
+    if (key == GameData::PlayerLevel.Key()) return Range{1, level::kLevelCap};
+    if (key == MainShipData::MainShip.Key()) return Range{0, MainShipData::kShipCount - 1};
+    if (key == GameData::BossKilled.Key()) return Range{0, kMaxBossesPaid};
+    if (key == GameData::DieCounterCount.Key()) return Range{0, kMaxContinues};
+    if (key == GameData::NodeFromBot.Key()) return Range{0, kMaxNodesFromBots};
+    if (key == GameData::SkillPicksOwed.Key()) return Range{0, level::kLevelCap - 1};
+    if (key == GameData::BossDeadWave.Key() || key == GameData::GiftTakenWave.Key()) return Range{0, kLastWave};
+    if (key == PlayerData::CoinClear.Key()) return Range{0, static_cast<double>(kMaxRunCoins)};
+    if (key == PlayerData::GemClear.Key()) return Range{0, static_cast<double>(kMaxRunGems)};
+    if (key == GameData::CurrentExp.Key()) return Range{0, kFloatMax};
+    // A ship needs hit points; no damage is a choice.
+    if (Among(key, GameData::MainShipHp.Keys())) return Range{0, kFloatMax, true};
+    if (Among(key, GameData::MainShipDmg.Keys())) return Range{0, kFloatMax};
+    for (int id = 0; id < MainShipData::kShipCount; ++id) {
+        if (key == MainShipData::LevelKey(id)) return Range{1, kMaxShipLevel};
+        if (key == MainShipData::RankKey(id)) return Range{1, kMaxShipRank};
+    }
+    return std::nullopt;
+}
+
 int CheckAtRunStart() {
     int fixed = 0;
-    fixed += Ints(GameData::Chapter, 0, kLastChapter);
-    fixed += Ints(GameData::GameWave, 1, kLastWave);
-    fixed += Ints(GameData::PlayerLevel, 1, level::kLevelCap);
-    fixed += Ints(MainShipData::MainShip, 0, MainShipData::kShipCount - 1);
+    fixed += Ints(GameData::Chapter);
+    fixed += Ints(GameData::GameWave);
+    fixed += Ints(GameData::PlayerLevel);
+    fixed += Ints(MainShipData::MainShip);
 
-    // The equipped ship's figures: a ship needs hit points; no damage is a choice.
     const int ship = GameData::SelectEquippedShip();
     const std::string& hpKey = GameData::MainShipHp.Keys()[static_cast<size_t>(ship)];
-    const std::string& dmgKey = GameData::MainShipDmg.Keys()[static_cast<size_t>(ship)];
-    fixed += Floats(hpKey, GameData::MainShipHp.Default(), 0.0f, kFloatMax, true, "(0, 3e38]");
-    fixed += Floats(dmgKey, GameData::MainShipDmg.Default(), 0.0f, kFloatMax, false, "[0, 3e38]");
+    fixed += Floats(hpKey, GameData::MainShipHp.Default());
+    fixed += Floats(GameData::MainShipDmg.Keys()[static_cast<size_t>(ship)], GameData::MainShipDmg.Default());
 
-    const bool resumed = GameData::NewGame != 1 && GameData::GameWave != 1;
-    if (resumed) {
+    if (GameData::NewGame != 1 && GameData::GameWave != 1) {
         // The health a resumed run takes: alive, and no more than the ship holds.
         const float hp = eng::Prefs::GetFloat(hpKey, GameData::MainShipHp.Default());
         const float full = hp + Masteries::GetMasteriesHp(hp);
-        fixed += Floats(PlayerData::PlayerHpData.Key(), full, 0.0f, full, true, "(0, full health]");
+        fixed += Floats(PlayerData::PlayerHpData.Key(), full, Range{0, full, true});
     }
     // Every star's experience is added, at the cap too: no upper bound but the float's.
-    fixed += Floats(GameData::CurrentExp.Key(), 0.0f, 0.0f, kFloatMax, false, "[0, 3e38]");
+    fixed += Floats(GameData::CurrentExp.Key(), 0.0f);
 
-    fixed += Ints(GameData::BossKilled, 0, kMaxBossesPaid);
-    fixed += Ints(GameData::DieCounterCount, 0, kMaxContinues);
-    fixed += Ints(GameData::NodeFromBot, 0, kMaxNodesFromBots);
+    fixed += Ints(GameData::BossKilled);
+    fixed += Ints(GameData::DieCounterCount);
+    fixed += Ints(GameData::NodeFromBot);
     fixed += Ints(GameData::SkillPicksOwed, 0, GameData::PlayerLevel - 1);
-    fixed += Ints(GameData::BossDeadWave, 0, kLastWave);
-    fixed += Ints(GameData::GiftTakenWave, 0, kLastWave);
-    fixed += Amounts(PlayerData::CoinClear, 0, kMaxRunCoins);
-    fixed += Amounts(PlayerData::GemClear, 0, kMaxRunGems);
+    fixed += Ints(GameData::BossDeadWave);
+    fixed += Ints(GameData::GiftTakenWave);
+    fixed += Amounts(PlayerData::CoinClear);
+    fixed += Amounts(PlayerData::GemClear);
     return fixed;
 }
 
