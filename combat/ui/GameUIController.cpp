@@ -76,7 +76,17 @@ void GameUIController::NewGame() {
 
 void GameUIController::LoadData() {
     startNewLevel = false;
-    SetRunPause(false);
+    // A level saved before its pick (a quit in between) still owes that pick.
+    if (OfferOwedPick())
+        SetRunPause(true);
+    else
+        SetRunPause(false);
+}
+
+bool GameUIController::OfferOwedPick() {
+    if (startNewLevel || GameData::SkillPicksOwed <= 0) return false;
+    Invoke("SelectSkillTable", kSelectSkillDelay, &GameUIController::SelectSkillTable);
+    return true;
 }
 
 float GameUIController::GetHalfScreenHeight() const {
