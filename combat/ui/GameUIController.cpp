@@ -316,9 +316,17 @@ void GameUIController::ActiveDieCounter() {
 
 void GameUIController::FlashScreen() {
     if (!flashScreenPrefab) return;
-    flashScreen = eng::Instantiate(flashScreenPrefab.Get(), eng::Vector3{}, 0);
+    // One flash, restarted by every death: kills come by the dozen, and a copy
+    // each would stack into a white screen and allocate per kill.
+    if (!flashScreen) {
+        flashScreen = eng::Instantiate(flashScreenPrefab.Get(), eng::Vector3{}, 0);
+        flashFade_ = flashScreen->GetComponentInChildren<eng::TweenAlpha>(true);
+    }
     flashScreen->SetActive(true);
-    eng::Destroy(flashScreen.Get(), 1.0f);
+    if (eng::TweenAlpha* fade = flashFade_.Get()) {
+        fade->ResetToBeginning();
+        fade->PlayForward();
+    }
 }
 
 void GameUIController::CameraShake(eng::Vector2 direction) {
@@ -375,5 +383,6 @@ void GameUIController::RemapReferences(const eng::CloneMap& map) {
     claimButtonTweenScale.Remap(map);
     claimX2ButtonTweenScale.Remap(map);
     flashScreen.Remap(map);
+    flashFade_.Remap(map);
     diePanel.Remap(map);
 }

@@ -133,4 +133,5 @@ private:
     bool pausedBefore_ = false;
     bool controlsBefore_ = false;
     int endWave_ = 0;
+    eng::Handle<eng::TweenAlpha> flashFade_;  // the live flash's fade
 };
