@@ -1,4 +1,5 @@
 // The built-in player's behaviours, one file each, in priority order.
+#include "autoplay/AdvertTask.h"
 #include "autoplay/AimTask.h"
 #include "autoplay/AutoPlayer.h"
 #include "autoplay/PulseTableTask.h"
@@ -11,6 +12,8 @@ namespace autoplay {
 
 std::vector<std::shared_ptr<Task>> DefaultTasks() {
     std::vector<std::shared_ptr<Task>> t;
+    // An advert lies over everything:
+    t.push_back(MakeAdvertTask());
     // Panels that stop the run come first:
     t.push_back(MakeRunEndTask());
     t.push_back(MakePulseTableTask());
