@@ -51,12 +51,12 @@ int Amounts(const Saved<Amount>& p) {
     return 1;
 }
 
-// A float key: finite and within its range; NaN, and a value at or below an
-// open lower end, take `def`.
+// A float key: finite and within its range; NaN, an infinity and a value at
+// or below an open lower end take `def`.
 int Floats(const std::string& key, float def, Range r) {
     const float v = eng::Prefs::GetFloat(key, def);
     if (std::isfinite(v) && r.Holds(v)) return 0;
-    const float fixed = std::isnan(v) || (r.loOpen && v <= r.lo)
+    const float fixed = !std::isfinite(v) || (r.loOpen && v <= r.lo)
                             ? def
                             : static_cast<float>(std::clamp(static_cast<double>(v), r.lo, r.hi));
     Warn(key, Text(v), r.Text(), Text(fixed));
@@ -119,10 +119,10 @@ int CheckAtRunStart() {
     fixed += Floats(GameData::MainShipDmg.Keys()[static_cast<size_t>(ship)], GameData::MainShipDmg.Default());
 
     if (GameData::NewGame != 1 && GameData::GameWave != 1) {
-        // The health a resumed run takes: alive, and no more than the ship holds.
+        // The health a resumed run takes: alive (a damaged value takes full health).
         const float hp = eng::Prefs::GetFloat(hpKey, GameData::MainShipHp.Default());
         const float full = hp + Masteries::GetMasteriesHp(hp);
-        fixed += Floats(PlayerData::PlayerHpData.Key(), full, Range{0, full, true});
+        fixed += Floats(PlayerData::PlayerHpData.Key(), full, Range{0, kFloatMax, true});
     }
     // Every star's experience is added, at the cap too: no upper bound but the float's.
     fixed += Floats(GameData::CurrentExp.Key(), 0.0f);

@@ -47,13 +47,21 @@ TEST(RunSavedValues, EachBadValueIsReplacedWithOneWarning) {
         {"MsFireHp", [] { Float("MsFireHp", -5); }, [] { return FloatOf("MsFireHp") == 750; }},
         {"MsFireHp", [] { Float("MsFireHp", kNaN); }, [] { return FloatOf("MsFireHp") == 750; }},
         {"MsFireDmg", [] { Float("MsFireDmg", kNaN); }, [] { return FloatOf("MsFireDmg") == 100; }},
-        {"MsFireDmg", [] { Float("MsFireDmg", -kInf); }, [] { return FloatOf("MsFireDmg") == 0; }},
+        {"MsFireDmg", [] { Float("MsFireDmg", -kInf); }, [] { return FloatOf("MsFireDmg") == 100; }},
+        {"MsFireDmg", [] { Float("MsFireDmg", -3); }, [] { return FloatOf("MsFireDmg") == 0; }},
         {"CurrentExp", [] { Float("CurrentExp", -3); }, [] { return FloatOf("CurrentExp") == 0; }},
         {"PlayerHpData",
          [] {
              Int("NewGame", 0);
              Int("GameWave", 7);
              Float("PlayerHpData", kInf);
+         },
+         [] { return FloatOf("PlayerHpData") == 750; }},
+        {"PlayerHpData",
+         [] {
+             Int("NewGame", 0);
+             Int("GameWave", 7);
+             Float("PlayerHpData", 0);
          },
          [] { return FloatOf("PlayerHpData") == 750; }},
         {"CoinClear", [] { Float("CoinClear", 1e30f); }, [] { return PlayerData::CoinClear.Get() == 100'000'000; }},

@@ -103,7 +103,10 @@ TEST_F(RunSkillSaveFile, ABadItemIsSkippedAlone) {
 // list is what a run replays.
 TEST_F(RunSkillSaveFile, AnOverLongListIsCutToWhatARunHolds) {
     std::string raw = R"({"Items":[)";
-    for (int i = 0; i < 5000; ++i) raw += (i ? "," : "") + std::to_string(i % 30 + 1);
+    for (int i = 0; i < 5000; ++i) {
+        if (i) raw += ',';
+        raw += std::to_string(i % 30 + 1);
+    }
     WriteRaw(raw + "]}");
     eng::LogCapture log;
     const Ints got = skills::ReadRunSkills();
