@@ -245,7 +245,7 @@ void AddSweep(eng::GameObject* boss, BulletBossController* bc, int layer) {
 // snaps back to rest after it.
 void AddSwivel(eng::GameObject* gun, NWayShotBoss* fan) {
     eng::GameObject* barrel = eng::NewObject("Barrel", gun);
-    barrel->transform().localScale = {0.45f, 0.45f, 1};
+    barrel->transform().localScale = {0.7f, 0.7f, 1};
     auto* sr = barrel->AddComponent<eng::SpriteRenderer>("boss_gun");
     sr->sortingLayerName = "Enemy";
     sr->sortingOrder = 6;

@@ -26,12 +26,12 @@ eng::GameObject* FlashTemplate() {
     eng::GameObject* t = eng::NewTemplate("FlashScreen");
     t->AddComponent<eng::UiRoot>()->sortingOrder = kFlashSortingOrder;
     eng::GameObject* veil = eng::NewObject("Flash", t);
-    auto* f = veil->AddComponent<eng::UiFrame>(eng::Vector2{6000, 3000}, eng::Color::white().WithAlpha(0.14f));
+    auto* f = veil->AddComponent<eng::UiFrame>(eng::Vector2{6000, 3000}, eng::Color::white().WithAlpha(0.22f));
     f->radius = 0;
     auto* fade = veil->AddComponent<eng::TweenAlpha>();
     fade->from = 1;
     fade->to = 0;
-    fade->duration = 0.18f;
+    fade->duration = 0.22f;
     fade->method = eng::TweenEase::EaseOut;
     return t;
 }

@@ -13,6 +13,7 @@
 #include "enemies/EnemyController.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UiRoot.h"
 #include "engine/ui/UiSprite.h"
@@ -23,6 +24,7 @@
 #include "tests/support/HeadlessWorld.h"
 #include "tests/support/PhysicsInputHelpers.h"
 #include "tests/support/RunInstances.h"
+#include "tests/support/Shots.h"
 
 namespace {
 
@@ -106,6 +108,45 @@ TEST_F(RunEffectsScene, TheSupernovaSkillShowsItsBlastAtTheShip) {
     hw.StepSeconds(2.5);  // taken away after its 2.1 s
     for (eng::GameObject* g : eng::AllObjects())
         EXPECT_FALSE(g->name.rfind("SuperNova", 0) == 0 && g->activeInHierarchy());
+}
+
+}  // namespace
+
+namespace {
+
+// Writes the supernova and the death flash as PNGs for a look, at two phone shapes:
+//   PULSEWING_SHOTS=/tmp ./scenes_tests --gtest_also_run_disabled_tests --gtest_filter='RunEffectsLook*'
+TEST(RunEffectsLook, DISABLED_Shots) {
+    for (eng::Vector2 size : {eng::Vector2{1920, 1080}, eng::Vector2{2400, 1080}}) {
+        test::FakeServices fakes;
+        test::HeadlessWorld hw;
+        test::WithPhysics physics{hw};
+        art::RegisterArtBook();
+        const std::string out = test::ShotsDir(hw) + "/effects_" + std::to_string(int(size.x));
+        eng::Renderer renderer(hw.world(), eng::RenderSettings{eng::RenderMode::Software, int(size.x), int(size.y)});
+        eng::Ui ui(hw.world());
+        ui.SetScreenSize(size);
+        GameData::TutorialPlay = 0;
+        GameData::NewGame = 0;
+        GameData::GameWave = 2;
+        PlayerData::PlayerHpData = 750;
+        hw.BuildScene("GamePlay", scenes::BuildGamePlay);
+        EnemyController* reg = EnemyController::Find();
+        ASSERT_TRUE(hw.StepUntil([&] { return reg->LiveCount() >= 3; }, 60 * 10));
+        hw.StepSeconds(1.0);
+        eng::FindObjectOfType<MoveButton>()->SelectSkill(2);
+        hw.StepSeconds(0.25);
+        EXPECT_TRUE(renderer.SaveScreenshot(out + "_supernova.png"));
+        hw.StepSeconds(2.5);
+        for (auto& h : reg->listEnemies)
+            if (Bot* b = h.Get(); b && !b->destroyed) {
+                b->TakeDamageOnly(1e9f);
+                break;
+            }
+        hw.Step();
+        EXPECT_TRUE(renderer.SaveScreenshot(out + "_flash.png"));
+        test::ResetRunInstances();
+    }
 }
 
 }  // namespace
