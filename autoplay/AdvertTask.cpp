@@ -11,6 +11,7 @@ namespace {
 class AdvertTask final : public Task {
 public:
     const char* Name() const override { return "advert"; }
+    const char* Scene() const override { return nullptr; }
     bool Act(Gestures& g) override {
         const services::AdOverlay* ad = services::AdOverlay::showing.Get();
         if (!ad) return false;
