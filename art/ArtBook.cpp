@@ -55,7 +55,7 @@ const std::vector<std::string>& SpriteNames() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> n = {
         "ship_water", "ship_fire", "ship_thunder", "ship_poison", "ship_ice",
-        "enemy_dart", "enemy_saucer", "enemy_mine", "enemy_wasp", "enemy_ring", "enemy_turret",
+        "enemy_dart", "enemy_saucer", "enemy_mine", "enemy_wasp", "enemy_ring", "enemy_turret", "boss_gun",
         "bullet_player", "bullet_water", "bullet_fire", "bullet_thunder", "bullet_poison", "bullet_ice",
         "bullet_enemy_pink", "bullet_enemy_orange", "node", "star_exp", "icon_coin", "icon_gem", "icon_energy",
         "panel", "button", "button_green", "button_gold", "button_blue", "button_grey", "bar_back", "bar_fill",

@@ -1,6 +1,7 @@
 // The built-in player's behaviours, one file each, grouped by the scene they
 // play in and in priority order within it. A new behaviour is one line in its
 // scene's group (its Scene() keeps it out of the others).
+#include "autoplay/AdvertTask.h"
 #include "autoplay/AimTask.h"
 #include "autoplay/AutoPlayer.h"
 #include "autoplay/ChestTasks.h"
@@ -53,6 +54,8 @@ void AddRunTasks(std::vector<std::shared_ptr<Task>>& t) {
 
 std::vector<std::shared_ptr<Task>> DefaultTasks() {
     std::vector<std::shared_ptr<Task>> t;
+    // An advert lies over every scene.
+    t.push_back(MakeAdvertTask());
     AddTutorialTasks(t);
     AddMenuTasks(t);
     AddRunTasks(t);
