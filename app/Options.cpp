@@ -36,7 +36,7 @@ std::string Usage() {
            "                      after the first log line containing TEXT\n"
            "  --log-level LEVEL   debug, info, warning, error or off (default info)\n"
            "  --help              print this text\n" +
-           RunFlagsUsage() +
+           RunFlagsUsage() + ToolFlagsUsage() +
            services::ServiceSettings::Usage();
 }
 
@@ -114,6 +114,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
         } else if (ParseRunFlag(args, i, o.run, error)) {
+            if (!error.empty()) return std::nullopt;
+        } else if (ParseToolFlag(args, i, o.tools, error)) {
             if (!error.empty()) return std::nullopt;
         } else if (services::ServiceSettings::IsServiceFlag(a)) {
             if (!value(v)) return std::nullopt;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/RunFlags.h"
+#include "app/ToolFlags.h"
 #include "services/ServiceSettings.h"
 
 namespace app {
@@ -28,6 +29,7 @@ struct Options {
     bool help = false;
     services::ServiceSettings services;  // --ads, --remote-config
     RunFlags run;                        // --chapter, --wave, --autoplay, --invincible, --set
+    ToolFlags tools;                     // --clock*, --dump-saved, --tap-script
 };
 
 // Parses argv; on a bad flag returns nullopt and sets error.

@@ -12,6 +12,7 @@
 
 #include "app/DemoScene.h"
 #include "app/Options.h"
+#include "app/SavedDump.h"
 #include "art/ArtBook.h"
 #include "autoplay/AutoPlayer.h"
 #include "art/sfx/Sfx.h"
@@ -23,6 +24,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Renderer.h"
 #include "engine/store/DataFolder.h"
+#include "engine/store/GameClock.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Ui.h"
@@ -75,6 +77,11 @@ int main(int argc, char** argv) {
     eng::Log::SetLevel(level);
 
     if (opts->seed) eng::Random::InitState(*opts->seed);
+    // The one wall clock of the session, before anything reads it; it outlives the store.
+    eng::GameClock gameClock(opts->tools.clock);
+    eng::Clock::Use(&gameClock);
+    if (opts->tools.clock.start)  // the system's time would make same-seed logs differ
+        eng::Log::Debug("clock: " + eng::FormatDateTime(eng::Clock::Now()) + ", runs with the frames");
     if (!eng::DataFolder::Set(opts->dataDir.empty() ? eng::DefaultDataFolder() : std::filesystem::path(opts->dataDir))) {
         eng::Log::Error("cannot use the data folder; saved data stays in memory this run");
     }
@@ -82,14 +89,12 @@ int main(int argc, char** argv) {
     // On failure it keeps working in memory and logs why; the exit status tells.
     store.Open(eng::DataFolder::PathOf("prefs.db"));
     eng::Prefs::Use(&store);
-    app::ApplyRunFlags(opts->run, opts->scene);
-    store.Commit();
-    if (opts->run.autoplay) scenes::AddGamePlayHook([](scenes::GamePlayBuild&) { autoplay::Attach(); });
 
     int status = 0;
     {
         eng::World world;
         world.AddFrameEndHook([&store] { store.Commit(); });
+        world.AddFrameEndHook([&] { gameClock.FrameEnded(world.frameCount(), world.unscaledTime()); });
         art::RegisterArtBook();
 
         // Headless draws only when a screenshot is wanted, into an off-screen surface.
@@ -118,6 +123,17 @@ int main(int argc, char** argv) {
         scenes::RegisterShowcaseScene();
         scenes::RegisterAll(world);
 
+        // One built-in player for the whole session. It joins the first scene
+        // after that scene's objects (a run: after its last section), so each
+        // frame it reads what they did, as it always has.
+        bool playerMade = !opts->run.autoplay && opts->tools.tapScript.empty();
+        auto startPlayer = [&] {
+            if (playerMade) return;
+            playerMade = true;
+            if (!opts->tools.tapScript.empty()) autoplay::Start({autoplay::MakeScriptTask(opts->tools.script)});
+            else autoplay::Start(autoplay::DefaultTasks());
+        };
+        scenes::AddGamePlayHook([&](scenes::GamePlayBuild&) { startPlayer(); });
         // --screenshot-after: the line seen (the first scene's build may log it),
         // then a count of frames (60 a second) to the shot.
         std::atomic<bool> lineSeen{false};
@@ -127,10 +143,17 @@ int main(int argc, char** argv) {
                 if (line.find(text) != std::string::npos) lineSeen = true;
             });
         std::string first = opts->scene.empty() ? scenes::kBoot : opts->scene;
-        if (!world.ActivateSceneNow(first)) {
+        // A refused command line saves nothing: every check comes before the first write.
+        const bool known = world.HasScene(first);
+        if (known) {
+            app::ApplyRunFlags(opts->run, opts->scene);
+            store.Commit();
+        }
+        if (!known || !world.ActivateSceneNow(first)) {
             std::fprintf(stderr, "pulsewing: unknown scene '%s'\n", first.c_str());
             status = 2;
         } else {
+            startPlayer();
             const bool windowed = renderer.mode() == eng::RenderMode::Window;
             using clock = std::chrono::steady_clock;
             // With vsync the present paces the loop; the shorter cap only guards against
@@ -165,12 +188,18 @@ int main(int argc, char** argv) {
         }
         if (shotSink >= 0) eng::Log::RemoveSink(shotSink);
         world.Quit();
+        scenes::ClearGamePlayHooks();  // they hold this scope's player maker
         eng::AudioClips::StopBackground();
         eng::Audio::Close();
+    }
+    if (!opts->tools.dumpSaved.empty()) {
+        store.Commit();  // the dump shows what the folder holds
+        if (!app::WriteSavedDump(store, eng::DataFolder::Get(), opts->tools.dumpSaved) && status == 0) status = 1;
     }
     // Progress that never reached the disk is a failed run.
     if (!store.Close() && status == 0) status = 1;
     eng::Prefs::Use(nullptr);
+    eng::Clock::Use(nullptr);
     SDL_Quit();
     return status;
 }
