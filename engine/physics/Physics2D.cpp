@@ -17,9 +17,6 @@ namespace {
 Physics2D* g_current = nullptr;
 
 constexpr float kMinExtent = 0.005f;  // Box2D's linear slop: smaller shapes degenerate
-constexpr int kMaxCellsPerProxy = 64;  // larger colliders are checked against every other
-constexpr int64_t kCellBias = int64_t(1) << 27;
-constexpr int64_t kCellMax = (int64_t(1) << 28) - 1;
 
 inline b2Vec2 B2(Vector2 v) { return {v.x, v.y}; }
 inline Vector2 V2(b2Vec2 v) { return {v.x, v.y}; }
@@ -36,35 +33,8 @@ void FillBox(b2PolygonShape& s, Vector2 offset, Vector2 size, Vector3 scale) {
     float hy = std::max(std::fabs(size.y * scale.y) * 0.5f, kMinExtent);
     s.SetAsBox(hx, hy, B2(Scale2(offset, scale)), 0.0f);
 }
-
-// floor(v / cell) + bias, clamped to the grid's span (NaN to its first cell),
-// without the library floor: four of these per collider per step.
-inline int64_t CellOf(float v) {
-    const float c = v / Physics2D::kCellSize;
-    if (!(c > -static_cast<float>(kCellBias))) return 0;
-    if (c >= static_cast<float>(kCellMax - kCellBias)) return kCellMax;
-    int64_t i = static_cast<int64_t>(c);      // toward zero
-    i -= static_cast<float>(i) > c ? 1 : 0;  // down, for the negatives
-    return i + kCellBias;
-}
-inline uint64_t CellKey(int layer, int64_t cy, int64_t cx) {
-    return (static_cast<uint64_t>(layer) << 56) | (static_cast<uint64_t>(cy) << 28) | static_cast<uint64_t>(cx);
-}
-// A touching pair struck out by a removal, until the next pass drops it.
-constexpr uint64_t kGonePair = uint64_t(1) << 63;
-inline uint64_t PairKey(uint32_t a, uint32_t b) {
-    return a < b ? (static_cast<uint64_t>(a) << 32) | b : (static_cast<uint64_t>(b) << 32) | a;
-}
-// One stable counting pass: `from` dealt out into `into` by bucket (0 to
-// buckets - 1), ties in their order; `start` has room for buckets + 1 counts.
-template <class T, class Bucket>
-void CountingPass(const std::vector<T>& from, std::vector<T>& into, uint32_t* start, size_t buckets, Bucket bucket) {
-    std::fill(start, start + buckets + 1, 0u);
-    for (const T& e : from) ++start[bucket(e) + 1];
-    for (size_t d = 1; d <= buckets; ++d) start[d] += start[d - 1];
-    for (const T& e : from) into[start[bucket(e)]++] = e;
-}
 }  // namespace
+
 
 struct Physics2D::Slot {
     GameObject* obj = nullptr;  // null: free
@@ -97,16 +67,6 @@ struct Physics2D::Proxy {
     }
     b2Vec2 center() const { return b2Mul(xf, circle ? circleShape.m_p : boxShape.m_centroid); }
 };
-
-void Physics2D::IndexSet::Set(size_t i, bool on) {
-    if (i / 64 >= words_.size()) words_.resize(i / 64 + 1, 0);
-    uint64_t& w = words_[i / 64];
-    const uint64_t bit = uint64_t(1) << (i % 64);
-    if (((w & bit) != 0) == on) return;
-    w ^= bit;
-    if (on) ++count_;
-    else --count_;
-}
 
 // Box2D only sees solid colliders; the matrix decides which of them meet.
 class Physics2D::Filter final : public b2ContactFilter {
@@ -151,6 +111,10 @@ Physics2D::~Physics2D() {
 }
 
 Physics2D* Physics2D::Current() { return g_current; }
+
+Collider2D* Physics2D::ColliderAt(const void* self, uint32_t proxy) {
+    return static_cast<const Physics2D*>(self)->proxies_[proxy].c;
+}
 
 size_t Physics2D::BodyCount() const { return static_cast<size_t>(world2d_->GetBodyCount()); }
 size_t Physics2D::ColliderCount() const {
@@ -362,77 +326,8 @@ void Physics2D::Unregister(Collider2D* x, bool notify) {
     const int si = L.slot;
     const uint32_t pi = static_cast<uint32_t>(L.proxy);
 
-    // Who is owed an exit: partners touching now, and pairs whose calls of the
-    // last step are still going out.
-    struct Exit {
-        Collider2D* partner;
-        bool toPartner;
-        bool toSelf;
-    };
-    Exit exits[64];
-    size_t exitCount = 0;
-    std::vector<Exit> moreExits;  // only for a collider touching very many
-    auto addExit = [&](Exit e) {
-        if (exitCount < 64) exits[exitCount++] = e;
-        else moreExits.push_back(e);
-    };
-    auto forExits = [&](auto&& fn) {
-        for (size_t i = 0; i < exitCount; ++i) fn(exits[i]);
-        for (auto& e : moreExits) fn(e);
-    };
-    // Its touching pairs, found through the partners listed at the last pair
-    // pass and struck out where they stand (the next pass drops them), in key order.
-    uint64_t gone[16];
-    size_t goneCount = 0;
-    std::vector<uint64_t> moreGone;
-    const Span pairs = SpanOf(pairSpan_, pi);
-    for (uint32_t k = pairs.begin; k < pairs.begin + pairs.count; ++k) {
-        const uint64_t key = PairKey(pi, pairWith_[k]);
-        auto it = std::lower_bound(pairs_.begin(), pairs_.end(), key,
-                                   [](uint64_t a, uint64_t b) { return (a & ~kGonePair) < b; });
-        if (it == pairs_.end() || *it != key) continue;  // gone already
-        *it |= kGonePair;
-        if (goneCount < 16) gone[goneCount++] = key;
-        else moreGone.push_back(key);
-    }
-    if (notify) {
-        uint64_t* first = gone;
-        size_t count = goneCount;
-        if (!moreGone.empty()) {  // only for a collider touching very many
-            moreGone.insert(moreGone.end(), gone, gone + goneCount);
-            first = moreGone.data();
-            count = moreGone.size();
-        }
-        std::sort(first, first + count);
-        for (size_t k = 0; k < count; ++k) {
-            const uint32_t a = static_cast<uint32_t>(first[k] >> 32), b = static_cast<uint32_t>(first[k]);
-            addExit({proxies_[a == pi ? b : a].c, true, true});
-        }
-    }
-    // The calls of this step's pass still going out, through the ones listed
-    // under its proxy (one it left earlier in the step had them voided then).
-    const Span calls = events_.empty() ? Span{} : SpanOf(eventSpan_, pi);
-    for (uint32_t k = calls.begin; k < calls.begin + calls.count; ++k) {
-        TriggerEvent& e = events_[eventOf_[k]];
-        if (e.voided || (e.a != x && e.b != x)) continue;
-        e.voided = true;
-        if (!notify) continue;
-        const bool xIsA = e.a == x;
-        Collider2D* p = xIsA ? e.b : e.a;
-        const bool sentX = xIsA ? e.sentA : e.sentB;
-        const bool sentP = xIsA ? e.sentB : e.sentA;
-        if (e.begin) {
-            // Only the sides that already heard the enter hear the exit.
-            forExits([&](Exit& ex) {
-                if (ex.partner == p) {
-                    ex.toPartner = sentP;
-                    ex.toSelf = sentX;
-                }
-            });
-        } else {
-            addExit({p, !sentP, !sentX});
-        }
-    }
+    TriggerPairs::Exits exits;
+    triggers_.Leave(pi, x, notify, exits);
 
     RemoveFixture(x);
     Proxy& p = proxies_[pi];
@@ -450,10 +345,7 @@ void Physics2D::Unregister(Collider2D* x, bool notify) {
         UpdateBody(si);
     }
 
-    forExits([&](Exit& ex) {
-        if (ex.toPartner) Send(ex.partner, x, false, -1);
-        if (ex.toSelf) Send(x, ex.partner, false, -1);
-    });
+    triggers_.SendExits(x, exits);
 }
 
 void Physics2D::Register(Rigidbody2D* rb) {
@@ -628,17 +520,13 @@ void Physics2D::PostStep() {
 
 
 // Every live proxy brought up to date, then listed under each cell its box
-// covers, each layer's entries sorted by cell (by counting, no comparisons
-// unless the cells are too far apart to number).
+// covers.
 void Physics2D::RebuildGrid() {
-    big_.clear();
     fresh_.clear();
-    size_t perLayer[LayerMask::kLayerCount] = {};
     live_.clear();
     liveProxies_.ForEach([&](uint32_t i) { live_.push_back(i); });
     const size_t count = live_.size();
-    cellBoxes_.resize(count);
-    int64_t gx0 = kCellMax, gy0 = kCellMax, gx1 = 0, gy1 = 0;  // the cells in use
+    grid_.Begin(count);
     // Proxies, colliders and objects are scattered: fetch each a few proxies
     // ahead of the one it is read for.
     constexpr size_t kProxyAhead = 12, kColliderAhead = 8, kObjectAhead = 4;
@@ -658,118 +546,9 @@ void Physics2D::RebuildGrid() {
         const uint32_t i = live_[k];
         Proxy& p = proxies_[i];
         UpdateProxy(p);
-        const int64_t x0 = CellOf(p.aabb.lowerBound.x), x1 = CellOf(p.aabb.upperBound.x);
-        const int64_t y0 = CellOf(p.aabb.lowerBound.y), y1 = CellOf(p.aabb.upperBound.y);
-        CellBox& cb = cellBoxes_[k];
-        if ((x1 - x0 + 1) * (y1 - y0 + 1) > kMaxCellsPerProxy) {
-            big_.push_back(i);
-            cb.x0 = 1;  // listed under no cell
-            cb.x1 = 0;
-            continue;
-        }
-        cb = {static_cast<int32_t>(x0), static_cast<int32_t>(y0), static_cast<int32_t>(x1), static_cast<int32_t>(y1),
-              p.layer};
-        gx0 = std::min(gx0, x0);
-        gy0 = std::min(gy0, y0);
-        gx1 = std::max(gx1, x1);
-        gy1 = std::max(gy1, y1);
-        perLayer[p.layer] += static_cast<size_t>((x1 - x0 + 1) * (y1 - y0 + 1));
+        grid_.Place(k, i, p.aabb.lowerBound.x, p.aabb.lowerBound.y, p.aabb.upperBound.x, p.aabb.upperBound.y, p.layer);
     }
-    // Each layer's entries sorted by cell, row by row, a cell's in proxy
-    // order: a radix sort on the cell's place among the cells in use, then
-    // the entries dealt out by layer (both passes keep the order of ties).
-    size_t at = 0;
-    for (int l = 0; l < LayerMask::kLayerCount; ++l) {
-        layerBegin_[l] = at;
-        at += perLayer[l];
-    }
-    layerBegin_[LayerMask::kLayerCount] = at;
-    const size_t n = at;
-    usedLayers_ = 0;
-    for (int l = 0; l < LayerMask::kLayerCount; ++l)
-        if (perLayer[l]) usedLayers_ |= 1u << l;
-    grid_.resize(n);
-    sortA_.resize(n);
-    sortB_.resize(n);
-    const uint64_t width = n ? static_cast<uint64_t>(gx1 - gx0 + 1) : 1;
-    const uint64_t span = n ? width * static_cast<uint64_t>(gy1 - gy0 + 1) : 1;
-    const bool radix = span <= (uint64_t(1) << 32);
-    {
-        size_t to = 0;
-        GridEntry* out = sortA_.data();
-        for (size_t k = 0; k < count; ++k) {
-            const CellBox& cb = cellBoxes_[k];
-            const uint32_t proxy = live_[k];
-            // Along a row both a cell's key and its number go up by one.
-            for (int64_t y = cb.y0; y <= cb.y1; ++y) {
-                uint64_t key = CellKey(cb.layer, y, cb.x0);
-                uint32_t place =
-                    radix ? static_cast<uint32_t>(static_cast<uint64_t>(y - gy0) * width + static_cast<uint64_t>(cb.x0 - gx0)) : 0;
-                for (int32_t x = cb.x0; x <= cb.x1; ++x) out[to++] = {key++, proxy, radix ? place++ : 0};
-            }
-        }
-    }
-    std::vector<GridEntry>* from = &sortA_;
-    std::vector<GridEntry>* into = &sortB_;
-    if (radix && span <= 2 * n + 256) {
-        // Few cells in use: one counting pass over them.
-        sortStart_.resize(span + 1);
-        CountingPass(*from, *into, sortStart_.data(), span, [](const GridEntry& e) { return e.place; });
-        std::swap(from, into);
-    } else if (radix) {
-        for (int shift = 0; shift < 32 && (span - 1) >> shift; shift += 8) {
-            uint32_t start[257];
-            CountingPass(*from, *into, start, 256, [shift](const GridEntry& e) { return (e.place >> shift) & 0xFFu; });
-            std::swap(from, into);
-        }
-    }
-    size_t cursor[LayerMask::kLayerCount];
-    std::copy(layerBegin_, layerBegin_ + LayerMask::kLayerCount, cursor);
-    for (const GridEntry& e : *from) grid_[cursor[e.key >> 56]++] = e;
-    if (!radix)  // cells too far apart to number: sorted by key instead
-        for (int l = 0; l < LayerMask::kLayerCount; ++l)
-            std::stable_sort(grid_.begin() + static_cast<std::ptrdiff_t>(layerBegin_[l]),
-                             grid_.begin() + static_cast<std::ptrdiff_t>(layerBegin_[l + 1]),
-                             [](const GridEntry& x, const GridEntry& y) { return x.key < y.key; });
-}
-
-// The pass's pairs in key order. Both halves of a key are proxy numbers, so
-// a radix sort over their bytes in use beats comparing once there are many.
-void Physics2D::SortPairs() {
-    const size_t n = newPairs_.size();
-    if (n < 256) {
-        std::sort(newPairs_.begin(), newPairs_.end());
-        return;
-    }
-    int bytes = 1;  // of a proxy number
-    while (bytes < 4 && (proxies_.size() >> (8 * bytes)) != 0) ++bytes;
-    pairScratch_.resize(n);
-    std::vector<uint64_t>* from = &newPairs_;
-    std::vector<uint64_t>* into = &pairScratch_;
-    for (int half = 0; half < 2; ++half)
-        for (int b = 0; b < bytes; ++b) {
-            const int shift = 32 * half + 8 * b;
-            uint32_t start[257];
-            CountingPass(*from, *into, start, 256, [shift](uint64_t k) { return (k >> shift) & 0xFFu; });
-            std::swap(from, into);
-        }
-    if (from != &newPairs_) newPairs_.swap(pairScratch_);
-}
-
-// Galloping from begin: cheap when the answer is near, as it mostly is for
-// searches that move on through sorted keys.
-size_t Physics2D::FirstAtOrAfter(size_t begin, size_t end, uint64_t key) const {
-    if (begin >= end || grid_[begin].key >= key) return begin;
-    size_t lo = begin, step = 1;  // grid_[lo].key < key
-    while (lo + step < end && grid_[lo + step].key < key) {
-        lo += step;
-        step *= 2;
-    }
-    const size_t hi = std::min(end, lo + step);
-    return static_cast<size_t>(
-        std::lower_bound(grid_.begin() + static_cast<std::ptrdiff_t>(lo + 1), grid_.begin() + static_cast<std::ptrdiff_t>(hi),
-                         key, [](const GridEntry& e, uint64_t k) { return e.key < k; }) -
-        grid_.begin());
+    grid_.Finish(live_);
 }
 
 void Physics2D::TestPair(uint32_t a, uint32_t b) {
@@ -784,109 +563,14 @@ void Physics2D::TestPair(uint32_t a, uint32_t b) {
     } else if (!b2TestOverlap(&proxies_[a].shape(), 0, &proxies_[b].shape(), 0, proxies_[a].xf, proxies_[b].xf)) {
         return;
     }
-    newPairs_.push_back(PairKey(a, b));
+    triggers_.Touching(a, b);
 }
 
-// The touching pairs now, against the last step's: the new ones enter, the
-// gone ones exit.
+// The touching pairs now, against the last step's.
 void Physics2D::FindPairs() {
-    newPairs_.clear();
-    // Two in one cell of a layer that meets itself sit side by side.
-    for (int l = 0; l < LayerMask::kLayerCount; ++l) {
-        if (!(matrix_[l] & (1u << l))) continue;
-        for (size_t u = layerBegin_[l], end = layerBegin_[l + 1]; u < end;) {
-            size_t v = u + 1;
-            while (v < end && grid_[v].key == grid_[u].key) ++v;
-            for (size_t a = u; a < v; ++a)
-                for (size_t b = a + 1; b < v; ++b) TestPair(grid_[a].proxy, grid_[b].proxy);
-            u = v;
-        }
-    }
-    // Layers that meet each other: each cell of the smaller one found in the
-    // larger, whose entries are in the same cell order (so the search only
-    // ever moves on).
-    const uint64_t cellMask = (uint64_t(1) << 56) - 1;
-    for (int la = 0; la < LayerMask::kLayerCount; ++la) {
-        const size_t aBegin = layerBegin_[la], aEnd = layerBegin_[la + 1];
-        if (aBegin == aEnd) continue;
-        for (int lb = la + 1; lb < LayerMask::kLayerCount; ++lb) {
-            const size_t bBegin = layerBegin_[lb], bEnd = layerBegin_[lb + 1];
-            if (bBegin == bEnd || !(matrix_[la] & (1u << lb))) continue;
-            const bool aSmaller = aEnd - aBegin <= bEnd - bBegin;
-            const size_t sBegin = aSmaller ? aBegin : bBegin, sEnd = aSmaller ? aEnd : bEnd;
-            const size_t lEnd = aSmaller ? bEnd : aEnd;
-            const uint64_t other = static_cast<uint64_t>(aSmaller ? lb : la) << 56;
-            size_t from = aSmaller ? bBegin : aBegin;
-            for (size_t i = sBegin; i < sEnd; ++i) {
-                const uint64_t want = other | (grid_[i].key & cellMask);
-                from = FirstAtOrAfter(from, lEnd, want);
-                for (size_t u = from; u < lEnd && grid_[u].key == want; ++u) TestPair(grid_[i].proxy, grid_[u].proxy);
-            }
-        }
-    }
-    // Colliders too large for the grid meet every other.
-    for (uint32_t b : big_)
-        liveProxies_.ForEach([&](uint32_t i) {
-            if (i != b && !(std::find(big_.begin(), big_.end(), i) != big_.end() && i < b)) TestPair(b, i);
-        });
-    SortPairs();
-    newPairs_.erase(std::unique(newPairs_.begin(), newPairs_.end()), newPairs_.end());
-
-    size_t i = 0, j = 0;
-    auto event = [&](uint64_t k, bool begin) {
-        const uint32_t a = static_cast<uint32_t>(k >> 32), b = static_cast<uint32_t>(k & 0xFFFFFFFFu);
-        events_.push_back(TriggerEvent{proxies_[a].c, proxies_[b].c, a, b, begin});
-    };
-    while (i < pairs_.size() || j < newPairs_.size()) {
-        if (i < pairs_.size() && (pairs_[i] & kGonePair)) ++i;  // its exit went out at the removal
-        else if (j == newPairs_.size() || (i < pairs_.size() && pairs_[i] < newPairs_[j])) event(pairs_[i++], false);
-        else if (i == pairs_.size() || newPairs_[j] < pairs_[i]) event(newPairs_[j++], true);
-        else ++i, ++j;
-    }
-    pairs_.swap(newPairs_);
-    // Each proxy's partners and calls, for a removal to find without a walk.
-    ++pass_;
-    ListPerProxy(
-        pairs_.size(), pairSpan_, pairWith_,
-        [this](size_t k) { return std::pair(static_cast<uint32_t>(pairs_[k] >> 32), static_cast<uint32_t>(pairs_[k])); },
-        [](size_t, uint32_t other) { return other; });
-    ListPerProxy(
-        events_.size(), eventSpan_, eventOf_, [this](size_t k) { return std::pair(events_[k].pa, events_[k].pb); },
-        [](size_t k, uint32_t) { return static_cast<uint32_t>(k); });
-}
-
-Physics2D::Span Physics2D::SpanOf(const std::vector<Span>& spans, uint32_t proxy) const {
-    return proxy < spans.size() && spans[proxy].pass == pass_ ? spans[proxy] : Span{};
-}
-
-// Lists, under each of the two proxies of every item, what `value` gives for
-// it, in item order; only the proxies named are touched.
-template <class Ends, class Value>
-void Physics2D::ListPerProxy(size_t count, std::vector<Span>& spans, std::vector<uint32_t>& of, Ends ends,
-                             Value value) {
-    constexpr uint32_t kUnplaced = 0xFFFFFFFFu;
-    if (spans.size() < proxies_.size()) spans.resize(proxies_.size());
-    for (size_t k = 0; k < count; ++k) {
-        const auto [a, b] = ends(k);
-        for (uint32_t p : {a, b}) {
-            Span& sp = spans[p];
-            if (sp.pass != pass_) sp = {pass_, 0, 0, kUnplaced};
-            ++sp.count;
-        }
-    }
-    of.resize(2 * count);
-    uint32_t next = 0;
-    for (size_t k = 0; k < count; ++k) {
-        const auto [a, b] = ends(k);
-        for (auto [p, other] : {std::pair(a, b), std::pair(b, a)}) {
-            Span& sp = spans[p];
-            if (sp.fill == kUnplaced) {
-                sp.begin = sp.fill = next;
-                next += sp.count;
-            }
-            of[sp.fill++] = value(k, other);
-        }
-    }
+    triggers_.BeginPass();
+    grid_.ForEachPair(matrix_, liveProxies_, [this](uint32_t a, uint32_t b) { TestPair(a, b); });
+    triggers_.EndPass(proxies_.size());
 }
 
 void Physics2D::SyncTransforms() {
@@ -900,36 +584,7 @@ void Physics2D::FixedStep(float dt) {
     PostStep();
     RebuildGrid();
     FindPairs();
-    Dispatch();
-}
-
-void Physics2D::Dispatch() {
-    if (events_.empty()) return;
-    for (size_t i = 0; i < events_.size(); ++i) {
-        if (events_[i].voided) continue;
-        events_[i].sentA = true;
-        Send(events_[i].a, events_[i].b, events_[i].begin, static_cast<int>(i));
-        if (events_[i].voided) continue;
-        events_[i].sentB = true;
-        Send(events_[i].b, events_[i].a, events_[i].begin, static_cast<int>(i));
-    }
-    events_.clear();
-}
-
-void Physics2D::Send(Collider2D* self, Collider2D* other, bool enter, int eventIndex) {
-    GameObject* g = self->gameObject();
-    if (!g || g->destroyed() || !g->activeInHierarchy()) return;
-    const uint8_t skip = enter ? Component::kSkipTriggerEnter : Component::kSkipTriggerExit;
-    const auto& comps = g->components();
-    for (size_t k = 0; k < comps.size(); ++k) {
-        Component* c = comps[k].get();
-        if (c->destroyed() || (c->skippedPhases() & skip)) continue;
-        if (enter) c->OnTriggerEnter2D(other);
-        else c->OnTriggerExit2D(other);
-        if (g->destroyed() || !g->activeInHierarchy()) return;
-        // The enter was taken back by a removal that already sent the exit.
-        if (enter && eventIndex >= 0 && events_[static_cast<size_t>(eventIndex)].voided) return;
-    }
+    triggers_.Dispatch();
 }
 
 // ---------------------------------------------------------------- queries
@@ -949,28 +604,18 @@ void Physics2D::Candidates(const b2AABB& box, uint32_t mask) {
         h.stamp = query_;
         candidates_.push_back(i);
     };
-    const int64_t x0 = CellOf(box.lowerBound.x), x1 = CellOf(box.upperBound.x);
-    const int64_t y0 = CellOf(box.lowerBound.y), y1 = CellOf(box.upperBound.y);
+    const int64_t x0 = BroadPhaseGrid::CellOf(box.lowerBound.x), x1 = BroadPhaseGrid::CellOf(box.upperBound.x);
+    const int64_t y0 = BroadPhaseGrid::CellOf(box.lowerBound.y), y1 = BroadPhaseGrid::CellOf(box.upperBound.y);
     const double cells = static_cast<double>(x1 - x0 + 1) * static_cast<double>(y1 - y0 + 1);
     if (cells > static_cast<double>(liveProxies_.count()) + 16.0) {
         // A box larger than the crowd: looking at each collider is cheaper.
         liveProxies_.ForEach(take);
         return;
     }
-    // Row by row: a row's cells are one run of the layer's sorted entries.
-    for (uint32_t layers = mask & usedLayers_; layers; layers &= layers - 1) {
-        const int l = std::countr_zero(layers);
-        const size_t end = layerBegin_[l + 1];
-        size_t from = layerBegin_[l];
-        for (int64_t y = y0; y <= y1; ++y) {
-            const uint64_t last = CellKey(l, y, x1);
-            from = FirstAtOrAfter(from, end, CellKey(l, y, x0));
-            for (; from < end && grid_[from].key <= last; ++from) take(grid_[from].proxy);
-        }
-    }
+    grid_.ForEachInCells(x0, y0, x1, y1, mask, take);
     // Proxies made or resized since the grid was built, and the large ones.
     for (uint32_t i : fresh_) take(i);
-    for (uint32_t i : big_) take(i);
+    for (uint32_t i : grid_.big()) take(i);
 }
 
 void Physics2D::Overlap(const b2Shape& shape, const b2Transform& xf, uint32_t mask,

@@ -1,7 +1,7 @@
 #pragma once
 // The 2D physics of a world: one Box2D world with zero gravity for what pushes
-// and is pushed, our own broad phase for every collider, the layer collision
-// matrix, the trigger calls and the queries.
+// and is pushed, our own broad phase for every collider (BroadPhaseGrid), the
+// layer collision matrix, the trigger calls (TriggerPairs) and the queries.
 //
 // Only objects that need Box2D have a body there: a Rigidbody2D gives a
 // dynamic or kinematic body (dynamic ones are written back to their transform
@@ -20,9 +20,12 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/World.h"
+#include "engine/physics/BroadPhaseGrid.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/IndexSet.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/TriggerPairs.h"
 
 class b2World;
 class b2Body;
@@ -113,7 +116,7 @@ public:
     size_t ColliderCount() const;
 
     // Side of a grid cell, in world units.
-    static constexpr float kCellSize = 1.0f;
+    static constexpr float kCellSize = BroadPhaseGrid::kCellSize;
 
 private:
     struct Slot;
@@ -128,21 +131,6 @@ private:
         bool trigger;
         bool circle;
         bool live;
-    };
-    struct GridEntry {
-        uint64_t key;  // layer, cell row, cell column
-        uint32_t proxy;
-        uint32_t place;  // scratch of the sort: the cell's number among those in use
-        bool operator<(const GridEntry& o) const { return key < o.key; }
-    };
-    struct TriggerEvent {
-        Collider2D* a;
-        Collider2D* b;
-        uint32_t pa, pb;  // their proxies when the pass made it
-        bool begin;
-        bool sentA = false;
-        bool sentB = false;
-        bool voided = false;
     };
     class Filter;
     friend class Filter;
@@ -161,38 +149,13 @@ private:
     void RebuildGrid();
     void FindPairs();
     void TestPair(uint32_t a, uint32_t b);
-    // A proxy's run in a per-proxy list, valid for the pair pass it was made at.
-    struct Span {
-        uint32_t pass = 0, begin = 0, count = 0, fill = 0;
-    };
-    template <class Ends, class Value>
-    void ListPerProxy(size_t count, std::vector<Span>& spans, std::vector<uint32_t>& of, Ends ends, Value value);
-    Span SpanOf(const std::vector<Span>& spans, uint32_t proxy) const;
-    void Dispatch();
-    void Send(Collider2D* self, Collider2D* other, bool enter, int eventIndex);
+    static Collider2D* ColliderAt(const void* self, uint32_t proxy);
     // The live proxies whose boxes may meet `box` on the layers of `mask`, each once.
     void Candidates(const b2AABB& box, uint32_t mask);
     void Cast(const b2Shape& shape, Vector2 origin, float angle, Vector2 direction, float distance,
               uint32_t mask, std::vector<RaycastHit2D>& out);
     void Overlap(const b2Shape& shape, const b2Transform& xf, uint32_t mask, std::vector<Collider2D*>& out);
     void RefilterAll();
-
-    // Indices in use, walked in index order without touching the free ones.
-    class IndexSet {
-    public:
-        void Set(size_t i, bool on);
-        size_t count() const { return count_; }
-        template <class F>
-        void ForEach(F&& f) const {
-            for (size_t w = 0; w < words_.size(); ++w)
-                for (uint64_t b = words_[w]; b; b &= b - 1)
-                    f(static_cast<uint32_t>(w * 64 + static_cast<size_t>(__builtin_ctzll(b))));
-        }
-
-    private:
-        std::vector<uint64_t> words_;
-        size_t count_ = 0;
-    };
 
     World* world_;
     std::unique_ptr<b2World> world2d_;
@@ -206,28 +169,10 @@ private:
     std::vector<uint32_t> live_;  // scratch: the live proxies of a grid build
     IndexSet bodySlots_;  // slots with a Box2D body
     std::vector<uint32_t> fresh_;  // proxies made since the last grid build
-    std::vector<uint32_t> big_;    // proxies too large for the grid
-    struct CellBox {
-        int32_t x0, y0, x1, y1;  // cells covered (none when x1 < x0)
-        int layer;
-    };
-    std::vector<CellBox> cellBoxes_;  // scratch: the cells of each live proxy in a grid build
-    std::vector<GridEntry> grid_;     // the entries by layer, then by cell
-    size_t layerBegin_[LayerMask::kLayerCount + 1] = {};
-    std::vector<GridEntry> sortA_, sortB_;  // scratch of the grid's sort
-    std::vector<uint32_t> sortStart_;
-    uint32_t usedLayers_ = 0;  // layers with grid entries
-    // The first entry in [begin, end) of the grid whose key is at least key.
-    size_t FirstAtOrAfter(size_t begin, size_t end, uint64_t key) const;
-    std::vector<uint64_t> pairs_;     // touching pairs (lower proxy first), sorted; struck ones flagged
-    uint32_t pass_ = 0;  // pair passes made
-    std::vector<Span> pairSpan_, eventSpan_;   // per proxy at the last pass: its partners, its calls
-    std::vector<uint32_t> pairWith_, eventOf_;
-    std::vector<uint64_t> newPairs_, pairScratch_;  // scratch of a pair pass
-    void SortPairs();
+    BroadPhaseGrid grid_;
+    TriggerPairs triggers_{&Physics2D::ColliderAt, this};
     uint32_t query_ = 0;
     std::vector<uint32_t> candidates_;
-    std::vector<TriggerEvent> events_;
     uint32_t matrix_[LayerMask::kLayerCount];
 };
 
