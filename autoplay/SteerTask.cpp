@@ -103,18 +103,8 @@ private:
         if (RylBulletManager* bullets = RylBulletManager::StoredInstance()) {
             const auto& list = bullets->bulletList;
             const size_t n = list.size();
-            // Thousands of rounds scattered on the heap: fetch each one's life
-            // and component ahead of its turn, then (once it checks out) its
-            // object. The ship's own rounds are no threat: skipped unread.
-            constexpr size_t kLifeAhead = 8, kObjectAhead = 4;
+            // The ship's own rounds are no threat: skipped unread.
             for (size_t k = 0; k < n; ++k) {
-                if (k + kLifeAhead < n && !list[k + kLifeAhead].playerSide) {
-                    __builtin_prefetch(list[k + kLifeAhead].bullet.LifeRef().get());
-                    __builtin_prefetch(list[k + kLifeAhead].bullet.RawUnchecked());
-                }
-                if (k + kObjectAhead < n && !list[k + kObjectAhead].playerSide)
-                    if (const RylBullet* ahead = list[k + kObjectAhead].bullet.Get())
-                        __builtin_prefetch(&ahead->gameObject()->transform());
                 if (list[k].playerSide) continue;
                 const RylBullet* b = list[k].bullet.Get();
                 if (!b || !b->inFlight()) continue;

@@ -47,7 +47,7 @@ eng::GameObject* EnemyController::GetEnemy(const eng::GameObject* tmpl, eng::Vec
 void EnemyController::Remove(Bot* bot) {
     if (!bot) return;
     auto it = std::find_if(listEnemies.begin(), listEnemies.end(),
-                           [bot](const eng::Handle<Bot>& h) { return h.RawUnchecked() == bot; });
+                           [bot](const eng::Handle<Bot>& h) { return h.Refers(bot); });
     if (it == listEnemies.end()) return;
     listEnemies.erase(it);
     if (!bot->child) isAllEnemyDead = true;

@@ -32,7 +32,7 @@ void FlockingSystem::CheckEnemy() {
         for (const auto& h : reg->listEnemies)
             if (Bot* b = h.Get(); b && std::strcmp(b->KindName(), kind) == 0) botList.push_back(h);
     const Bot* self = GetComponent<Bot>();
-    std::erase_if(botList, [self](const eng::Handle<Bot>& h) { return h.RawUnchecked() == self; });
+    std::erase_if(botList, [self](const eng::Handle<Bot>& h) { return h.Refers(self); });
 }
 
 eng::Vector2 FlockingSystem::NewDirection(eng::Vector2 target) const {

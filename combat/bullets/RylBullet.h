@@ -8,6 +8,7 @@
 // the registry's clear). Each flight gets a new flight id, so the registry can
 // tell a slot whose object went back to the pool and came out again for
 // another flight from one still in flight.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -129,6 +130,7 @@ protected:
 
 private:
     friend class RylBulletManager;
+    friend struct RylBulletLayout;
     static void ReturnObject(eng::GameObject* g, bool pooled);
     void LeaveRegistry();
 
@@ -137,6 +139,19 @@ private:
     int registrySlot_ = -1;
     eng::Handle<RylBulletManager> registry_;
 };
+
+// What a flight step reads, from speed to the side flags, comes first after
+// the component's own and stays within one half line, in the lines the phase
+// walk fetches ahead (see eng::ComponentLayout).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+struct RylBulletLayout {
+    static_assert(offsetof(RylBullet, speed) == sizeof(eng::Component));
+    static_assert(offsetof(RylBullet, inFlight_) == offsetof(RylBullet, smoothlyDestroy) + 1);
+    static_assert(offsetof(RylBullet, playerSide_) == offsetof(RylBullet, inFlight_) + 1);
+    static_assert(offsetof(RylBullet, playerSide_) - offsetof(RylBullet, speed) < 32);
+};
+#pragma GCC diagnostic pop
 
 // Puts an effect back in its pool after its seconds (effects are pooled so
 // that hits allocate nothing). Effect templates carry one.

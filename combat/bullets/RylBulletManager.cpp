@@ -38,7 +38,7 @@ void RylBulletManager::Release(RylBullet* b) {
     int i = b->registrySlot_;
     if (clearing_ || i < 0 || i >= static_cast<int>(bulletList.size())) return;
     Slot& s = bulletList[i];
-    if (s.bullet.RawUnchecked() != b || s.flight != b->flightId()) return;
+    if (!s.bullet.Refers(b) || s.flight != b->flightId()) return;
     s.bullet = nullptr;
     s.flight = 0;
     free_.push(i);

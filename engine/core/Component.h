@@ -122,6 +122,7 @@ private:
     friend class World;
     friend class GameObject;
     friend class Timers;
+    friend struct ComponentLayout;
     friend void Destroy(Component* c);
 #if defined(__GNUC__) && !defined(__clang__)
     void EmptyPhase(uint8_t) {}
@@ -149,6 +150,21 @@ private:
     uint32_t phaseAt_[3] = {};  // its place in each list it is in (fixed, update, late)
     uint64_t startFrame_ = 0;
 };
+
+// The phase walk (World::RunPhase) fetches a component's start, the line of
+// its flags and the two lines 128 and 192 bytes in, where a kind's own first
+// fields sit: the flags stay packed right after the owner, and the base ends
+// before byte 128, so a field added here that breaks either fails to build.
+// (offsetof on a class with virtual functions: g++ and clang give the layout.)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+struct ComponentLayout {
+    static_assert(offsetof(Component, nextRead_) == offsetof(Component, owner_) + sizeof(void*));
+    static_assert(offsetof(Component, destroyed_) == offsetof(Component, nextRead_) + sizeof(void*));
+    static_assert(offsetof(Component, startQueued_) - offsetof(Component, owner_) < 32);
+    static_assert(sizeof(Component) <= 128);
+};
+#pragma GCC diagnostic pop
 
 // For a component that writes its own Clone (one not made through Behaviour):
 // its CopyFrom in one line, so pool takes copy it in place instead of

@@ -35,7 +35,7 @@ public:
     }
     void RemoveListeners(const Component* owner) {
         for (auto& l : listeners_)
-            if (l.bound && l.owner.RawUnchecked() == owner) l.removed = true;
+            if (l.bound && l.owner.Refers(owner)) l.removed = true;
         Compact();
     }
     void Clear() {

@@ -146,11 +146,19 @@ public:
         if (it != map.end()) Reset(dynamic_cast<T*>(it->second));
     }
 
-    T* RawUnchecked() const { return ptr_; }
-    const std::shared_ptr<Life>& LifeRef() const { return life_; }
+    // Whether it was made for `p`, alive or not: for finding a handle by the
+    // object it names, even while that object is being torn down.
+    bool Refers(const T* p) const { return ptr_ == p; }
+    // Set once, and its object gone since.
+    bool Lost() const { return ptr_ && !Get(); }
     uint32_t Generation() const { return gen_; }
 
 private:
+    template <class>
+    friend class Handle;
+    T* RawUnchecked() const { return ptr_; }
+    const std::shared_ptr<Life>& LifeRef() const { return life_; }
+
     T* ptr_ = nullptr;
     std::shared_ptr<Life> life_;
     uint32_t gen_ = 0;

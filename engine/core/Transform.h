@@ -2,6 +2,7 @@
 // Position, z rotation (degrees, counter-clockwise, 0 = up) and scale, local to
 // the parent; world values are derived through the parent chain on demand.
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -131,6 +132,7 @@ public:
 private:
     friend class GameObject;
     friend class World;
+    friend struct TransformLayout;
     WorldPose DeepWorld() const;  // two levels or more below a root
     float DeepRotation() const;
     // Takes a child out of the list, keeping the others' order. A child listed
@@ -152,5 +154,20 @@ private:
     mutable Vector2 up_;  // up() of upHeading_, while upKnown_
     mutable float upHeading_ = 0.0f;
 };
+
+// The pose, the heading flag and the links share the first line: the phase
+// walk fetches the pose and the parent link of the next owners, and every
+// world-space read takes the pose and parentT_ together. The public part is
+// split to put upKnown_ in the bytes left before the links.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+struct TransformLayout {
+    static_assert(offsetof(Transform, localPosition) == 0);
+    static_assert(offsetof(Transform, localScale) == offsetof(Transform, localRotation) + sizeof(float));
+    static_assert(offsetof(Transform, upKnown_) == offsetof(Transform, localScale) + sizeof(Vector3));
+    static_assert(offsetof(Transform, parentT_) == offsetof(Transform, owner_) + sizeof(void*));
+    static_assert(offsetof(Transform, parentT_) + sizeof(void*) <= 64);
+};
+#pragma GCC diagnostic pop
 
 }  // namespace eng

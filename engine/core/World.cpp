@@ -121,7 +121,9 @@ void World::RunPhase(PhaseList& phase) {
     for (size_t i = 0; i < n; ++i) {
         // The object's start (its vtable), the flags read here and the lines
         // after them, where a kind's own fields sit; then, once the start is
-        // in, the owner's transform, which most calls read first.
+        // in, the owner's transform, which most calls read first. The field
+        // orders these offsets rely on are held at build time by
+        // ComponentLayout and TransformLayout.
         if (i + kAhead < n)
             if (const Component* a = list[i + kAhead]) {
                 const char* at = reinterpret_cast<const char*>(a);

@@ -17,6 +17,7 @@
 // Position, rotation and scale tweens work on any object; alpha and colour
 // tweens act on the object's Panel, else its Widget, else a component that
 // implements TweenColorTarget.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -77,8 +78,21 @@ protected:
     virtual void Apply(float eased) = 0;
 
 private:
+    friend struct TweenerLayout;
     void Begin();
 };
+
+// A frame's fields, from duration to ignoreTimeScale, come first after the
+// component's own and stay within one half line, in the lines the phase walk
+// fetches ahead (see ComponentLayout).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+struct TweenerLayout {
+    static_assert(offsetof(Tweener, duration) == sizeof(Component));
+    static_assert(offsetof(Tweener, started_) < offsetof(Tweener, ignoreTimeScale));
+    static_assert(offsetof(Tweener, ignoreTimeScale) - offsetof(Tweener, duration) < 32);
+};
+#pragma GCC diagnostic pop
 
 template <class T>
 class TweenBehaviour : public Tweener {

@@ -108,8 +108,7 @@ const Ui::Kinds& Ui::KindsOf(GameObject* obj) const {
     Kinds& k = kinds_[obj];
     // A component freed and another made at its address leaves the signature
     // alone but empties the old handle.
-    auto lost = [](const auto& h) { return h.RawUnchecked() && !h; };
-    if (k.object == obj && k.signature == sig && !lost(k.widget) && !lost(k.panel) && !lost(k.scroll))
+    if (k.object == obj && k.signature == sig && !k.widget.Lost() && !k.panel.Lost() && !k.scroll.Lost())
         return k;
     k = Kinds{};
     k.object = obj;
