@@ -1,6 +1,8 @@
 #include "combat/GameController.h"
 
 #include "combat/ship/PlayerController.h"
+#include "combat/skills/SkillEffects.h"
+#include "combat/skills/SkillTable.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -67,6 +69,13 @@ void GameController::UpCritical(float criticalChanceBonus, float criticalDmgBonu
     criticalChance = baseCriticalChance;
     baseCriticalDamage += criticalDmgBonus;
     criticalDamage = baseCriticalDamage;
+}
+
+// Applies one row of the skill table to the run.
+void GameController::PowerUp(int id) {
+    const skills::SkillInfo* s = skills::FindSkill(id);
+    if (!s) return;
+    for (const skills::Effect& e : s->Effects()) ApplySkillEffect(*this, e);
 }
 
 void GameController::SizeUp() { StartCoroutine(SizeUpRoutine()); }

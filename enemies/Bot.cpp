@@ -8,7 +8,7 @@
 #include "combat/effects/BotOnMainShipDamage.h"
 #include "enemies/EnemyController.h"
 #include "enemies/HalfScreen.h"
-#include "enemies/RunLinks.h"
+#include "enemies/EnemyHooks.h"
 #include "enemies/WaveRules.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -115,7 +115,7 @@ void Bot::Update() {
         hitTime += eng::Time::deltaTime();
         if (hitTime >= 0.3f) {
             hitTime = 0.0f;
-            TakeDamageOnly(CallLink(RunLinks::Get().playerDamage) * PlayerData::ShipButtonSkillDamagePercent);
+            TakeDamageOnly(CallHook(EnemyHooks::Get().playerDamage) * PlayerData::ShipButtonSkillDamagePercent);
         }
     }
 }
@@ -124,18 +124,18 @@ void Bot::OnTriggerEnter2D(eng::Collider2D* other) {
     if (destroyed || !other || !other->gameObject()) return;
     const eng::GameObject& o = *other->gameObject();
     GameController* gc = gameController.Get();
-    RunLinks& run = RunLinks::Get();
+    EnemyHooks& run = EnemyHooks::Get();
     if (o.CompareTag("SkillRelativityField")) {
         if (gc && gc->relativityField && !special) moveSpeed = slowSpeed;
     } else if (o.CompareTag("Player")) {
-        if (!CallLink(run.allowCollision)) return;
-        const float base = CallLink(run.baseDamage);
+        if (!CallHook(run.allowCollision)) return;
+        const float base = CallHook(run.baseDamage);
         float d = base;
         if (gc && gc->thrusterHead) d *= 2.0f;
-        const float front = CallLink(run.frontLineUpCrashDmgPercent);
+        const float front = CallHook(run.frontLineUpCrashDmgPercent);
         if (front > 0) d += d * front;
         TakeDamageOnly(d);
-        CallLink(run.takeCrashDamage, base);
+        CallHook(run.takeCrashDamage, base);
     } else if (o.CompareTag("PlayerLaser")) {
         hitPlayerLaser = true;
     }
@@ -153,17 +153,17 @@ void Bot::OnTriggerExit2D(eng::Collider2D* other) {
 
 void Bot::TakeDamage(float dmg, bool isCritical) {
     if (destroyed) return;
-    playerDamage = dmg;
+    lastHitDamage = dmg;
     isReceivedDamage = true;
     // The element acts before the hit's loss (water reads whether it kills).
     if (BotOnMainShipDamage* element = botOnMainShipDamage.Get()) element->OnMainShipDamage();
     if (destroyed) return;
-    CallLink(RunLinks::Get().showDamage, dmg, transform().position(), isCritical);
+    CallHook(EnemyHooks::Get().showDamage, dmg, transform().position(), isCritical);
 }
 
 void Bot::TakeDamageOnly(float dmg) {
     if (destroyed) return;
-    CallLink(RunLinks::Get().showDamage, dmg, transform().position(), false);
+    CallHook(EnemyHooks::Get().showDamage, dmg, transform().position(), false);
     LoseHp(dmg);
 }
 
@@ -195,24 +195,24 @@ void Bot::DestroyIt() {
     if (boss)
         if (EnemyController* reg = enemyController.Get()) reg->DestroyBotChild();
     if (!child) Drops();
-    CallLink(RunLinks::Get().flashScreen);
+    CallHook(EnemyHooks::Get().flashScreen);
     // Leaves the registry (and signals it) on its way out.
     eng::Destroy(gameObject());
 }
 
 void Bot::Drops() {
-    RunLinks& run = RunLinks::Get();
+    EnemyHooks& run = EnemyHooks::Get();
     EnemyController* reg = enemyController.Get();
     const eng::Vector3 at = transform().position();
     if (!tutorial) {
         if (reg) reg->expCount += 1;
         exp += Masteries::GetMasteriesCoin(exp);
-        CallLink(run.dropStar, at, transform().rotation(), exp);
+        CallHook(run.dropStar, at, transform().rotation(), exp);
     }
     if (tutorial || GameData::NodeFromBot <= 9) SpawnPulse();
     GameController* gc = gameController.Get();
-    if (gc && gc->vamparism > 0) CallLink(run.vamparism, gc->vamparism);
-    if (gc && gc->warmonger) CallLink(run.warmonger);
+    if (gc && gc->vamparism > 0) CallHook(run.vamparism, gc->vamparism);
+    if (gc && gc->warmonger) CallHook(run.warmonger);
     if (gc && inSlow && gc->mainShipId == 4 && gc->mainShipRank >= 3) FrostBite();
     DailyQuestData::DestroyBotInOneRun += 1;
     DailyQuestData::TotalEnemyDestroyed += 1;
@@ -242,10 +242,10 @@ void Bot::FrostBite() {
     const float p = rank == 3 ? 0.5f : rank == 4 ? 1.0f : rank >= 5 ? 1.5f : 0.0f;
     const eng::Vector3 at = transform().position();
     SpawnEffect(frostBiteFxPrefab, at, 0.0f, 0.5f);
-    const float loss = CallLink(RunLinks::Get().baseDamage) * p;
+    const float loss = CallHook(EnemyHooks::Get().baseDamage) * p;
     for (Bot* b : BotsInCircle(at, 5.0f, botLayerMask)) {
         if (b == this) continue;
-        CallLink(RunLinks::Get().showDamage, loss, at, false);
+        CallHook(EnemyHooks::Get().showDamage, loss, at, false);
         b->LoseHp(loss);
     }
 }

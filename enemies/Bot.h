@@ -32,7 +32,7 @@ public:
     eng::Handle<eng::GameObject> player;  // the main ship
     float currentHp = 0.0f;
     float maxHp = 100.0f;  // scene; scaled by LoadStats
-    float playerDamage = 0.0f;
+    float lastHitDamage = 0.0f;  // the weapon hit being taken, for the element hook
     float moveSpeed = 0.0f;
     float basicMoveSpeed = 0.0f;  // scene
     float offset = 90.0f;

@@ -1,13 +1,13 @@
 #include "enemies/BotTutorial.h"
 
-#include "enemies/RunLinks.h"
+#include "enemies/EnemyHooks.h"
 #include "engine/core/GameObject.h"
 
 void BotTutorial::Start() {
     if (eng::GameObject* p = eng::FindWithTag("Player")) player = p;
 }
 
-void BotTutorial::TakeDamage(float dmg) { CallLink(RunLinks::Get().showDamage, dmg, transform().position(), false); }
+void BotTutorial::TakeDamage(float dmg) { CallHook(EnemyHooks::Get().showDamage, dmg, transform().position(), false); }
 
 void BotTutorial::Die() {
     const eng::Vector3 at = transform().position();

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "combat/GameController.h"
-#include "enemies/RunLinks.h"
+#include "enemies/EnemyHooks.h"
 #include "enemies/shots/EnemyBulletController.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -59,7 +59,7 @@ void Enemy::ExplodeAfterDie() {
     const eng::Vector3 at = transform().position();
     if (const eng::GameObject* t = explodeFxPrefab.Get())
         if (eng::GameObject* fx = eng::Instantiate(t, at, 0.0f)) eng::Destroy(fx, 1.0f);
-    const float loss = CallLink(RunLinks::Get().baseDamage) * 0.5f;
+    const float loss = CallHook(EnemyHooks::Get().baseDamage) * 0.5f;
     std::vector<Bot*> hit;
     for (eng::Collider2D* col : eng::Physics2D::OverlapCircleAll(zoneOrigin, explodeRadius, botLayerMask)) {
         if (!col->gameObject() || !col->gameObject()->CompareTag("Enemy")) continue;
@@ -70,7 +70,7 @@ void Enemy::ExplodeAfterDie() {
     // Each neighbour loses through the one loss step, so one the blast empties dies now.
     for (Bot* b : hit) {
         if (!b->IsAlive()) continue;
-        CallLink(RunLinks::Get().showDamage, loss, b->transform().position(), false);
+        CallHook(EnemyHooks::Get().showDamage, loss, b->transform().position(), false);
         b->LoseHp(loss);
     }
 }

@@ -7,7 +7,7 @@
 #include "enemies/EnemySpawner.h"
 #include "enemies/HalfScreen.h"
 #include "enemies/LoadWave.h"
-#include "enemies/RunLinks.h"
+#include "enemies/EnemyHooks.h"
 #include "enemies/WaveRules.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -74,7 +74,7 @@ void EnemyController::Check() {
         return;
     }
     const int w = waves::ClampWave(GameData::GameWave);
-    if (w % 10 == 0 && w != 40) CallLink(RunLinks::Get().specialGift);
+    if (w % 10 == 0 && w != 40) CallHook(EnemyHooks::Get().specialGift);
     EnemySpawner* spawner = enemySpawner.Get();
     if ((spawner && spawner->deploymentCost > 0) || w % 10 == 0) {
         if (spawner) spawner->nextNow = true;
@@ -88,7 +88,7 @@ void EnemyController::Check() {
     }
     endWave = true;
     // Counted only when the ship can tell whether it was hit.
-    const auto& hit = RunLinks::Get().shipReceivedDamage;
+    const auto& hit = EnemyHooks::Get().shipReceivedDamage;
     if (hit && !hit()) DailyQuestData::ClearWaveWithoutTakingDamage += 1;
 }
 
@@ -120,7 +120,7 @@ eng::Routine EnemyController::SuperNova(float time) {
     co_await eng::WaitForSeconds(time);
     if (GameController* gc = GameController::Instance.Get())
         if (CameraShake* shake = gc->cameraShake.Get()) shake->StartShake();
-    const float dmg = CallLink(RunLinks::Get().playerDamage) * PlayerData::ShipButtonSkillDamagePercent;
+    const float dmg = CallHook(EnemyHooks::Get().playerDamage) * PlayerData::ShipButtonSkillDamagePercent;
     std::vector<eng::Handle<Bot>> walk = listEnemies;
     for (auto& h : walk)
         if (Bot* b = h.Get()) b->TakeDamageOnly(dmg);

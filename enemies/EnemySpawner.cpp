@@ -8,7 +8,7 @@
 #include "enemies/EnemyController.h"
 #include "enemies/HalfScreen.h"
 #include "enemies/LoadWave.h"
-#include "enemies/RunLinks.h"
+#include "enemies/EnemyHooks.h"
 #include "enemies/groups/Enemy006Parent.h"
 #include "enemies/groups/Enemy021Parent.h"
 #include "engine/core/GameObject.h"
@@ -60,7 +60,7 @@ eng::Routine EnemySpawner::LoadFirstWave() {
 }
 
 eng::Routine EnemySpawner::CheckWaveCoroutine() {
-    while (CallLink(RunLinks::Get().completeGame)) co_await eng::NextFrame{};
+    while (CallHook(EnemyHooks::Get().completeGame)) co_await eng::NextFrame{};
     GameData::NodePreviousWave = GameData::Node.Get();
     // Nothing left over from the wave before (a boss or package wave leaves its
     // timer armed) may bring a formation before this wave's banner.
@@ -115,16 +115,16 @@ void EnemySpawner::Dispatch() {
                     tw->ResetToBeginning();
                     tw->PlayForward();
                 }
-            CallLink(RunLinks::Get().stopScanner);
+            CallHook(EnemyHooks::Get().stopScanner);
             // The package wave's budget is never spent.
             deploymentCost = 0.0f;
-            CallLink(RunLinks::Get().packageWaveStarted);
+            CallHook(EnemyHooks::Get().packageWaveStarted);
             break;
         }
         case waves::WaveKind::Boss: {
             if (GameData::BossDeadWave == w) {
                 GoOnAfterBoss(w);
-                CallLink(RunLinks::Get().allowScanRun);
+                CallHook(EnemyHooks::Get().allowScanRun);
                 break;
             }
             const WaveData* list = CurrentList();
@@ -136,12 +136,12 @@ void EnemySpawner::Dispatch() {
             }
             deploymentCost = 0.0f;
             StartCoroutine(SpawnBoss(bossId));
-            CallLink(RunLinks::Get().allowScanRun);
+            CallHook(EnemyHooks::Get().allowScanRun);
             break;
         }
         case waves::WaveKind::Formations:
             SpawnFromWave();
-            CallLink(RunLinks::Get().allowScanRun);
+            CallHook(EnemyHooks::Get().allowScanRun);
             break;
     }
 }
@@ -152,9 +152,9 @@ void EnemySpawner::GoOnAfterBoss(int w) {
     deploymentCost = 0.0f;
     ReportWaveEnd();
     if (w == 40) {
-        CallLink(RunLinks::Get().levelComplete);
+        CallHook(EnemyHooks::Get().levelComplete);
     } else if (GameData::GiftTakenWave != w) {
-        CallLink(RunLinks::Get().specialGift);
+        CallHook(EnemyHooks::Get().specialGift);
     } else {
         if (LoadWave* lw = LoadWave::Instance.Get()) lw->SpawnLoad({0, 0, 0});
         if (EnemyController* reg = enemyController.Get()) reg->endWave = true;

@@ -5,7 +5,7 @@
 #include "combat/GameController.h"
 #include "enemies/EnemyController.h"
 #include "enemies/EnemySpawner.h"
-#include "enemies/RunLinks.h"
+#include "enemies/EnemyHooks.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -60,7 +60,7 @@ eng::Routine LoadWave::FadeOut(float time, std::function<void()> done) {
     SetFade(1.0f);
     if (done) done();
     if (eng::GameObject* portal = loadWave.Get()) eng::Destroy(portal);
-    CallLink(RunLinks::Get().changeWave);
+    CallHook(EnemyHooks::Get().changeWave);
 }
 
 eng::Routine LoadWave::FadeIn(float time, std::function<void()> done) {
@@ -75,7 +75,7 @@ eng::Routine LoadWave::FadeIn(float time, std::function<void()> done) {
         reg->endWave = false;
         if (EnemySpawner* spawner = reg->enemySpawner.Get()) spawner->CheckWave();
     }
-    CallLink(RunLinks::Get().allowMoveControl);
+    CallHook(EnemyHooks::Get().allowMoveControl);
     if (done) done();
 }
 
@@ -101,7 +101,7 @@ void BlackHole::OnTriggerEnter2D(eng::Collider2D* other) {
     if (mine && !mine->enabled()) return;
     if (mine) mine->SetEnabled(false);
     if (tutorial) {
-        CallLink(RunLinks::Get().stopShipControls);
+        CallHook(EnemyHooks::Get().stopShipControls);
         GameData::TutorialPlay = 0;
         if (Loading* loading = Loading::Instance()) loading->LoadScene("GamePlay");
         eng::Destroy(gameObject(), 1.0f);
@@ -109,9 +109,9 @@ void BlackHole::OnTriggerEnter2D(eng::Collider2D* other) {
         return;
     }
     if (LoadWave* lw = LoadWave::Instance.Get()) lw->FadeInOut(false);
-    CallLink(RunLinks::Get().stopShipControls);
+    CallHook(EnemyHooks::Get().stopShipControls);
     if (GameController* gc = GameController::Instance.Get()) gc->specialGiftRewarded = false;
-    CallLink(RunLinks::Get().stopScanner);
+    CallHook(EnemyHooks::Get().stopScanner);
 }
 
 void WaveController::Show() {

@@ -1,8 +1,17 @@
 #include "combat/controls/MoveButton.h"
 
+#include "combat/GameController.h"
 #include "combat/controls/PlayerMovement.h"
+#include "combat/controls/TestJoy.h"
+#include "combat/pulse/DotScanRun.h"
+#include "combat/ship/PlayerController.h"
+#include "combat/shots/PlayerBaseShot.h"
+#include "combat/shots/PlayerBulletController.h"
+#include "enemies/EnemyController.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/NumberFormat.h"
+#include "foundation/core/RylUtil.h"
 #include "foundation/save/PlayerData.h"
 #include "foundation/sound/Sound.h"
 
@@ -90,4 +99,62 @@ void MoveButton::SelectSkill(int id) {
     if (id < 0 || id > 7) return;
     ++fired_;
     FireSkill(id);
+}
+
+// ---- where it reaches the rest of the run
+
+bool MoveButton::ControlsOpen() { return TestJoy::ControlsOpen(); }
+
+void MoveButton::UpdateFiringFortress() {
+    if (GameController* g = GameController::Instance.Get(); g && g->allowFiringFortress) g->firingFortress = !pointerDown;
+}
+
+void MoveButton::FireSkill(int id) {
+    PlayerMovement* move = PlayerMovement::Instance.Get();
+    GameController* g = GameController::Instance.Get();
+    PlayerController* ship = PlayerController::Instance.Get();
+    switch (id) {
+        case 0:
+        case 1:
+            if (move) move->allowDash = true;
+            Sound::PlaySound(Sound::SoundData::Dash);
+            break;
+        case 2:
+            if (g && g->superNovaPrefab && ship) {
+                eng::GameObject* fx =
+                    eng::Instantiate(g->superNovaPrefab.Get(), ship->transform().position(), 0);
+                fx->SetActive(true);
+                eng::Destroy(fx, 2.1f);
+            }
+            if (EnemyController* enemies = EnemyController::Find()) enemies->StartCoroutine(enemies->SuperNova(1));
+            Sound::PlaySound(Sound::SoundData::SuperNova);
+            break;
+        case 3:
+            if (ship && ship->bulletController)
+                if (PlayerBaseShot* laser = ship->bulletController->ShotAt(PlayerBulletController::kLaserSlot))
+                    laser->Shot();
+            if (g && g->dotScanRun) g->dotScanRun->PlayerShootingLaser();
+            Sound::PlaySound(Sound::SoundData::LazerCanon);
+            break;
+        case 4:
+            if (ship) ship->Reflector();
+            Sound::PlaySound(Sound::SoundData::Reflector);
+            break;
+        case 5:
+            if (ship) ship->Vortex();
+            Sound::PlaySound(Sound::SoundData::Vortex);
+            break;
+        case 6:
+            if (g && g->thunderDischargePrefab) {
+                const eng::Vector2 at = RylUtil::GetSpawnPosition();
+                eng::GameObject* fx = eng::Instantiate(g->thunderDischargePrefab.Get(), {at.x, at.y, 0}, 0);
+                fx->SetActive(true);
+            }
+            break;
+        case 7:
+            if (g) g->SizeUp();
+            break;
+        default:
+            break;
+    }
 }

@@ -1,9 +1,12 @@
 #include "combat/controls/PlayerMovement.h"
 
+#include "combat/GameController.h"
 #include "combat/controls/JoystickModel.h"
 #include "combat/controls/MoveButton.h"
 #include "combat/controls/TestJoy.h"
 #include "combat/life/Unit.h"
+#include "combat/ship/PlayerController.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "foundation/save/Masteries.h"
@@ -108,4 +111,33 @@ MoveButton* PlayerMovement::ActiveSkillButton() const {
 void PlayerMovement::ReleaseControls() {
     if (TestJoy* j = ActiveJoystick()) j->PointerUp();
     if (MoveButton* m = ActiveSkillButton()) m->PointerUp();
+}
+
+// ---- where it reaches the rest of the run
+
+void PlayerMovement::TakeShip() {
+    if (GameController* g = GameController::Instance.Get(); g && g->player) player = g->player;
+    if (!player) player = eng::FindWithTag(GameController::PlayerTag);
+    if (player && !body) body = player->GetComponent<eng::Rigidbody2D>();
+}
+
+int PlayerMovement::RunShipId() const {
+    const GameController* g = GameController::Instance.Get();
+    return g ? g->mainShipId : mainShipId;
+}
+
+bool PlayerMovement::RunPaused() const {
+    const GameController* g = GameController::Instance.Get();
+    return g && g->isPausing;
+}
+
+void PlayerMovement::ActiveDashFx() {
+    if (PlayerController* p = PlayerController::Instance.Get()) p->ActiveDash();
+}
+
+void PlayerMovement::SpeedDamage(bool up) {
+    PlayerController* p = PlayerController::Instance.Get();
+    if (!p) return;
+    p->playerDamage = ::SpeedDamage(p->playerDamage, p->baseDamage, p->maxDamage(), moveSpeed, basicMoveSpeed,
+                                    eng::Time::deltaTime(), up);
 }

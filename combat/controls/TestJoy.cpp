@@ -1,5 +1,7 @@
 #include "combat/controls/TestJoy.h"
 
+#include "combat/ship/PlayerController.h"
+#include "combat/ui/GameUIController.h"
 #include "engine/core/World.h"
 #include "engine/ui/UiScreen.h"
 
@@ -77,4 +79,15 @@ void TestJoy::Update() {
             OnTutorialEvent.Invoke();
         }
     }
+}
+
+// ---- where it reaches the rest of the run
+
+bool TestJoy::ControlsOpen() {
+    const GameUIController* ui = GameUIController::Instance.Get();
+    return ui && ui->allowMoveControl;
+}
+
+void TestJoy::SetAutoAim(bool on) {
+    if (PlayerController* p = PlayerController::Instance.Get()) p->autoFindTarget = on;
 }

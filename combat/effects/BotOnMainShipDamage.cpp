@@ -77,7 +77,7 @@ void BotOnMainShipDamage::OnMainShipDamage() {
 void BotOnMainShipDamage::CheckWater() {
     const Bot* b = bot.Get();
     // Only the hit that kills.
-    if (b->playerDamage < b->currentHp) return;
+    if (b->lastHitDamage < b->currentHp) return;
     revitalizeChance = element::RevitalizeChance(mainShipRank);
     if (!element::Passes(drawChance(), revitalizeChance)) return;
     Unit* u = Unit::Instance.Get();

@@ -49,7 +49,7 @@ public:
     void Start() override;
     void Update() override;
 
-    // The hook of a weapon hit; Bot has stored the hit's damage in playerDamage.
+    // The hook of a weapon hit; Bot has stored the hit's damage in lastHitDamage.
     void OnMainShipDamage();
     // Starts (or restarts) corroding this unit; an infection calls it too.
     void PrepareCorrosive();

@@ -7,7 +7,7 @@
 #include "combat/GameController.h"
 #include "enemies/EnemyController.h"
 #include "enemies/EnemySpawner.h"
-#include "enemies/RunLinks.h"
+#include "enemies/EnemyHooks.h"
 #include "enemies/boss/BossHp.h"
 #include "enemies/boss/BulletBossController.h"
 #include "engine/core/GameObject.h"
@@ -103,7 +103,7 @@ void Boss::BossDeath() {
     GameData::BossDeadWave = currentWave;
     DestroyIt();
     // After the death's own effects, so the result panel is the last thing shown.
-    if (chapterEnd) CallLink(RunLinks::Get().levelComplete);
+    if (chapterEnd) CallHook(EnemyHooks::Get().levelComplete);
 }
 
 void Boss::DestroyIt() {

@@ -12,7 +12,7 @@
 #include "enemies/EnemyController.h"
 #include "enemies/EnemySpawner.h"
 #include "enemies/LoadWave.h"
-#include "enemies/RunLinks.h"
+#include "enemies/EnemyHooks.h"
 #include "enemies/RunStats.h"
 #include "enemies/SpawnPointPosition.h"
 #include "enemies/WaveStandIns.h"
@@ -74,7 +74,7 @@ struct SpawnPointPositionSpot {
 };
 
 // The ship, the run screen and the scanner as the enemies reach them.
-void LinkRun(RunLinks& l) {
+void LinkRun(EnemyHooks& l) {
     l.baseDamage = [] { return PlayerController::Instance ? PlayerController::Instance->baseDamage : 0.0f; };
     l.playerDamage = [] { return PlayerController::Instance ? PlayerController::Instance->playerDamage : 0.0f; };
     l.allowCollision = [] { return PlayerController::Instance && PlayerController::Instance->allowCollision; };
@@ -190,7 +190,7 @@ void AddEnemies(GamePlayBuild& b) {
 
     // Until the gift and package panels and the experience bar are in the
     // scene, their outcomes come at once.
-    RunLinks& links = RunLinks::Get();
+    EnemyHooks& links = EnemyHooks::Get();
     links.specialGift = [] { standins::TakeSpecialGift(); };
     links.packageWaveStarted = [] { standins::TakePackage(); };
     hub->AddComponent<WaveAdvanceStandIn>();

@@ -4,7 +4,7 @@
 
 #include "art/Palette.h"
 #include "combat/reward/RewardPanels.h"
-#include "enemies/RunLinks.h"
+#include "enemies/EnemyHooks.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -150,7 +150,7 @@ void AddRewardPanels(GamePlayBuild& b) {
     BuildGiftPanel(root, gift);
     BuildPackagePanel(root, package);
     // The real panels take over from the enemies' stand-ins.
-    RunLinks& links = RunLinks::Get();
+    EnemyHooks& links = EnemyHooks::Get();
     links.specialGift = [] {
         if (SpecialGiftController* c = SpecialGiftController::Instance.Get()) c->Show();
     };

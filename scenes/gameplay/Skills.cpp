@@ -18,7 +18,7 @@
 #include "combat/skills/SkillTable.h"
 #include "combat/skills/YourSkillSlot.h"
 #include "combat/ui/GameUIController.h"
-#include "enemies/RunLinks.h"
+#include "enemies/EnemyHooks.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
@@ -367,7 +367,7 @@ void AddExperienceAndSkills(GamePlayBuild& b) {
     BuildShowDamage(b, ui);
     BuildContinueOffer(b, ui);
 
-    RunLinks& links = RunLinks::Get();
+    EnemyHooks& links = EnemyHooks::Get();
     links.dropStar = [](eng::Vector3 at, float rotation, float exp) { StarExp::Drop(at, rotation, exp); };
     links.showDamage = [](float dmg, eng::Vector3 at, bool isCritical) {
         if (ShowDamage* show = ShowDamage::Instance.Get())

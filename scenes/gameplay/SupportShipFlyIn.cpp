@@ -6,7 +6,7 @@
 #include "combat/GameController.h"
 #include "combat/effects/AngleShip.h"
 #include "combat/reward/RewardPanels.h"
-#include "enemies/RunLinks.h"
+#include "enemies/EnemyHooks.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
@@ -63,7 +63,7 @@ void AddSupportShipFlyIn(GamePlayBuild& b) {
     b.game->angleShipTweenPosition = flight;
 
     // The panel now waits for the ship to reach the carrier.
-    RunLinks::Get().packageWaveStarted = [] { eng::Log::Debug("package: the support ship flies in"); };
+    EnemyHooks::Get().packageWaveStarted = [] { eng::Log::Debug("package: the support ship flies in"); };
 }
 
 }  // namespace scenes

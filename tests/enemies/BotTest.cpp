@@ -44,7 +44,7 @@ struct Recorder {
     int stars = 0;
     std::vector<std::pair<float, bool>> numbers;
     void Attach() {
-        RunLinks& l = RunLinks::Get();
+        EnemyHooks& l = EnemyHooks::Get();
         l.dropStar = [this](eng::Vector3, float, float) { ++stars; };
         l.showDamage = [this](float d, eng::Vector3, bool crit) { numbers.push_back({d, crit}); };
         l.baseDamage = [] { return 100.0f; };
@@ -100,7 +100,7 @@ TEST_F(BotTest, DamageFreezeAndSlow) {
     ASSERT_EQ(rec.numbers.size(), 2u);
     EXPECT_TRUE(rec.numbers[0].second);   // the weapon hit was critical
     EXPECT_FALSE(rec.numbers[1].second);  // plain loss
-    EXPECT_FLOAT_EQ(b->playerDamage, 30);
+    EXPECT_FLOAT_EQ(b->lastHitDamage, 30);
 
     // Slowed, then frozen: after the 1 s freeze it is back at its normal speed.
     b->IceSlowCoroutine(3.0f);
@@ -175,8 +175,8 @@ TEST_F(BotTest, EveryLossPathRunsTheBossDeathOnce) {
 TEST_F(BotTest, ContactHurtsBothSides) {
     Build();
     float shipLoss = 0;
-    RunLinks::Get().allowCollision = [] { return true; };
-    RunLinks::Get().takeCrashDamage = [&](float d) { shipLoss += d; };
+    EnemyHooks::Get().allowCollision = [] { return true; };
+    EnemyHooks::Get().takeCrashDamage = [&](float d) { shipLoss += d; };
     run.game->thrusterHead = true;
     Bot* b = Spawn({0, 3, 0});
     b->maxHp = 1000;
@@ -192,7 +192,7 @@ TEST_F(BotTest, ContactHurtsBothSides) {
 TEST_F(BotTest, TheLastBossCompletesTheChapter) {
     Build(3, 40);
     int completed = 0;
-    RunLinks::Get().levelComplete = [&] { ++completed; };
+    EnemyHooks::Get().levelComplete = [&] { ++completed; };
     Bot* boss = Spawn({0, 0, 0}, true);
     run.hw.Step(2);
     boss->TakeDamage(boss->currentHp * 2, false);

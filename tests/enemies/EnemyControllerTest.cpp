@@ -85,7 +85,7 @@ TEST(EnemyController, NoDamageQuestCountsOnlyWhileTheShipIsUnhurt) {
     RunScene run;
     run.Build(false, 0, 2);
     bool hurt = false;
-    RunLinks::Get().shipReceivedDamage = [&] { return hurt; };
+    EnemyHooks::Get().shipReceivedDamage = [&] { return hurt; };
     eng::GameObject* t = Template();
     const int before = DailyQuestData::ClearWaveWithoutTakingDamage;
     for (int round = 0; round < 2; ++round) {

@@ -9,7 +9,7 @@
 #include "enemies/Bot.h"
 #include "enemies/EnemyController.h"
 #include "enemies/EnemySpawner.h"
-#include "enemies/RunLinks.h"
+#include "enemies/EnemyHooks.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
@@ -32,7 +32,7 @@ struct RunScene {
     scenes::GamePlayBuild build;
 
     ~RunScene() {
-        RunLinks::Reset();
+        EnemyHooks::Reset();
         test::ResetRunInstances();
     }
 
@@ -60,7 +60,7 @@ struct RunScene {
             if (withSection) {
                 scenes::AddEnemies(build);
             } else {
-                RunLinks::Reset();
+                EnemyHooks::Reset();
                 eng::GameObject* reg = eng::NewObject("EnemyController");
                 registry = reg->AddComponent<EnemyController>();
                 spawner = reg->AddComponent<EnemySpawner>();

@@ -10,7 +10,7 @@
 #include "combat/drones/SupportShipController.h"
 #include "combat/drones/SupportShipShot.h"
 #include "combat/ship/PlayerController.h"
-#include "enemies/RunLinks.h"
+#include "enemies/EnemyHooks.h"
 #include "enemies/kinds/EnemyKinds.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -42,7 +42,7 @@ protected:
         GameController::Instance = nullptr;
         PlayerController::Instance = nullptr;
         SupportShipController::Instance = nullptr;
-        RunLinks::Reset();
+        EnemyHooks::Reset();
     }
     static void Save(const Side& s, Saved<int>& key) {
         key = s.id;

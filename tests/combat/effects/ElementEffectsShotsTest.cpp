@@ -10,7 +10,7 @@
 #include "combat/effects/BotOnMainShipDamage.h"
 #include "enemies/Bot.h"
 #include "enemies/EnemyController.h"
-#include "enemies/RunLinks.h"
+#include "enemies/EnemyHooks.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -69,7 +69,7 @@ TEST(ElementShots, DISABLED_EachElement) {
         hw.Step(element == 2 ? 6 : 40);
         EXPECT_TRUE(renderer.SaveScreenshot(out + "/element_" + names[element] + ".png"));
         BotOnMainShipDamage::drawChance = &eng::Random::Value;
-        RunLinks::Reset();
+        EnemyHooks::Reset();
         GameController::Instance = nullptr;
     }
 }

@@ -67,7 +67,7 @@ protected:
         run.Build(false, 0, wave);
         run.game->mainShipId = element;
         run.game->mainShipRank = rank;
-        RunLinks::Get().dropStar = [this](eng::Vector3, float, float exp) { stars.push_back(exp); };
+        EnemyHooks::Get().dropStar = [this](eng::Vector3, float, float exp) { stars.push_back(exp); };
         BotOnMainShipDamage::drawChance = &Certain;
     }
     void TearDown() override { BotOnMainShipDamage::drawChance = &eng::Random::Value; }
@@ -212,7 +212,7 @@ TEST(ElementBoss, ABossKilledByEachTickRunsTheBossDeathOnce) {
         enemytest::RunScene scene;
         scene.Build(false, 0, 40);
         int completed = 0;
-        RunLinks::Get().levelComplete = [&] { ++completed; };
+        EnemyHooks::Get().levelComplete = [&] { ++completed; };
         scene.game->mainShipId = tick == Burn ? 1 : tick == Corrosion ? 3 : 2;
         scene.game->mainShipRank = 5;
         FixedDraw draw(tick == Chain ? &Never : &Certain);

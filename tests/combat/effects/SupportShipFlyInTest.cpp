@@ -5,7 +5,7 @@
 #include "combat/GameController.h"
 #include "combat/reward/RewardPanels.h"
 #include "combat/ship/PlayerController.h"
-#include "enemies/RunLinks.h"
+#include "enemies/EnemyHooks.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Tween.h"
 #include "foundation/save/GameData.h"
@@ -40,7 +40,7 @@ TEST(SupportShipFlyIn, ThePanelOpensWhenTheShipReachesTheCarrierNotAtTheWavesSta
     carrier->SetActive(true);
     flight->ResetToBeginning();
     flight->PlayForward();
-    CallLink(RunLinks::Get().packageWaveStarted);
+    CallHook(EnemyHooks::Get().packageWaveStarted);
     launch.hw.StepSeconds(3.0);
     EXPECT_FALSE(pack->isOpen());
     EXPECT_NEAR(carrier->transform().position().y, flight->to.y, 0.01f);

@@ -31,8 +31,8 @@ struct BossRun {
         bar->fillHp = eng::NewObject("Fill", root)->AddComponent<eng::UiSprite>("white", eng::Vector2{100, 10});
         root->SetActive(false);
         run.game->bossHp = bar;
-        RunLinks::Get().levelComplete = [this] { ++completed; };
-        RunLinks::Get().specialGift = [this] { ++gifts; };
+        EnemyHooks::Get().levelComplete = [this] { ++completed; };
+        EnemyHooks::Get().specialGift = [this] { ++gifts; };
     }
     Boss* Spawn() {
         eng::GameObject* t = eng::NewTemplate("Boss01");

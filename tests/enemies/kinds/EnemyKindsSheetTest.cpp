@@ -10,7 +10,7 @@
 #include "combat/GameController.h"
 #include "enemies/Bot.h"
 #include "enemies/EnemyController.h"
-#include "enemies/RunLinks.h"
+#include "enemies/EnemyHooks.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -73,7 +73,7 @@ TEST(EnemyKindsSheet, DISABLED_EveryKind) {
     }
     hw.Step(20);
     EXPECT_TRUE(renderer.SaveScreenshot(out + "/enemy_kinds.png"));
-    RunLinks::Reset();
+    EnemyHooks::Reset();
     GameController::Instance = nullptr;
 }
 

@@ -47,7 +47,7 @@ struct KindScene {
 
     KindScene() {
         run.Build(false);
-        RunLinks::Get().dropStar = [this](eng::Vector3, float, float) { ++stars; };
+        EnemyHooks::Get().dropStar = [this](eng::Vector3, float, float) { ++stars; };
         run.hw.Step();
     }
     template <class K>

@@ -1,8 +1,8 @@
 #pragma once
-// What the enemies need from run types that live with the ship, the run screen,
+// The calls the enemies make out to run types that live with the ship, the run screen,
 // the experience bar and the panels. Each is one call site, set by the run
 // scene's sections; unset ones do nothing (a bare test scene, or a part not
-// built yet). The links outlive scenes: they reach the run's objects through
+// built yet). The hooks outlive scenes: they reach the run's objects through
 // their Instance handles, never through pointers they captured.
 #include <functional>
 
@@ -12,7 +12,7 @@ namespace eng {
 class GameObject;
 }
 
-struct RunLinks {
+struct EnemyHooks {
     // ---- the ship (PlayerController, Unit)
     std::function<float()> baseDamage;            // the ship's base damage
     std::function<float()> playerDamage;          // the ship's current weapon damage
@@ -43,13 +43,13 @@ struct RunLinks {
     // An experience star carrying exp; the registry's expCount was raised for it.
     std::function<void(eng::Vector3 at, float rotation, float exp)> dropStar;
 
-    static RunLinks& Get();
+    static EnemyHooks& Get();
     static void Reset();  // back to all unset (tests, scene changes)
 };
 
-// Calls a link when it is set; a default value otherwise.
+// Calls a hook when it is set; a default value otherwise.
 template <class F, class... A>
-auto CallLink(const std::function<F>& fn, A&&... args) {
+auto CallHook(const std::function<F>& fn, A&&... args) {
     using R = typename std::function<F>::result_type;
     if constexpr (std::is_void_v<R>) {
         if (fn) fn(std::forward<A>(args)...);

@@ -1,9 +1,6 @@
-// GameController::PowerUp: applies one row of the skill table to the run.
-// The rows are data (combat/skills/SkillTable.cpp); this file only knows
-// which field or call each target names. A missing ship part (a scene
-// without the scanner, say) skips that call and keeps the modifiers.
-#include "combat/GameController.h"
+#include "combat/skills/SkillEffects.h"
 
+#include "combat/GameController.h"
 #include "combat/controls/PlayerAbilities.h"
 #include "combat/controls/PlayerMovement.h"
 #include "combat/life/Unit.h"
@@ -117,24 +114,20 @@ void Call(GameController& g, const Effect& e) {
 
 }  // namespace
 
-void GameController::PowerUp(int id) {
-    const skills::SkillInfo* s = skills::FindSkill(id);
-    if (!s) return;
-    for (const Effect& e : s->Effects()) {
-        switch (e.op) {
-            case Op::Add:
-                if (float* f = FloatField(*this, e.target)) *f += e.amount;
-                if (int* i = IntField(*this, e.target)) *i += static_cast<int>(e.amount);
-                break;
-            case Op::Set:
-                if (float* f = FloatField(*this, e.target)) *f = e.amount;
-                break;
-            case Op::On:
-                if (bool* b = Flag(*this, e.target)) *b = true;
-                break;
-            case Op::Call:
-                Call(*this, e);
-                break;
-        }
+void ApplySkillEffect(GameController& g, const skills::Effect& e) {
+    switch (e.op) {
+        case Op::Add:
+            if (float* f = FloatField(g, e.target)) *f += e.amount;
+            if (int* i = IntField(g, e.target)) *i += static_cast<int>(e.amount);
+            break;
+        case Op::Set:
+            if (float* f = FloatField(g, e.target)) *f = e.amount;
+            break;
+        case Op::On:
+            if (bool* b = Flag(g, e.target)) *b = true;
+            break;
+        case Op::Call:
+            Call(g, e);
+            break;
     }
 }

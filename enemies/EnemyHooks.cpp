@@ -1,0 +1,8 @@
+#include "enemies/EnemyHooks.h"
+
+namespace {
+EnemyHooks hooks;
+}
+
+EnemyHooks& EnemyHooks::Get() { return hooks; }
+void EnemyHooks::Reset() { hooks = EnemyHooks{}; }

@@ -1,8 +1,0 @@
-#include "enemies/RunLinks.h"
-
-namespace {
-RunLinks links;
-}
-
-RunLinks& RunLinks::Get() { return links; }
-void RunLinks::Reset() { links = RunLinks{}; }
