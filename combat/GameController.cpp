@@ -12,6 +12,8 @@
 #include "foundation/save/MainShipData.h"
 #include "foundation/save/PlayerData.h"
 
+RunState* RunState::Current() { return GameController::Instance.Get(); }
+
 void GameController::Awake() {
     if (!Instance) Instance = this;
     // A normal run starts paused until its skill pick and pulse table are done;

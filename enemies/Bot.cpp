@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "combat/GameController.h"
+#include "run/RunState.h"
 #include "combat/effects/BotOnMainShipDamage.h"
 #include "enemies/EnemyController.h"
 #include "enemies/HalfScreen.h"
@@ -54,7 +54,6 @@ void SpawnEffect(const eng::Handle<eng::GameObject>& tmpl, eng::Vector3 at, floa
 }  // namespace
 
 void Bot::OnEnable() {
-    gameController = GameController::Instance.Get();
     enemyController = EnemyController::Find();
     if (eng::GameObject* p = eng::FindWithTag("Player")) player = p;
 }
@@ -63,7 +62,7 @@ void Bot::Start() {
     eng::Vector2 half = enemies::HalfScreen();
     halfWidth = half.x;
     halfHeight = half.y;
-    if (GameController* gc = gameController.Get())
+    if (RunState* gc = RunState::Current())
         if (eng::GameObject* p = gc->player.Get()) player = p;
     slowSpeed = basicMoveSpeed * 0.5f;
     if (moveSpeed == 0.0f) moveSpeed = basicMoveSpeed;
@@ -123,7 +122,7 @@ void Bot::Update() {
 void Bot::OnTriggerEnter2D(eng::Collider2D* other) {
     if (destroyed || !other || !other->gameObject()) return;
     const eng::GameObject& o = *other->gameObject();
-    GameController* gc = gameController.Get();
+    RunState* gc = RunState::Current();
     EnemyHooks& run = EnemyHooks::Get();
     if (o.CompareTag("SkillRelativityField")) {
         if (gc && gc->relativityField && !special) moveSpeed = slowSpeed;
@@ -210,7 +209,7 @@ void Bot::Drops() {
         CallHook(run.dropStar, at, transform().rotation(), exp);
     }
     if (tutorial || GameData::NodeFromBot <= 9) SpawnPulse();
-    GameController* gc = gameController.Get();
+    RunState* gc = RunState::Current();
     if (gc && gc->vamparism > 0) CallHook(run.vamparism, gc->vamparism);
     if (gc && gc->warmonger) CallHook(run.warmonger);
     if (gc && inSlow && gc->mainShipId == 4 && gc->mainShipRank >= 3) FrostBite();
@@ -220,7 +219,7 @@ void Bot::Drops() {
 }
 
 void Bot::SpawnPulse() {
-    GameController* gc = gameController.Get();
+    RunState* gc = RunState::Current();
     if (tutorial) {
         if (!allowSpawnPulse) return;
     } else {
@@ -237,7 +236,7 @@ void Bot::SpawnPulse() {
 }
 
 void Bot::FrostBite() {
-    GameController* gc = gameController.Get();
+    RunState* gc = RunState::Current();
     const int rank = gc ? gc->mainShipRank : 0;
     const float p = rank == 3 ? 0.5f : rank == 4 ? 1.0f : rank >= 5 ? 1.5f : 0.0f;
     const eng::Vector3 at = transform().position();
@@ -280,7 +279,7 @@ bool Bot::IsObjVisibleByMainCam(const eng::GameObject* obj) { return enemies::In
 eng::Rigidbody2D* Bot::botRb() const { return GetComponent<eng::Rigidbody2D>(); }
 
 bool Bot::Halted() const {
-    const GameController* gc = gameController.Get();
+    const RunState* gc = RunState::Current();
     return isFreezing || (gc && gc->isPausing);
 }
 

@@ -20,13 +20,11 @@ class Rigidbody2D;
 class Transform;
 }  // namespace eng
 class EnemyController;
-class GameController;
 class BotOnMainShipDamage;
 
 class Bot : public eng::Component {
 public:
     bool tutorial = false;  // scene
-    eng::Handle<GameController> gameController;
     eng::Handle<EnemyController> enemyController;
     eng::Handle<BotOnMainShipDamage> botOnMainShipDamage;
     eng::Handle<eng::GameObject> player;  // the main ship

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "combat/GameController.h"
+#include "run/RunState.h"
 #include "enemies/EnemyHooks.h"
 #include "enemies/shots/EnemyBulletController.h"
 #include "engine/core/Random.h"
@@ -34,7 +34,7 @@ void Enemy::Update() {
 void Enemy::ShootWhenDue() {
     EnemyBulletController* guns = enemyBulletController.Get();
     if (!guns || !isVisible || isFreezing || !(timeToNextTurn > 0)) return;
-    if (GameController* gc = gameController.Get(); gc && gc->isPausing) return;
+    if (RunState* gc = RunState::Current(); gc && gc->isPausing) return;
     shotClock_ += eng::Time::deltaTime();
     if (shotClock_ < timeToNextTurn) return;
     // The next volley comes timeToNextTurn to timeToNextTurn + maxTime later.
@@ -52,7 +52,7 @@ void Enemy::DestroyIt() {
     const bool first = !destroyed;
     Bot::DestroyIt();
     if (!first) return;
-    if (GameController* gc = gameController.Get(); gc && gc->enemyExplodeAfterDie) ExplodeAfterDie();
+    if (RunState* gc = RunState::Current(); gc && gc->enemyExplodeAfterDie) ExplodeAfterDie();
 }
 
 void Enemy::ExplodeAfterDie() {

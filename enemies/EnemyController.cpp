@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "combat/GameController.h"
+#include "run/RunState.h"
 #include "enemies/Bot.h"
 #include "enemies/EnemySpawner.h"
 #include "enemies/HalfScreen.h"
@@ -93,7 +93,7 @@ void EnemyController::Check() {
 }
 
 eng::Transform* EnemyController::GetClosestEnemy() {
-    GameController* gc = GameController::Instance.Get();
+    RunState* gc = RunState::Current();
     eng::GameObject* ship = gc ? gc->player.Get() : nullptr;
     if (!ship) ship = eng::FindWithTag("Player");
     if (!ship) return nullptr;
@@ -118,7 +118,7 @@ eng::Transform* EnemyController::GetClosestEnemy() {
 
 eng::Routine EnemyController::SuperNova(float time) {
     co_await eng::WaitForSeconds(time);
-    if (GameController* gc = GameController::Instance.Get())
+    if (RunState* gc = RunState::Current())
         if (CameraShake* shake = gc->cameraShake.Get()) shake->StartShake();
     const float dmg = CallHook(EnemyHooks::Get().playerDamage) * PlayerData::ShipButtonSkillDamagePercent;
     std::vector<eng::Handle<Bot>> walk = listEnemies;
@@ -127,7 +127,7 @@ eng::Routine EnemyController::SuperNova(float time) {
 }
 
 void EnemyController::Reflector(float damage) {
-    if (GameController* gc = GameController::Instance.Get())
+    if (RunState* gc = RunState::Current())
         if (CameraShake* shake = gc->cameraShake.Get()) shake->StartShake();
     std::vector<eng::Handle<Bot>> walk = listEnemies;
     for (auto& h : walk)

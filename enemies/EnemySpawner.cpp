@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "combat/GameController.h"
+#include "run/RunState.h"
 #include "enemies/Bot.h"
 #include "enemies/CappedDraw.h"
 #include "enemies/EnemyController.h"
@@ -34,7 +34,7 @@ void EnemySpawner::Start() {
 }
 
 bool EnemySpawner::Paused() const {
-    const GameController* gc = GameController::Instance.Get();
+    const RunState* gc = RunState::Current();
     return gc && gc->isPausing;
 }
 
@@ -106,7 +106,7 @@ const WaveData* EnemySpawner::CurrentList() const {
 void EnemySpawner::Dispatch() {
     waveEnded_ = 0;
     const int w = currentWave;
-    GameController* gc = GameController::Instance.Get();
+    RunState* gc = RunState::Current();
     switch (waves::KindOf(w)) {
         case waves::WaveKind::Package: {
             if (gc)

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "combat/GameController.h"
+#include "run/RunState.h"
 #include "enemies/EnemyController.h"
 #include "enemies/EnemySpawner.h"
 #include "enemies/EnemyHooks.h"
@@ -110,7 +110,7 @@ void BlackHole::OnTriggerEnter2D(eng::Collider2D* other) {
     }
     if (LoadWave* lw = LoadWave::Instance.Get()) lw->FadeInOut(false);
     CallHook(EnemyHooks::Get().stopShipControls);
-    if (GameController* gc = GameController::Instance.Get()) gc->specialGiftRewarded = false;
+    if (RunState* gc = RunState::Current()) gc->specialGiftRewarded = false;
     CallHook(EnemyHooks::Get().stopScanner);
 }
 

@@ -21,8 +21,7 @@
 #include "foundation/sound/VibrationController.h"
 
 BossHp* Boss::Bar() const {
-    const GameController* gc = gameController.Get();
-    if (!gc) gc = GameController::Instance.Get();
+    const GameController* gc = GameController::Instance.Get();
     return gc ? gc->bossHp.Get() : nullptr;
 }
 
@@ -180,7 +179,7 @@ int Boss::DrawPointExceptLast() {
 }
 
 bool Boss::Paused() const {
-    const GameController* gc = gameController.Get();
+    const RunState* gc = RunState::Current();
     return gc && gc->isPausing;
 }
 

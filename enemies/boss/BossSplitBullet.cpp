@@ -1,6 +1,6 @@
 #include "enemies/boss/BossSplitBullet.h"
 
-#include "combat/GameController.h"
+#include "run/RunState.h"
 #include "combat/bullets/RylBulletManager.h"
 #include "engine/core/Random.h"
 
@@ -16,7 +16,7 @@ void BossSplitBullet::Split() {
     const eng::Vector3 at = t.position();
     GetEffect(explodeFxPrefab.Get(), at, 0.5f);
     eng::GameObject* parent = nullptr;
-    if (GameController* gc = GameController::Instance.Get()) parent = gc->projectileParent.Get();
+    if (RunState* gc = RunState::Current()) parent = gc->projectileParent.Get();
     RylBulletManager* registry = RylBulletManager::Instance();
     for (int i = 0; i < splitBulletNum; ++i) {
         BossSplitBullet* c = CopyAs<BossSplitBullet>(at, t.rotation(), parent);

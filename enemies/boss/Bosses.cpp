@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "combat/GameController.h"
+#include "run/RunState.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Collider2D.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "combat/GameController.h"
+#include "run/RunState.h"
 #include "enemies/Bot.h"
 #include "enemies/EnemyController.h"
 #include "enemies/HalfScreen.h"
@@ -14,7 +14,7 @@
 #include "foundation/core/RylTimer.h"
 
 void BaseEnemy::Start() {
-    if (GameController* gc = GameController::Instance.Get())
+    if (RunState* gc = RunState::Current())
         if (eng::GameObject* p = gc->player.Get()) player = p;
     if (!player)
         if (eng::GameObject* p = eng::FindWithTag("Player")) player = p;
@@ -24,7 +24,7 @@ void BaseEnemy::Start() {
 }
 
 bool BaseEnemy::Paused() const {
-    const GameController* gc = GameController::Instance.Get();
+    const RunState* gc = RunState::Current();
     return gc && gc->isPausing;
 }
 

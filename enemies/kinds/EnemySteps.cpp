@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "combat/GameController.h"
+#include "run/RunState.h"
 #include "combat/bullets/RylBullet.h"
 #include "enemies/EnemyController.h"
 #include "enemies/shots/EnemyBulletController.h"
@@ -25,7 +25,7 @@ void EnemySteps::RemapReferences(const eng::CloneMap& map) {
 }
 
 bool EnemySteps::RunPaused() const {
-    const GameController* gc = gameController.Get();
+    const RunState* gc = RunState::Current();
     return gc && gc->isPausing;
 }
 

@@ -1,13 +1,13 @@
 #include "enemies/shots/BotBaseShot.h"
 
-#include "combat/GameController.h"
+#include "run/RunState.h"
 #include "combat/bullets/BotBullet.h"
 #include "combat/bullets/RylBulletManager.h"
 
 BotBullet* BotBaseShot::GetBullet(const eng::GameObject* tmpl, eng::Vector3 position, float rotation) {
     if (!tmpl) return nullptr;
     eng::GameObject* parent = nullptr;
-    if (GameController* gc = GameController::Instance.Get()) parent = gc->projectileParent.Get();
+    if (RunState* gc = RunState::Current()) parent = gc->projectileParent.Get();
     BotBullet* b = RylBullet::Spawn<BotBullet>(tmpl, position, rotation, parent);
     if (b)
         if (RylBulletManager* m = RylBulletManager::Instance()) m->AddBullet(b);
@@ -24,7 +24,7 @@ void BotBaseShot::RemapReferences(const eng::CloneMap& map) {
 }
 
 bool BotBaseShot::ShipPosition(eng::Vector2& out) {
-    GameController* gc = GameController::Instance.Get();
+    RunState* gc = RunState::Current();
     if (!gc) return false;
     eng::GameObject* ship = gc->player.Get();
     if (!ship) return false;
