@@ -38,6 +38,13 @@ bool EnemySpawner::Paused() const {
     return gc && gc->isPausing;
 }
 
+void EnemySpawner::AdvanceWave(int next, EnemyController* registry) {
+    GameData::GameWave = next;
+    if (!registry) return;
+    registry->endWave = false;
+    if (EnemySpawner* spawner = registry->enemySpawner.Get()) spawner->CheckWave();
+}
+
 void EnemySpawner::CheckWave() {
     if (testMode || tutorial) return;
     StartCoroutine(CheckWaveCoroutine());
@@ -45,7 +52,7 @@ void EnemySpawner::CheckWave() {
 
 eng::Routine EnemySpawner::LoadFirstWave() {
     co_await eng::WaitWhile([this] { return Paused(); });
-    BeginWave(true);
+    BeginWave(SavedWave());
     co_await eng::WaitForSeconds(1.0f);
     currentWave = SavedWave();
     currentChapter = SavedChapter();
@@ -68,7 +75,7 @@ eng::Routine EnemySpawner::CheckWaveCoroutine() {
     allowCount = false;
     timeCount = 0.0f;
     co_await eng::WaitWhile([this] { return Paused(); });
-    BeginWave(false);
+    BeginWave(SavedWave());
     co_await eng::WaitForSeconds(1.0f);
     currentWave = SavedWave();
     currentChapter = SavedChapter();
@@ -83,8 +90,7 @@ eng::Routine EnemySpawner::CheckWaveCoroutine() {
     Dispatch();
 }
 
-void EnemySpawner::BeginWave(bool /*first*/) {
-    const int w = SavedWave();
+void EnemySpawner::BeginWave(int w) {
     if (WaveController* banner = waveController.Get()) banner->Show();
     eng::Log::Info("wave: " + std::to_string(w) + " start kind=" + waves::KindName(waves::KindOf(w)));
 }

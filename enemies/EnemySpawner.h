@@ -53,6 +53,9 @@ public:
     void Start() override;
     void Update() override;
 
+    // The one way a run moves on to wave `next`: "GameWave" becomes it, and
+    // with a registry its wave-end flag drops and its spawner starts the wave.
+    static void AdvanceWave(int next, EnemyController* registry);
     // Starts the next wave; "GameWave" has been advanced already.
     void CheckWave();
     // Spawns one formation from the table; an id without a row does nothing.
@@ -71,7 +74,7 @@ private:
     eng::Routine CheckWaveCoroutine();
     eng::Routine SpawnBoss(int bossId);
     eng::Routine SpawnNext();
-    void BeginWave(bool first);
+    void BeginWave(int wave);
     void Dispatch();
     // Picks a formation of the wave's list; unknown ids are logged and the
     // next known one is taken; with none the wave's budget is dropped.

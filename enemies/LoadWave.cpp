@@ -70,11 +70,7 @@ eng::Routine LoadWave::FadeIn(float time, std::function<void()> done) {
     }
     SetFade(0.0f);
     if (eng::Widget* w = bgSprite.Get()) w->gameObject()->SetActive(false);
-    GameData::GameWave = GameData::GameWave + 1;
-    if (EnemyController* reg = EnemyController::Find()) {
-        reg->endWave = false;
-        if (EnemySpawner* spawner = reg->enemySpawner.Get()) spawner->CheckWave();
-    }
+    EnemySpawner::AdvanceWave(GameData::GameWave + 1, EnemyController::Find());
     CallHook(EnemyHooks::Get().allowMoveControl);
     if (done) done();
 }

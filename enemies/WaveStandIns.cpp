@@ -19,9 +19,7 @@ void WaveAdvanceStandIn::Update() {
     if (gc && gc->levelUi) return;
     if (gc && gc->isPausing) return;
     reg->expCount = 0;
-    GameData::GameWave = w + 1;
-    reg->endWave = false;
-    if (EnemySpawner* spawner = reg->enemySpawner.Get()) spawner->CheckWave();
+    EnemySpawner::AdvanceWave(w + 1, reg);
 }
 
 namespace standins {

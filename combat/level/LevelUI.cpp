@@ -153,9 +153,7 @@ void LevelUI::Update() {
         if (GameController* g = GameController::Instance.Get()) g->isPausing = false;
     if (!level::IsAdvancedByBar(gameWave)) return;
     if (reg->expCount > 0) return;
-    GameData::GameWave = gameWave + 1;
     ui->allowCheckWave = false;
-    reg->endWave = false;
     advanceReady_ = false;
-    if (EnemySpawner* s = reg->enemySpawner.Get()) s->CheckWave();
+    EnemySpawner::AdvanceWave(gameWave + 1, reg);
 }
