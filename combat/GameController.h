@@ -21,7 +21,6 @@ class DotScanRun;
 class CameraShake;
 class PlayerAbilities;
 class LevelUI;
-class BossHp;
 class SelectSkillController;
 
 class GameController : public eng::Behaviour<GameController>, public RunState {
@@ -65,7 +64,6 @@ public:
     eng::Handle<PlayerAbilities> playerAbilities;             // scene
     eng::Handle<LevelUI> levelUi;                             // scene
     eng::Handle<eng::AudioSource> bgMusic;                    // scene
-    eng::Handle<BossHp> bossHp;                               // scene
     int allowSelectSkillCount = 1;
     // The roulette's columns (scene).
     eng::Handle<SelectSkillController> selectSkillControllers[3];

@@ -18,6 +18,7 @@ class Transform;
 }  // namespace eng
 class Bot;
 class EnemySpawner;
+class BossHp;
 
 // A named set of move points (the bosses use set 1).
 struct Point {
@@ -29,6 +30,7 @@ class EnemyController : public SingletonComponent<EnemyController> {
 public:
     bool tutorial = false;  // scene
     eng::Handle<EnemySpawner> enemySpawner;  // scene
+    eng::Handle<BossHp> bossHp;              // scene: the boss health bar
     bool isAllEnemyDead = false;
     int listEnemyCount = 0;
     std::vector<Point> movePointList;  // scene

@@ -37,6 +37,8 @@ struct EnemyHooks {
     // The support-package ship of waves 5, 15, 25, 35 has been sent in.
     std::function<void()> packageWaveStarted;
     std::function<void()> stopScanner;
+    // The experience bar is in the scene (it advances the waves it carries).
+    std::function<bool()> experienceBarInScene;
     std::function<void()> allowScanRun;
 
     // ---- drops

@@ -1,12 +1,13 @@
 #include "enemies/WaveStandIns.h"
 
-#include "combat/GameController.h"
 #include "enemies/EnemyController.h"
+#include "enemies/EnemyHooks.h"
 #include "enemies/EnemySpawner.h"
 #include "enemies/LoadWave.h"
 #include "enemies/WaveRules.h"
 #include "engine/core/Log.h"
 #include "foundation/save/GameData.h"
+#include "run/RunState.h"
 
 void WaveAdvanceStandIn::Update() {
     EnemyController* reg = EnemyController::Find();
@@ -14,9 +15,9 @@ void WaveAdvanceStandIn::Update() {
     const int w = waves::ClampWave(GameData::GameWave);
     // The portal, the gift and the package carry those waves on.
     if (waves::IsPortalWave(w) || w % 5 == 0) return;
-    const GameController* gc = GameController::Instance.Get();
     // The experience bar does this once it is in the scene.
-    if (gc && gc->levelUi) return;
+    if (CallHook(EnemyHooks::Get().experienceBarInScene)) return;
+    const RunState* gc = RunState::Current();
     if (gc && gc->isPausing) return;
     reg->expCount = 0;
     EnemySpawner::AdvanceWave(w + 1, reg);
@@ -26,7 +27,7 @@ namespace standins {
 
 void TakeSpecialGift() {
     eng::Log::Info("gift: taken");
-    if (GameController* gc = GameController::Instance.Get()) gc->specialGiftRewarded = true;
+    if (RunState* gc = RunState::Current()) gc->specialGiftRewarded = true;
     GameData::GiftTakenWave = GameData::GameWave.Get();
     if (EnemyController* reg = EnemyController::Find()) reg->endWave = true;
     if (LoadWave* lw = LoadWave::Instance.Get()) lw->SpawnLoad({0, 0, 0});
@@ -34,7 +35,7 @@ void TakeSpecialGift() {
 
 void TakePackage() {
     eng::Log::Info("package: taken");
-    if (GameController* gc = GameController::Instance.Get()) gc->packageSupportRewarded = true;
+    if (RunState* gc = RunState::Current()) gc->packageSupportRewarded = true;
     if (EnemyController* reg = EnemyController::Find())
         if (EnemySpawner* spawner = reg->enemySpawner.Get()) spawner->ReportWaveEnd();
     if (LoadWave* lw = LoadWave::Instance.Get()) lw->SpawnLoad({0, 0, 0});

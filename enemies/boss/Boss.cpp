@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <string>
 
-#include "combat/GameController.h"
 #include "enemies/EnemyController.h"
 #include "enemies/EnemySpawner.h"
 #include "enemies/EnemyHooks.h"
@@ -19,10 +18,12 @@
 #include "foundation/save/DailyQuestData.h"
 #include "foundation/save/GameData.h"
 #include "foundation/sound/VibrationController.h"
+#include "run/RunState.h"
 
 BossHp* Boss::Bar() const {
-    const GameController* gc = GameController::Instance.Get();
-    return gc ? gc->bossHp.Get() : nullptr;
+    const EnemyController* reg = enemyController.Get();
+    if (!reg) reg = EnemyController::Find();
+    return reg ? reg->bossHp.Get() : nullptr;
 }
 
 void Boss::OnEnable() {

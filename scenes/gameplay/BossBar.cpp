@@ -2,6 +2,7 @@
 // screen, hidden until a boss starts.
 #include "art/Palette.h"
 #include "combat/GameController.h"
+#include "enemies/EnemyController.h"
 #include "enemies/boss/BossHp.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Label.h"
@@ -31,7 +32,7 @@ void AddBossBar(GamePlayBuild& b) {
     bar->hpGo = root;
     bar->fillHp = fill;
     root->SetActive(false);
-    b.game->bossHp = bar;
+    if (EnemyController* reg = EnemyController::Find()) reg->bossHp = bar;
 }
 
 }  // namespace scenes

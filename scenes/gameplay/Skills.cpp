@@ -369,6 +369,10 @@ void AddExperienceAndSkills(GamePlayBuild& b) {
 
     EnemyHooks& links = EnemyHooks::Get();
     links.dropStar = [](eng::Vector3 at, float rotation, float exp) { StarExp::Drop(at, rotation, exp); };
+    links.experienceBarInScene = [] {
+        const GameController* g = GameController::Instance.Get();
+        return g && g->levelUi;
+    };
     links.showDamage = [](float dmg, eng::Vector3 at, bool isCritical) {
         if (ShowDamage* show = ShowDamage::Instance.Get())
             show->OnTakeDamage(dmg, at, true, isCritical, false, false, false, false);

@@ -30,7 +30,7 @@ struct BossRun {
         bar->hpGo = root;
         bar->fillHp = eng::NewObject("Fill", root)->AddComponent<eng::UiSprite>("white", eng::Vector2{100, 10});
         root->SetActive(false);
-        run.game->bossHp = bar;
+        EnemyController::Find()->bossHp = bar;
         EnemyHooks::Get().levelComplete = [this] { ++completed; };
         EnemyHooks::Get().specialGift = [this] { ++gifts; };
     }
