@@ -3,5 +3,10 @@
 #include "meta/daily/DayManager.h"
 
 void DailyRewardSetup::OnEnable() {
-    if (DayManager* day = DayManager::Instance.Get()) day->SetUpFromPanel();
+    DayManager* day = DayManager::Instance.Get();
+    if (!day) return;
+    if (videosOnly)
+        day->RefreshVideos();
+    else
+        day->SetUpFromPanel();
 }

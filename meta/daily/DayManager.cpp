@@ -113,7 +113,7 @@ void DayManager::Evaluate(bool fromPanel) {
     oldReward = state.lastClaim;
     whichDay = state.whichDay;
     ButtonManager* bm = ButtonManager::Instance.Get();
-    if (DayRules::Claimable(now)) {
+    if (DayRules::Claimable(now, state)) {
         const bool wasOpen = bm && bm->daily && bm->daily->activeSelf();
         if (bm && !wasOpen) bm->TurnOnDaily();
         if (!wasOpen) eng::Log::Info("daily: open day=" + std::to_string(whichDay + 1));

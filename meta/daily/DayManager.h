@@ -47,6 +47,8 @@ public:
     // The daily panel was enabled: the same, but the panel stays open so the
     // player can look at the cycle.
     void SetUpFromPanel() { Evaluate(true); }
+    // The video buttons and counts alone.
+    void RefreshVideos() { EvaluateVideos(); }
 
     void OnClaimDailyReward();
     void OnWatchVideoDailyReward();

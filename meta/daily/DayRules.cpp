@@ -19,11 +19,11 @@ DailyRewardState DayRules::ReadReward() {
     return *ParseDailyReward(kDefaultDailyReward);
 }
 
-bool DayRules::Claimable(eng::DateTime now) { return now.Date() > ReadReward().lastClaim; }
+bool DayRules::Claimable(eng::DateTime now) { return Claimable(now, ReadReward()); }
 
 std::optional<DayRules::Claimed> DayRules::Claim(eng::DateTime now, bool doubled) {
-    if (!Claimable(now)) return std::nullopt;
     const DailyRewardState state = ReadReward();
+    if (!Claimable(now, state)) return std::nullopt;
     Claimed c{state.whichDay, doubled, RewardOf(state.whichDay)};
     const Amount amount = doubled ? c.reward.doubled : c.reward.amount;
     // Stamped before the grant: a chest opening cannot see the day unclaimed.

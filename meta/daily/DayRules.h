@@ -28,6 +28,7 @@ public:
     static DailyRewardState ReadReward();
     // Today's reward is still to claim: today is after the last claim's date.
     static bool Claimable(eng::DateTime now);
+    static bool Claimable(eng::DateTime now, const DailyRewardState& state) { return now.Date() > state.lastClaim; }
 
     struct Claimed {
         int index = 0;  // the cycle index claimed

@@ -144,6 +144,7 @@ void VideoPanel(GameMenuBuild& b, DayManager* day) {
     bm->videoTweenScale = PanelScale(video);
     video.close->GetComponent<eng::Button>()->onClick.Add(bm, &ButtonManager::TurnOffVideo);
     b.mainButtons["Video"]->GetComponent<eng::Button>()->onClick.Add(bm, &ButtonManager::TurnOnVideo);
+    video.root->AddComponent<DailyRewardSetup>()->videosOnly = true;
     VideoCard(video.content, "CoinVideo", {-300, -20}, "icon_coin", "+1,000 coins", art::Palette::kCoin, day, true);
     VideoCard(video.content, "GemVideo", {300, -20}, "icon_gem", "+10 gems", Color::Hex(0xB8A8FF), day, false);
 }

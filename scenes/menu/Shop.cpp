@@ -55,6 +55,7 @@ PurchasePack* Pack(GameObject* parent, const std::string& name, Vector2 at, int 
     pack->ID = id;
     pack->thisButton = button;
     pack->buyButtonAnim = button->gameObject()->AddComponent<eng::SkeletonAnimation>();
+    button->onClick.Add(pack, &PurchasePack::OnBuy);
     return pack;
 }
 
