@@ -16,6 +16,10 @@ constexpr const char* kCoinWatch = "Menu/Video/Window/Content/CoinVideo/Watch";
 
 class DailyRewardSceneTest : public menutest::MenuTest {
 protected:
+    void SetUp() override {
+        MenuTest::SetUp();
+        PlayerData::DailyReward = "0:12/20/2017";  // the first launch's
+    }
     bool On(const std::string& path) { return ui.Find(path)->GetComponent<eng::Button>()->interactable(); }
     bool DailyOpen() { return ui.Find("Menu/Daily")->activeSelf(); }
     DayManager& day() { return *DayManager::Instance.Get(); }

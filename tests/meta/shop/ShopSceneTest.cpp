@@ -19,7 +19,6 @@ class ShopSceneTest : public menutest::MenuTest {
 protected:
     void SetUp() override {
         MenuTest::SetUp();
-        PlayerData::DailyReward = "1:1/5/2027";  // no daily panel over the page
         shop::PackStore::ResetTransactions();
     }
     bool On(const std::string& path) { return ui.Find(path)->GetComponent<eng::Button>()->interactable(); }
