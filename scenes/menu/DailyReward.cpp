@@ -28,7 +28,7 @@ std::string IconOf(daily::RewardKind kind) {
     switch (kind) {
         case daily::RewardKind::Coin: return "icon_coin";
         case daily::RewardKind::Gem: return "icon_gem";
-        case daily::RewardKind::FirePieces: return "icon_piece";
+        case daily::RewardKind::FirePieces: return art::ShipSprite(art::Element::Fire);
         case daily::RewardKind::GoldenChest: return art::ChestSprite(3);
     }
     return "";
@@ -64,20 +64,24 @@ DailyRewardController* Slot(GameObject* row, int index) {
                          {(static_cast<float>(index) - 3.0f) * kSlotStep, 0});
     auto* slot = g->AddComponent<DailyRewardController>();
     slot->dayInfo = static_cast<DailyRewardController::DayInfo>(index);
-    slot->blueSlot = Frame("BlueSlot", g, {}, kSlotSize, Color::Hex(0x16235A, 0.95f), Color::Hex(0x4A6BD8))
-                         ->gameObject();
-    slot->violetSlot =
-        Frame("VioletSlot", g, {}, kSlotSize, Color::Hex(0x4A2590, 0.97f), Color::Hex(0xC9A2FF))->gameObject();
+    eng::UiFrame* blue = Frame("BlueSlot", g, {}, kSlotSize, Color::Hex(0x1A2B6E), Color::Hex(0x4F74E8));
+    blue->depth = 2;
+    slot->blueSlot = blue->gameObject();
+    eng::UiFrame* violet = Frame("VioletSlot", g, {}, kSlotSize, Color::Hex(0x5A2AA8), Color::Hex(0xE0C4FF));
+    violet->depth = 2;
+    violet->rimWidth = 5;
+    slot->violetSlot = violet->gameObject();
     slot->dayText = Text("DayText", g, {0, 122}, slot->GetDay(), 34);
     slot->dayText->depth = 3;
     const bool chest = r.kind == daily::RewardKind::GoldenChest;
-    Sprite("Icon", g, {0, 18}, IconOf(r.kind), chest ? Vector2{140, 140} : Vector2{104, 104})->depth = 3;
+    eng::UiSprite* icon = Sprite("Icon", g, {0, 18}, IconOf(r.kind), chest ? Vector2{140, 140} : Vector2{104, 104});
+    icon->depth = 3;
     Text("Amount", g, {0, -88}, AmountText(r), 34, r.kind == daily::RewardKind::Coin ? art::Palette::kCoin
                                                  : r.kind == daily::RewardKind::Gem   ? Color::Hex(0xB8A8FF)
                                                                                        : art::Palette::kText)
         ->depth = 3;
-    Text("Doubled", g, {0, -132}, chest ? "x1 by video" : "x2 by video", 24, art::Palette::kTextDim, false)->depth = 3;
-    eng::UiSprite* done = Sprite("Done", g, {56, 86}, "icon_check", {72, 72});
+    Text("Doubled", g, {0, -132}, chest ? "either claim" : "x2 by video", 24, art::Palette::kTextDim, false)->depth = 3;
+    eng::UiSprite* done = Sprite("Done", g, {60, 64}, "icon_check", {72, 72});
     done->depth = 5;
     slot->done = done->gameObject();
     slot->starVioletFx = Twinkle("StarVioletFx", g, {-64, 90}, Color::Hex(0xFFF3A0));

@@ -23,6 +23,16 @@ using eng::Vector2;
 
 const Color kGemText = Color::Hex(0xB8A8FF);
 
+// The menu's pill button; a gold one with a dark caption, which reads better there.
+eng::Button* Pill(const std::string& name, GameObject* parent, Vector2 at, Vector2 size, const std::string& sprite,
+                  const std::string& caption, float captionSize, const std::string& icon = "") {
+    eng::Button* b = PillButton(name, parent, at, size, sprite, caption, captionSize, icon);
+    if (sprite == "button_gold")
+        b->gameObject()->transform().Find("Text")->gameObject()->GetComponent<eng::Label>()->SetColor(
+            art::Palette::Darker(art::Palette::kBuy, 0.75f));
+    return b;
+}
+
 GameObject* Card(const std::string& name, GameObject* parent, Vector2 at, Vector2 size) {
     GameObject* g = Node(name, parent, at);
     Frame("Frame", g, {}, size)->depth = 1;
@@ -36,7 +46,7 @@ void ChestCard(GameObject* parent, const std::string& name, float x, int look, c
     Sprite("Chest", g, {0, 90}, art::ChestSprite(look), {190, 190})->depth = 2;
     Text("Title", g, {0, -30}, title, 40)->depth = 2;
     Text("Note", g, {0, -76}, note, 26, art::Palette::kTextDim, false)->depth = 2;
-    PillButton("Buy", g, {0, -160}, {300, 96}, sprite, price, 40, icon)->onClick.Add(pc, buy);
+    Pill("Buy", g, {0, -160}, {300, 96}, sprite, price, 40, icon)->onClick.Add(pc, buy);
 }
 
 void ChestRow(const MenuPanel& shop, PurchaseCurrency* pc) {
@@ -50,7 +60,7 @@ void ChestRow(const MenuPanel& shop, PurchaseCurrency* pc) {
 
 // The pack's button with its discount label and its animation stand-in.
 PurchasePack* Pack(GameObject* parent, const std::string& name, Vector2 at, int id, const std::string& caption) {
-    eng::Button* button = PillButton(name, parent, at, {360, 100}, "button_gold", caption, 40);
+    eng::Button* button = Pill(name, parent, at, {360, 100}, "button_gold", caption, 40);
     auto* pack = button->gameObject()->AddComponent<PurchasePack>();
     pack->ID = id;
     pack->thisButton = button;
@@ -62,9 +72,9 @@ PurchasePack* Pack(GameObject* parent, const std::string& name, Vector2 at, int 
 void PackButtons(GameMenuBuild& b, const MenuPanel& shop) {
     ButtonManager* bm = b.buttons;
     GameObject* row = Node("Packs", shop.content, {0, -250});
-    PillButton("Coins", row, {-430, 0}, {330, 96}, "button_gold", "Coins", 38, "icon_coin")
+    Pill("Coins", row, {-430, 0}, {330, 96}, "button_gold", "Coins", 38, "icon_coin")
         ->onClick.Add(bm, &ButtonManager::TurnOnCoin);
-    PillButton("Gems", row, {0, 0}, {330, 96}, "button_gold", "Gems", 38, "icon_gem")
+    Pill("Gems", row, {0, 0}, {330, 96}, "button_gold", "Gems", 38, "icon_gem")
         ->onClick.Add(bm, &ButtonManager::TurnOnGem);
     // The deal pack: nothing to grant, so its button stays off.
     Pack(row, "Deal", {430, 0}, 0, "Deal");
@@ -92,7 +102,7 @@ void CurrencyShop(GameMenuBuild& b, const std::string& name, const std::string& 
         Text("Unit", g, {0, -70}, coins ? "coins" : "gems", 28, art::Palette::kTextDim, false)->depth = 2;
         const std::string id = pack.productId;
         eng::Handle<PurchaseCurrency> buyer(pc);
-        PillButton("Buy", g, {0, -160}, {240, 90}, "button_gold", pack.price, 38)->onClick.Add([buyer, id] {
+        Pill("Buy", g, {0, -160}, {240, 90}, "button_gold", pack.price, 38)->onClick.Add([buyer, id] {
             if (buyer) buyer->BuyPack(id);
         });
         ++i;
