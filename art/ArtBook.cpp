@@ -13,6 +13,11 @@ std::string ShipSprite(Element e) {
     return names[static_cast<int>(e)];
 }
 
+std::string ShipSprite(Element e, int tier) {
+    if (tier <= 1) return ShipSprite(e);
+    return ShipSprite(e) + (tier == 2 ? "_t2" : "_t3");
+}
+
 std::string BulletSprite(Element e) {
     static const char* names[] = {"bullet_water", "bullet_fire", "bullet_thunder", "bullet_poison", "bullet_ice"};
     return names[static_cast<int>(e)];
@@ -22,6 +27,7 @@ void RegisterSprites() {
     for (int i = 0; i < 5; ++i) {
         auto e = static_cast<Element>(i);
         eng::SpriteBook::Register(ShipSprite(e), [e] { return PaintShip(e); });
+        for (int tier : {2, 3}) eng::SpriteBook::Register(ShipSprite(e, tier), [e, tier] { return PaintShip(e, tier); });
         eng::SpriteBook::Register(BulletSprite(e), [e] { return PaintPlayerBullet(Palette::Of(e)); });
     }
     eng::SpriteBook::Register("bullet_player", [] { return PaintPlayerBullet(Palette::kNode); });
@@ -38,6 +44,7 @@ void RegisterSprites() {
     RegisterControlSprites();
     RegisterBackgroundSprites();
     RegisterDroneSprites();
+    RegisterHangarSprites();
 }
 
 void RegisterArtBook() {
@@ -66,6 +73,9 @@ const std::vector<std::string>& SpriteNames() {
         for (const char* c : {"joy_base", "joy_knob", "skill_button", "skill_fill", "fx_core"}) n.push_back(c);
         for (int id = 0; id < 8; ++id) n.push_back(ActiveSkillSprite(id));
         for (int id = 0; id < 8; ++id) n.push_back(DroneSprite(id));
+        for (int i = 0; i < 5; ++i)
+            for (int tier : {2, 3}) n.push_back(ShipSprite(static_cast<Element>(i), tier));
+        for (const std::string& h : HangarSpriteNames()) n.push_back(h);
         return n;
     }();
     return names;

@@ -32,13 +32,30 @@ std::vector<Path> ShipParts(Element e) {
     }
     return {};
 }
+
+// Tail fins of the higher tiers, right side (the left is mirrored); tier 3
+// adds a second, forward pair.
+std::vector<Path> FinParts(int tier) {
+    std::vector<Path> fins;
+    if (tier < 2) return fins;
+    const Path aft{{0.2f, -0.42f}, {0.5f, -0.7f}, {0.56f, -1.02f}, {0.38f, -0.9f}, {0.16f, -0.66f}};
+    fins.push_back(aft);
+    fins.push_back(FlipX(aft));
+    if (tier >= 3) {
+        const Path fore{{0.18f, 0.22f}, {0.62f, 0.52f}, {0.74f, 0.42f}, {0.3f, 0.02f}};
+        fins.push_back(fore);
+        fins.push_back(FlipX(fore));
+    }
+    return fins;
+}
 }  // namespace
 
-eng::Sprite PaintShip(Element e) {
+eng::Sprite PaintShip(Element e, int tier) {
     Pen p(192, 62);
     const Color base = Of(e);
     const Color dark = Darker(DeepOf(e), 0.25f), light = Lighter(base, 0.1f);
     auto parts = ShipParts(e);
+    for (auto& fin : FinParts(tier)) parts.insert(parts.begin(), fin);
     // Engine flames under the hull.
     p.Fill(Ellipse({0.13f, -0.78f}, 0.07f, 0.16f), p.Radial({0.13f, -0.74f}, 0.18f, Lighter(base, 0.8f), base.WithAlpha(0)),
            eng::Blend::Add);
@@ -74,10 +91,17 @@ eng::Sprite PaintShip(Element e) {
             }
             break;
     }
+    // Rank stripes down the spine: one for tier 2, three for tier 3.
+    if (tier >= 2) {
+        const Color gold = Color::Hex(0xFFE9A8, 0.95f);
+        p.Stroke({{0, 0.08f}, {0, -0.52f}}, tier >= 3 ? 6 : 4, gold, false);
+        if (tier >= 3)
+            for (float s : {1.0f, -1.0f}) p.Stroke({{0.1f * s, 0.6f}, {0.1f * s, -0.1f}}, 3, gold, false);
+    }
     // Cockpit glass.
     p.Fill(Ellipse({0, 0.36f}, 0.11f, 0.24f), Color::Hex(0x0A1030));
     p.Fill(Ellipse({0, 0.38f}, 0.085f, 0.2f), p.Radial({-0.03f, 0.48f}, 0.26f, Color::white(), Lighter(base, 0.3f).WithAlpha(0.9f)));
-    return p.Done(12, base, 1.3f);
+    return p.Done(12, base, tier >= 3 ? 1.7f : 1.3f);
 }
 
 eng::Sprite PaintPlayerBullet(Color glow) {
