@@ -328,8 +328,8 @@ void ApplyRunFlags(const RunFlags& f, const std::string& scene) {
             PlayerData::PlayerHpData = hp + Masteries::GetMasteriesHp(hp);
         }
     }
-    // Starting the run directly means the tutorial is behind the player.
-    if (scene == "GamePlay") GameData::TutorialPlay = 0;
+    // Starting the run or the menu directly means the tutorial is behind the player.
+    if (scene == "GamePlay" || scene == "GameMenu") GameData::TutorialPlay = 0;
 }
 
 }  // namespace app

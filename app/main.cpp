@@ -25,7 +25,6 @@
 #include "engine/store/Prefs.h"
 #include "engine/ui/Ui.h"
 #include "scenes/Scenes.h"
-#include "scenes/gameplay/GamePlayScene.h"
 #include "scenes/showcase/Showcase.h"
 #include "services/AppVisibility.h"
 #include "services/offline/OfflineServices.h"
@@ -82,7 +81,6 @@ int main(int argc, char** argv) {
     eng::Prefs::Use(&store);
     app::ApplyRunFlags(opts->run, opts->scene);
     store.Commit();
-    if (opts->run.autoplay) scenes::AddGamePlayHook([](scenes::GamePlayBuild&) { autoplay::Attach(); });
 
     int status = 0;
     {
@@ -114,6 +112,8 @@ int main(int argc, char** argv) {
         scenes::RegisterShowcaseScene();
         scenes::RegisterAll(world);
 
+        // One built-in player for the whole session, made before the first scene.
+        if (opts->run.autoplay) autoplay::Start(autoplay::DefaultTasks());
         std::string first = opts->scene.empty() ? scenes::kBoot : opts->scene;
         if (!world.ActivateSceneNow(first)) {
             std::fprintf(stderr, "pulsewing: unknown scene '%s'\n", first.c_str());

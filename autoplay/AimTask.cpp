@@ -7,6 +7,7 @@
 #include "combat/ui/GameUIController.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Widget.h"
+#include "scenes/Scenes.h"
 
 namespace autoplay {
 namespace {
@@ -14,6 +15,7 @@ namespace {
 class AimTask final : public Task {
 public:
     const char* Name() const override { return "aim"; }
+    const char* Scene() const override { return scenes::kGamePlay; }
     bool Act(Gestures& g) override {
         if (wait_ > 0) {
             --wait_;

@@ -4,9 +4,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/UiRoot.h"
 #include "engine/ui/Widget.h"
 
 namespace autoplay {
@@ -23,7 +25,17 @@ bool Gestures::TapWidget(const eng::GameObject& obj) {
     const eng::Widget* w = obj.GetComponent<eng::Widget>();
     if (!ui || !w || !w->visible()) return false;
     TapWindow(ui->WindowPointOf(*w));
+    eng::Log::Debug("autoplay: tap " + PathOf(obj));
     return true;
+}
+
+std::string Gestures::PathOf(const eng::GameObject& obj) {
+    std::string path = obj.name;
+    for (const eng::Transform* t = obj.transform().parent(); t; t = t->parent()) {
+        path = t->gameObject()->name + "/" + path;
+        if (t->gameObject()->GetComponent<eng::UiRoot>()) break;
+    }
+    return path;
 }
 
 bool Gestures::Reachable(const eng::GameObject& obj) {
@@ -67,6 +79,17 @@ void Gestures::Release(int finger) {
     held_.erase(it);
 }
 
+void Gestures::ReleaseAll() {
+    while (!held_.empty()) Release(held_.back().finger);
+}
+
+void Gestures::PressBack() {
+    eng::Input* in = eng::Input::Current();
+    if (!in) return;
+    in->InjectKey(eng::Key::Escape, true);
+    in->InjectKey(eng::Key::Escape, false);
+}
+
 bool Gestures::IsDown(int finger) const {
     return std::any_of(held_.begin(), held_.end(), [&](const Held& h) { return h.finger == finger; });
 }
@@ -79,12 +102,21 @@ bool Gestures::WorldToWindow(eng::Vector2 world, eng::Vector2& window) {
 }
 
 void AutoPlayer::Update() {
+    const std::string& scene = eng::World::Current()->activeScene();
+    if (scene != scene_) {
+        // A new scene: no finger stays on the old one's controls, no rest carries over.
+        scene_ = scene;
+        gestures_.ReleaseAll();
+        wait_ = 0;
+    }
     if (wait_ > 0) {
         --wait_;
         return;
     }
     for (auto& task : tasks) {
-        if (!task || !task->Act(gestures_)) continue;
+        if (!task) continue;
+        if (const char* where = task->Scene(); where && scene != where) continue;
+        if (!task->Act(gestures_)) continue;
         if (lastTask_ != task->Name()) {
             lastTask_ = task->Name();
             eng::Log::Debug(std::string("autoplay: ") + lastTask_);
@@ -93,6 +125,14 @@ void AutoPlayer::Update() {
         wait_ = rest >= 0 ? rest : framesBetweenTaps;
         return;
     }
+}
+
+AutoPlayer* Start(std::vector<std::shared_ptr<Task>> tasks) {
+    eng::GameObject* g = eng::NewObject("AutoPlayer");
+    eng::DontDestroyOnLoad(g);
+    auto* player = g->AddComponent<AutoPlayer>();
+    player->tasks = std::move(tasks);
+    return player;
 }
 
 void Attach() {

@@ -4,6 +4,7 @@
 #include "combat/ui/GameUIController.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "scenes/Scenes.h"
 
 namespace autoplay {
 namespace {
@@ -11,6 +12,7 @@ namespace {
 class ContinueOfferTask final : public Task {
 public:
     const char* Name() const override { return "continue offer"; }
+    const char* Scene() const override { return scenes::kGamePlay; }
     bool Act(Gestures& g) override {
         const GameUIController* ui = GameUIController::Instance.Get();
         eng::GameObject* panel = ui ? ui->diePanel.Get() : nullptr;

@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Tween.h"
+#include "scenes/Scenes.h"
 
 namespace autoplay {
 namespace {
@@ -21,6 +22,7 @@ bool Matches(const Model& m) { return !NextSlotToTap(m); }
 class PulseTableTask : public Task {
 public:
     const char* Name() const override { return "pulse table"; }
+    const char* Scene() const override { return scenes::kGamePlay; }
 
     bool Act(Gestures& g) override {
         GameUIController* ui = GameUIController::Instance.Get();

@@ -3,6 +3,7 @@
 #include "combat/reward/RewardPanels.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "scenes/Scenes.h"
 
 namespace autoplay {
 namespace {
@@ -10,6 +11,7 @@ namespace {
 class RewardPanelTask final : public Task {
 public:
     const char* Name() const override { return "reward panel"; }
+    const char* Scene() const override { return scenes::kGamePlay; }
     bool Act(Gestures& g) override {
         if (const SpecialGiftController* gift = SpecialGiftController::Instance.Get(); gift && gift->isOpen()) {
             for (const auto& slot : gift->specialGiftSlots)

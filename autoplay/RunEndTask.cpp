@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Tween.h"
+#include "scenes/Scenes.h"
 
 namespace autoplay {
 namespace {
@@ -11,6 +12,7 @@ namespace {
 class RunEndTask final : public Task {
 public:
     const char* Name() const override { return "run end"; }
+    const char* Scene() const override { return scenes::kGamePlay; }
     bool Act(Gestures& g) override {
         const GameUIController* ui = GameUIController::Instance.Get();
         if (!ui || !ui->runEnd().ended()) return false;

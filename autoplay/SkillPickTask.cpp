@@ -5,6 +5,7 @@
 #include "combat/ui/GameUIController.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/ScrollView.h"
+#include "scenes/Scenes.h"
 
 namespace autoplay {
 namespace {
@@ -17,6 +18,7 @@ bool Moving(const eng::CenterOnChild* c) {
 class SkillPickTask final : public Task {
 public:
     const char* Name() const override { return "skill pick"; }
+    const char* Scene() const override { return scenes::kGamePlay; }
     bool Act(Gestures& g) override {
         const GameUIController* ui = GameUIController::Instance.Get();
         const GameController* game = GameController::Instance.Get();

@@ -20,6 +20,7 @@
 #include "enemies/Bot.h"
 #include "enemies/EnemyController.h"
 #include "enemies/LoadWave.h"
+#include "scenes/Scenes.h"
 
 namespace autoplay {
 
@@ -48,6 +49,7 @@ eng::Vector2 Flat(eng::Vector3 v) { return {v.x, v.y}; }
 class SteerTask final : public Task {
 public:
     const char* Name() const override { return "steer"; }
+    const char* Scene() const override { return scenes::kGamePlay; }
 
     bool Act(Gestures& g) override {
         TestJoy* joy = ActiveStick();

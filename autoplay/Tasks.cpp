@@ -1,4 +1,6 @@
-// The built-in player's behaviours, one file each, in priority order.
+// The built-in player's behaviours, one file each, grouped by the scene they
+// play in and in priority order within it. A new behaviour is one line in its
+// scene's group (its Scene() keeps it out of the others).
 #include "autoplay/AimTask.h"
 #include "autoplay/AutoPlayer.h"
 #include "autoplay/PulseTableTask.h"
@@ -6,11 +8,22 @@
 #include "autoplay/RunEndTask.h"
 #include "autoplay/SkillTasks.h"
 #include "autoplay/SteerTask.h"
+#include "autoplay/TutorialTasks.h"
 
 namespace autoplay {
 
-std::vector<std::shared_ptr<Task>> DefaultTasks() {
-    std::vector<std::shared_ptr<Task>> t;
+namespace {
+
+// "TutorialOld": the first launch.
+void AddTutorialTasks(std::vector<std::shared_ptr<Task>>& t) {
+    t.push_back(MakeTutorialPlaceholderTask());
+}
+
+// "GameMenu": the menu hub and its screens.
+void AddMenuTasks(std::vector<std::shared_ptr<Task>>& /*t*/) {}
+
+// "GamePlay": the run.
+void AddRunTasks(std::vector<std::shared_ptr<Task>>& t) {
     // Panels that stop the run come first:
     t.push_back(MakeRunEndTask());
     t.push_back(MakePulseTableTask());
@@ -20,6 +33,15 @@ std::vector<std::shared_ptr<Task>> DefaultTasks() {
     t.push_back(MakeRewardPanelTask());
     t.push_back(MakeAimTask());    // before steering: the weapon aims once the stick was let go
     t.push_back(MakeSteerTask());  // last: steering never takes the frame
+}
+
+}  // namespace
+
+std::vector<std::shared_ptr<Task>> DefaultTasks() {
+    std::vector<std::shared_ptr<Task>> t;
+    AddTutorialTasks(t);
+    AddMenuTasks(t);
+    AddRunTasks(t);
     return t;
 }
 

@@ -11,6 +11,8 @@
 #include "foundation/loading/RandomBgLoading.h"
 #include "foundation/sound/SoundManager.h"
 #include "scenes/Scenes.h"
+#include "services/KZBridge.h"
+#include "services/ServiceBridge.h"
 
 namespace scenes {
 namespace {
@@ -136,6 +138,13 @@ eng::GameObject* BuildSoundManager() {
     manager->audioSource = source;
     manager->soundSources = SoundManager::DefaultTable();
     return g;
+}
+
+void BuildPersistentIfMissing() {
+    if (!Loading::Instance()) BuildLoading();
+    if (!LoadingScreen::Instance()) BuildLoadingScreen();
+    if (!SoundManager::Instance()) BuildSoundManager();
+    if (!KZBridge::instance) services::BuildServiceBridge();
 }
 
 }  // namespace scenes

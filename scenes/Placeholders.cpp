@@ -10,13 +10,16 @@
 #include "engine/ui/UiRoot.h"
 #include "engine/ui/UiSprite.h"
 #include "foundation/loading/Loading.h"
+#include "foundation/save/GameData.h"
 #include "foundation/sound/Sound.h"
 #include "scenes/Scenes.h"
 
 namespace scenes {
 namespace {
 
-void Placeholder(const std::string& title, const std::string& buttonText, const std::string& next) {
+void Placeholder(const std::string& title, const std::string& buttonText, const std::string& next,
+                 void (*beforeLeaving)() = nullptr) {
+    BuildPersistentIfMissing();
     eng::GameObject* cam = eng::NewObject("Main Camera");
     cam->tag = "MainCamera";
     cam->transform().localPosition = {0, 0, -10};
@@ -32,8 +35,9 @@ void Placeholder(const std::string& title, const std::string& buttonText, const 
     eng::GameObject* go = eng::NewObject("NextButton", ui);
     go->transform().localPosition = {0, -160, 0};
     go->AddComponent<eng::UiSprite>("button_green", eng::Vector2{480, 140});
-    go->AddComponent<eng::Button>()->onClick.Add([next] {
+    go->AddComponent<eng::Button>()->onClick.Add([next, beforeLeaving] {
         Sound::PlaySound(Sound::SoundData::Click);
+        if (beforeLeaving) beforeLeaving();
         if (Loading* fader = Loading::Instance()) fader->LoadScene(next);
     });
     eng::GameObject* text = eng::NewObject("Text", go);
@@ -45,7 +49,10 @@ void Placeholder(const std::string& title, const std::string& buttonText, const 
 }  // namespace
 
 void RegisterPlaceholders(eng::World& world) {
-    world.RegisterScene(kTutorialOld, [] { Placeholder("Tutorial", "Menu", kGameMenu); });
+    // As the tutorial's portal: the tutorial is done, the first run starts.
+    world.RegisterScene(kTutorialOld, [] {
+        Placeholder("Tutorial", "Play", kGamePlay, [] { GameData::TutorialPlay = 0; });
+    });
     world.RegisterScene(kGameMenu, [] { Placeholder("Menu", "Play", kGamePlay); });
 }
 

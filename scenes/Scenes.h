@@ -24,9 +24,15 @@ void BuildBoot();
 eng::GameObject* BuildLoading();
 eng::GameObject* BuildLoadingScreen();
 eng::GameObject* BuildSoundManager();
+// A scene started directly (--scene, tests) has no boot scene before it: makes
+// each of the boot scene's persistent objects that is not alive.
+void BuildPersistentIfMissing();
 
 // Stand-ins for the tutorial and the menu until their own builders
 // replace them: a title and a button that changes scene through the fader.
+// The tutorial's button ends the tutorial as its portal does ("TutorialPlay"
+// = 0, then the first run).
 void RegisterPlaceholders(eng::World& world);
+constexpr const char* kPlaceholderButton = "UI Root/NextButton";
 
 }  // namespace scenes

@@ -8,26 +8,18 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiRoot.h"
-#include "foundation/loading/Loading.h"
-#include "foundation/loading/LoadingScreen.h"
 #include "foundation/save/GameData.h"
 #include "foundation/save/Masteries.h"
-#include "foundation/sound/SoundManager.h"
 #include "foundation/sound/CameraShake.h"
 #include "scenes/Scenes.h"
 #include "scenes/gameplay/GamePlayScene.h"
-#include "services/KZBridge.h"
-#include "services/ServiceBridge.h"
 
 namespace scenes {
 
 void AddRunCore(GamePlayBuild& b) {
     // A run started directly (--scene GamePlay, tests) has no boot scene before
     // it: bring the objects the boot scene leaves alive (fader, sound, bridge).
-    if (!Loading::Instance()) BuildLoading();
-    if (!LoadingScreen::Instance()) BuildLoadingScreen();
-    if (!SoundManager::Instance()) BuildSoundManager();
-    if (!KZBridge::instance) services::BuildServiceBridge();
+    BuildPersistentIfMissing();
 
     b.camera = eng::NewObject("Main Camera");
     b.camera->tag = "MainCamera";

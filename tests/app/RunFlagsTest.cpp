@@ -110,4 +110,15 @@ TEST_F(ApplyRunFlagsTest, SavedHealthIsKeptAndBootLeavesTheTutorialFlag) {
     EXPECT_EQ(GameData::NewGame, 1);
 }
 
+TEST_F(ApplyRunFlagsTest, StartingInTheMenuOrTheRunPutsTheTutorialBehind) {
+    for (const char* scene : {"GameMenu", "GamePlay"}) {
+        GameData::TutorialPlay = 1;
+        app::ApplyRunFlags(Parse({})->run, scene);
+        EXPECT_EQ(GameData::TutorialPlay, 0) << scene;
+    }
+    GameData::TutorialPlay = 1;
+    app::ApplyRunFlags(Parse({})->run, "TutorialOld");
+    EXPECT_EQ(GameData::TutorialPlay, 1);
+}
+
 }  // namespace
