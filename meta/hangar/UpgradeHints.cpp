@@ -12,11 +12,13 @@ void UpgradeHints::OnSelectMainShip() {
     selectIn_ = kSelectDelay;
 }
 
-void UpgradeHints::OnHangarOpened() {
-    if (!Due()) return;
+void UpgradeHints::OnSelectMainShipButton() {
     select_ = false;
     selectIn_ = -1;
-    if (!upgrade_) upgradeIn_ = kUpgradeDelay;
+}
+
+void UpgradeHints::OnUpgradeShip() {
+    if (Due() && !upgrade_) upgradeIn_ = kUpgradeDelay;
 }
 
 void UpgradeHints::OnUpgradeButton() {

@@ -16,7 +16,12 @@ public:
 
     void OnSelectMainShip();
     // The hangar page opened: the select hint goes, the upgrade hint follows.
-    void OnHangarOpened();
+    void OnHangarOpened() {
+        OnSelectMainShipButton();
+        OnUpgradeShip();
+    }
+    void OnSelectMainShipButton();
+    void OnUpgradeShip();
     // The first paid level-up.
     void OnUpgradeButton();
     // Seconds of the menu's (scaled) time.
