@@ -14,8 +14,7 @@ std::string ShipSprite(Element e) {
 }
 
 std::string ShipSprite(Element e, int tier) {
-    if (tier <= 1) return ShipSprite(e);
-    return ShipSprite(e) + (tier == 2 ? "_t2" : "_t3");
+    return ShipSprite(e) + (tier >= 3 ? "_t3" : tier == 2 ? "_t2" : "_t1");
 }
 
 std::string BulletSprite(Element e) {
@@ -27,7 +26,9 @@ void RegisterSprites() {
     for (int i = 0; i < 5; ++i) {
         auto e = static_cast<Element>(i);
         eng::SpriteBook::Register(ShipSprite(e), [e] { return PaintShip(e); });
-        for (int tier : {2, 3}) eng::SpriteBook::Register(ShipSprite(e, tier), [e, tier] { return PaintShip(e, tier); });
+        // The hangar's models are drawn large, so twice the run's size.
+        for (int tier : {1, 2, 3})
+            eng::SpriteBook::Register(ShipSprite(e, tier), [e, tier] { return PaintShip(e, tier, 384); });
         eng::SpriteBook::Register(BulletSprite(e), [e] { return PaintPlayerBullet(Palette::Of(e)); });
     }
     eng::SpriteBook::Register("bullet_player", [] { return PaintPlayerBullet(Palette::kNode); });
@@ -74,7 +75,7 @@ const std::vector<std::string>& SpriteNames() {
         for (int id = 0; id < 8; ++id) n.push_back(ActiveSkillSprite(id));
         for (int id = 0; id < 8; ++id) n.push_back(DroneSprite(id));
         for (int i = 0; i < 5; ++i)
-            for (int tier : {2, 3}) n.push_back(ShipSprite(static_cast<Element>(i), tier));
+            for (int tier : {1, 2, 3}) n.push_back(ShipSprite(static_cast<Element>(i), tier));
         for (const std::string& h : HangarSpriteNames()) n.push_back(h);
         return n;
     }();

@@ -28,8 +28,8 @@ void RegisterArtBook();  // sprites and sounds (art/sfx/)
 void RegisterSprites();
 
 std::string ShipSprite(Element e);
-// The hangar's look of a ship by tier 1..3: tier 1 is ShipSprite, tiers 2 and 3
-// ("ship_fire_t2", "ship_fire_t3") add fins and stripes.
+// The hangar's look of a ship by tier 1..3, drawn at twice the run's size:
+// "ship_fire_t1" is the run's ship, "_t2" and "_t3" add fins and stripes.
 std::string ShipSprite(Element e, int tier);
 std::string BulletSprite(Element e);
 // The icon of run skill 1 to 30; empty for any other id.

@@ -8,7 +8,7 @@
 
 namespace art {
 // Tier 1 flies in the run; tiers 2 and 3 add fins and stripes.
-eng::Sprite PaintShip(Element e, int tier = 1);
+eng::Sprite PaintShip(Element e, int tier = 1, int size = 192);
 eng::Sprite PaintPlayerBullet(eng::Color glow);
 eng::Sprite PaintEnemyBullet(eng::Color c);
 void RegisterEnemySprites();
