@@ -1,5 +1,5 @@
-// Stand-ins for the tutorial and the menu, so boot, fades and scene
-// changes run end to end until those scenes get their own builders.
+// The stand-in for the tutorial, so boot, fades and scene changes run end
+// to end until the tutorial gets its own builder.
 #include <string>
 
 #include "art/Starfield.h"
@@ -53,7 +53,6 @@ void RegisterPlaceholders(eng::World& world) {
     world.RegisterScene(kTutorialOld, [] {
         Placeholder("Tutorial", "Play", kGamePlay, [] { GameData::TutorialPlay = 0; });
     });
-    world.RegisterScene(kGameMenu, [] { Placeholder("Menu", "Play", kGamePlay); });
 }
 
 }  // namespace scenes

@@ -28,10 +28,9 @@ eng::GameObject* BuildSoundManager();
 // each of the boot scene's persistent objects that is not alive.
 void BuildPersistentIfMissing();
 
-// Stand-ins for the tutorial and the menu until their own builders
-// replace them: a title and a button that changes scene through the fader.
-// The tutorial's button ends the tutorial as its portal does ("TutorialPlay"
-// = 0, then the first run).
+// The stand-in for the tutorial until its own builder replaces it: a title
+// and a button that changes scene through the fader. Its button ends the
+// tutorial as its portal does ("TutorialPlay" = 0, then the first run).
 void RegisterPlaceholders(eng::World& world);
 constexpr const char* kPlaceholderButton = "UI Root/NextButton";
 

@@ -14,6 +14,8 @@
 #include "meta/hangar/SkinController.h"
 #include "meta/hangar/TutorialUpgradeShip.h"
 #include "meta/hangar/UpgradeShip.h"
+#include "meta/menu/ButtonManager.h"
+#include "meta/menu/GameMenuController.h"
 #include "services/KZBridge.h"
 
 namespace {
@@ -151,7 +153,9 @@ void MainShipInfo::OnUpLevelButton() {
     Click();
     const hangar::LevelUp up = hangar::UpLevel(shipId, false);
     if (up.outcome == hangar::Outcome::NotEnoughCoins) {
-        if (onNotEnoughCoins) onNotEnoughCoins();
+        // The coin warning and the coin shop.
+        if (GameMenuController* hub = GameMenuController::Instance.Get()) hub->WarningResource(true);
+        if (ButtonManager* buttons = ButtonManager::Instance.Get()) buttons->TurnOnCoin();
         return;
     }
     if (up.outcome == hangar::Outcome::Done) AfterLevelUp(true);

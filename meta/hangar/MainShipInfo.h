@@ -4,7 +4,6 @@
 // or free for a video), rank it up (for pieces), unlock it and use it. The
 // rules are hangar::* (MainShipHangar.h); this component moves the widgets.
 #include <array>
-#include <functional>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -42,10 +41,6 @@ public:
     eng::Handle<MainShipUI> mainShipUI;
     eng::Handle<SkinController> skinController;
     int currentShipState = 0;
-
-    // The coin warning and the coin shop of the menu hub, for a level-up the
-    // coins do not cover.
-    std::function<void()> onNotEnoughCoins;
 
     void Start() override;
 

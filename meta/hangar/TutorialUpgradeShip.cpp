@@ -3,6 +3,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 
+void TutorialUpgradeShip::Start() {
+    if (selectAtStart) OnSelectMainShip();
+    Mirror();
+}
+
 void TutorialUpgradeShip::Update() {
     hints_.Update(eng::Time::deltaTime());
     Mirror();

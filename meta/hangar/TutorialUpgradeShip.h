@@ -12,9 +12,12 @@ public:
 
     eng::Handle<eng::GameObject> selectShip;
     eng::Handle<eng::GameObject> upgradeShip;
+    // Show the select hint when the menu starts, for a menu whose daily reward
+    // does not call OnSelectMainShip itself.
+    bool selectAtStart = false;
 
     void Awake() override { instance = this; }
-    void Start() override { Mirror(); }
+    void Start() override;
     void Update() override;
 
     // The daily reward is settled: the select hint half a second later.

@@ -38,9 +38,9 @@ using eng::Vector2;
 // Depths inside the page: backdrop, content, bursts, the skill popup, hints.
 constexpr int kBack = 1, kContent = 3, kFx = 6, kPopup = 8, kHint = 12;
 
-constexpr Vector2 kShipAt{-440, 70};
-constexpr float kModelSize = 400;
-constexpr Vector2 kInfoAt{470, -10};
+constexpr Vector2 kShipAt{-450, -100};
+constexpr float kModelSize = 380;
+constexpr Vector2 kInfoAt{470, -100};
 constexpr float kSlotSpacing = 1920;  // one ship on screen at a time
 
 GameObject* Node(const std::string& name, GameObject* parent, Vector2 at = {}) {
@@ -142,7 +142,7 @@ struct Looks {
 Looks ModelLooks() { return {ModelLook(1), ModelLook(2), ModelLook(3)}; }
 
 void BuildSkills(GameObject* info, MainShipInfo* panel) {
-    GameObject* skills = Node("Skills", info, {0, -95});
+    GameObject* skills = Node("Skills", info, {0, -72});
     auto* cap = Text("Caption", skills, {-300, 0}, "Skills", 32, kTextDim);
     cap->alignment = eng::TextAlign::Left;
     cap->pivot = eng::Pivot::Left;
@@ -152,7 +152,7 @@ void BuildSkills(GameObject* info, MainShipInfo* panel) {
     panel->mainShipSpecialSkill = skill;
     const char* names[] = {"FirstSkill", "SecondSkill"};
     for (int i = 0; i < 2; ++i) {
-        eng::Button* b = MakeButton(names[i], skills, {-20.0f + 170.0f * i, 0}, "1", {120, 120});
+        eng::Button* b = MakeButton(names[i], skills, {-20.0f + 160.0f * i, 0}, "1", {110, 110});
         GameObject* lock = Sprite("Lock", b->gameObject(), {0, 0}, "skill_lock", {64, 64}, kContent + 2)->gameObject();
         (i == 0 ? skill->firstSkill : skill->secondSkill) = b;
         (i == 0 ? skill->lockFirstSkill : skill->lockSecondSkill) = lock;
@@ -162,7 +162,7 @@ void BuildSkills(GameObject* info, MainShipInfo* panel) {
     Text("Hint", skills, {300, 0}, "tap for details", 24, kTextDim, false);
 
     // The popup above the skill buttons; a tap on it closes it.
-    GameObject* popup = Node("Popup", skills, {0, 230});
+    GameObject* popup = Node("Popup", skills, {0, 222});
     auto* frame = popup->AddComponent<eng::UiFrame>(Vector2{760, 300}, Color::Hex(0x0B1030, 0.97f), kPanelRim, 24, 2);
     frame->depth = kPopup;
     popup->AddComponent<eng::Button>()->onClick.Add(skill, &MainShipSpecialSkill::OnCloseButton);
@@ -191,7 +191,7 @@ void BuildSkills(GameObject* info, MainShipInfo* panel) {
 }  // namespace
 
 GameObject* BuildHint(const std::string& name, GameObject* target, Vector2 targetSize, const std::string& text,
-                      bool textAbove) {
+                      Vector2 textAt) {
     GameObject* hint = Node(name, target);
     auto* ring = hint->AddComponent<eng::UiFrame>(targetSize + Vector2{36, 36}, Color::clear(),
                                                   Color::Hex(0xFFE9A8), 30, 6);
@@ -207,8 +207,7 @@ GameObject* BuildHint(const std::string& name, GameObject* target, Vector2 targe
     bob->style = eng::TweenStyle::PingPong;
     bob->method = eng::TweenEase::EaseInOut;
     bob->ignoreTimeScale = true;
-    const float captionY = textAbove ? targetSize.y * 0.5f + 62 : handY - 100;
-    GameObject* caption = Node("Text", hint, {0, captionY});
+    GameObject* caption = Node("Text", hint, textAt);
     caption->AddComponent<eng::UiFrame>(Vector2{400, 64}, Color::Hex(0x0B1030, 0.92f), Color::Hex(0xFFE9A8), 20, 2)
         ->depth = kHint;
     auto* label = caption->AddComponent<eng::Label>(text, 32);
@@ -220,17 +219,17 @@ GameObject* BuildHint(const std::string& name, GameObject* target, Vector2 targe
     return hint;
 }
 
-ShipHangar BuildShipHangar(GameObject* page, GameObject* mainShipSpot) {
+ShipHangar BuildShipHangar(GameObject* page, GameObject* mainShipSpot, GameObject* hintsOn) {
     ShipHangar h;
     h.page = page;
     const Looks looks = ModelLooks();
 
     // ---- the carousel
     GameObject* carousel = Node("Carousel", page, kShipAt);
-    carousel->AddComponent<eng::UiFrame>(Vector2{860, 820}, kPanel, kPanelRim, 28, 2)->depth = kBack;
+    carousel->AddComponent<eng::UiFrame>(Vector2{860, 780}, kPanel, kPanelRim, 28, 2)->depth = kBack;
     auto* skins = carousel->AddComponent<SkinController>();
     h.skins = skins;
-    GameObject* row = Node("Row", carousel, {0, 0});
+    GameObject* row = Node("Row", carousel, {0, 40});
     auto* grid = row->AddComponent<eng::Grid>();
     grid->cellWidth = kSlotSpacing;
     grid->cellHeight = 600;
@@ -239,8 +238,8 @@ ShipHangar BuildShipHangar(GameObject* page, GameObject* mainShipSpot) {
     for (int id = 0; id < hangar::kShipCount; ++id) {
         GameObject* slot = Node(std::to_string(id), row);
         slot->AddComponent<MainShipSlotInfo>()->id = id;
-        Sprite("Pad", slot, {0, -190}, "hangar_pad", {560, 210}, kContent);
-        GameObject* preview = Node("Preview", slot, {0, 10});
+        Sprite("Pad", slot, {0, -200}, "hangar_pad", {540, 200}, kContent);
+        GameObject* preview = Node("Preview", slot, {0, 0});
         auto* up = preview->AddComponent<UpgradeShip>();
         up->ID = id;
         up->mainShip1 = looks.t1;
@@ -249,15 +248,15 @@ ShipHangar BuildShipHangar(GameObject* page, GameObject* mainShipSpot) {
         skins->upgradeShips[static_cast<size_t>(id)] = up;
         preview->SetActive(false);
     }
-    eng::Button* back = MakeButton("ButtonBack", carousel, {-350, 10}, "arrow_next", {96, 96});
+    eng::Button* back = MakeButton("ButtonBack", carousel, {-360, 40}, "arrow_next", {96, 96});
     back->transform().localRotation = 180;
     back->onClick.Add(skins, &SkinController::ButtonBack);
-    eng::Button* next = MakeButton("ButtonNext", carousel, {350, 10}, "arrow_next", {96, 96});
+    eng::Button* next = MakeButton("ButtonNext", carousel, {360, 40}, "arrow_next", {96, 96});
     next->onClick.Add(skins, &SkinController::ButtonNext);
 
     // ---- the info panel
     GameObject* info = Node("Info", page, kInfoAt);
-    info->AddComponent<eng::UiFrame>(Vector2{860, 820}, kPanel, kPanelRim, 28, 2)->depth = kBack;
+    info->AddComponent<eng::UiFrame>(Vector2{860, 780}, kPanel, kPanelRim, 28, 2)->depth = kBack;
     auto* panel = info->AddComponent<MainShipInfo>();
     h.info = panel;
     skins->mainShipInfo = panel;
@@ -270,8 +269,8 @@ ShipHangar BuildShipHangar(GameObject* page, GameObject* mainShipSpot) {
     panel->tweenPosition = slide;
 
     // Name and stars head the carousel, over the ship.
-    panel->shipName = Text("ShipName", carousel, {0, 340}, "", 54);
-    GameObject* stars = Node("StarGrid", carousel, {0, 270});
+    panel->shipName = Text("ShipName", carousel, {0, 325}, "", 54);
+    GameObject* stars = Node("StarGrid", carousel, {0, 258});
     auto* starGrid = stars->AddComponent<eng::Grid>();
     starGrid->cellWidth = 62;
     starGrid->centered = true;
@@ -280,21 +279,21 @@ ShipHangar BuildShipHangar(GameObject* page, GameObject* mainShipSpot) {
         panel->shipStar[static_cast<size_t>(i)] = Sprite("Star" + std::to_string(i), stars, {}, "rank_star", {56, 56})->gameObject();
 
     // Use / unlock under the pad.
-    eng::Button* select = MakeButton("SelectButton", carousel, {0, -330}, "button_green", {380, 110});
+    eng::Button* select = MakeButton("SelectButton", carousel, {0, -315}, "button_green", {380, 110});
     panel->selectButton = select;
     panel->selectButtonLabel = Text("Label", select->gameObject(), {}, "Use", 44);
     select->onClick.Add(panel, &MainShipInfo::OnUseSkinButton);
-    eng::Button* unlock = MakeButton("UnlockButton", carousel, {0, -330}, "button_gold", {380, 110});
+    eng::Button* unlock = MakeButton("UnlockButton", carousel, {0, -315}, "button_gold", {380, 110});
     panel->unlockButton = unlock;
     panel->iconOnButtonUnlock = Sprite("Icon", unlock->gameObject(), {-110, 0}, "FirePiece", {70, 70});
     panel->unlockButtonLabel = Text("Label", unlock->gameObject(), {30, 0}, "", 44);
     unlock->onClick.Add(panel, &MainShipInfo::OnUnlockButton);
 
-    Text("Title", info, {0, 350}, "Ship info", 44, kText);
-    const Bar level = MakeBar("Level", info, 265, "Level", art::Palette::kNode);
-    const Bar rank = MakeBar("Rank", info, 185, "Rank", art::Palette::kCoin);
-    const Bar attack = MakeBar("Attack", info, 105, "Attack", art::Palette::kEnemyOrange);
-    const Bar hp = MakeBar("Hp", info, 25, "HP", art::Palette::kEnergy);
+    Text("Title", info, {0, 335}, "Ship info", 44, kText);
+    const Bar level = MakeBar("Level", info, 260, "Level", art::Palette::kNode);
+    const Bar rank = MakeBar("Rank", info, 190, "Rank", art::Palette::kCoin);
+    const Bar attack = MakeBar("Attack", info, 120, "Attack", art::Palette::kEnemyOrange);
+    const Bar hp = MakeBar("Hp", info, 50, "HP", art::Palette::kEnergy);
     panel->levelFill = level.fill;
     panel->levelText = level.text;
     panel->rankFill = rank.fill;
@@ -306,20 +305,20 @@ ShipHangar BuildShipHangar(GameObject* page, GameObject* mainShipSpot) {
     BuildSkills(info, panel);
 
     // Level up (coins, or free for a video) and rank up (pieces).
-    eng::Button* upLevel = MakeButton("UpLevelButton", info, {-200, -300}, "button_gold", {360, 130});
+    eng::Button* upLevel = MakeButton("UpLevelButton", info, {-200, -290}, "button_gold", {360, 130});
     panel->upLevelButton = upLevel;
     Text("Caption", upLevel->gameObject(), {0, 30}, "LEVEL UP", 30, Color::Hex(0x3A2A05));
     Sprite("Coin", upLevel->gameObject(), {-70, -22}, "icon_coin", {48, 48});
     panel->upLevelButtonText = Text("Price", upLevel->gameObject(), {30, -22}, "", 38);
     upLevel->onClick.Add(panel, &MainShipInfo::OnUpLevelButton);
-    eng::Button* free = MakeButton("FreeUpgradeButton", info, {-200, -300}, "button_blue", {360, 130});
+    eng::Button* free = MakeButton("FreeUpgradeButton", info, {-200, -290}, "button_blue", {360, 130});
     panel->freeUpgradeButton = free;
     Text("Caption", free->gameObject(), {0, 30}, "LEVEL UP", 30);
     Sprite("Video", free->gameObject(), {-60, -22}, "icon_video", {52, 52});
     Text("Free", free->gameObject(), {30, -22}, "FREE", 38);
     free->onClick.Add(panel, &MainShipInfo::OnWatchFreeUpgrade);
     free->gameObject()->SetActive(false);
-    eng::Button* upRank = MakeButton("UpRankButton", info, {200, -300}, "button_green", {360, 130});
+    eng::Button* upRank = MakeButton("UpRankButton", info, {200, -290}, "button_green", {360, 130});
     panel->upRankButton = upRank;
     Text("Caption", upRank->gameObject(), {0, 30}, "RANK UP", 30, Color::Hex(0x053A1A));
     panel->iconOnButtonUpRank = Sprite("Piece", upRank->gameObject(), {-70, -22}, "FirePiece", {52, 52});
@@ -327,7 +326,7 @@ ShipHangar BuildShipHangar(GameObject* page, GameObject* mainShipSpot) {
     upRank->onClick.Add(panel, &MainShipInfo::OnUpRankButton);
 
     // Bursts over the ship.
-    const Vector2 shipCentre{kShipAt.x, kShipAt.y + 10};
+    const Vector2 shipCentre{kShipAt.x, kShipAt.y + 40};
     panel->levelUp = Burst("LevelUp", page, shipCentre, "fx_ring", art::Palette::kCoin, 420, 1.5f);
     panel->backLightLevelUp = Burst("BackLightLevelUp", page, shipCentre, "fx_glow", art::Palette::kCoin, 520, 1.2f);
     panel->rankUp = Burst("RankUp", page, shipCentre, "fx_ring", art::Palette::kStar, 460, 1.8f);
@@ -345,8 +344,8 @@ ShipHangar BuildShipHangar(GameObject* page, GameObject* mainShipSpot) {
     }
 
     // ---- the upgrade hint (the select hint goes on the main page's hangar button)
-    auto* hints = page->AddComponent<TutorialUpgradeShip>();
-    hints->upgradeShip = BuildHint("UpgradeShipHint", upLevel->gameObject(), {360, 130}, "Level up your ship!", true);
+    auto* hints = (hintsOn ? hintsOn : page)->AddComponent<TutorialUpgradeShip>();
+    hints->upgradeShip = BuildHint("UpgradeShipHint", upLevel->gameObject(), {360, 130}, "Level up your ship!", {0, 127});
     h.hints = hints;
     return h;
 }

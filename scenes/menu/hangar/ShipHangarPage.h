@@ -31,15 +31,16 @@ struct ShipHangar {
 };
 
 // Builds the hangar page's content under `page` (a full-screen page of the
-// menu's carousel, 1920 x 1080 at the reference size) and the equipped
-// ship's model under `mainShipSpot` (on the main page; may be null).
-ShipHangar BuildShipHangar(eng::GameObject* page, eng::GameObject* mainShipSpot);
+// menu's carousel, 1920 x 1080 at the reference size), the equipped ship's
+// model under `mainShipSpot` (on the main page; may be null) and the hints'
+// component on `hintsOn` (an object that is always active; null: the page).
+ShipHangar BuildShipHangar(eng::GameObject* page, eng::GameObject* mainShipSpot, eng::GameObject* hintsOn = nullptr);
 
 // A hint on `target` (a button of `targetSize`): a pulsing frame round it, a
-// hand pointing up at it from below and a short text above it or below the
-// hand. Hidden until the hints show it.
+// hand pointing up at it from below and a short text at `textAt` from its
+// centre. Hidden until the hints show it.
 eng::GameObject* BuildHint(const std::string& name, eng::GameObject* target, eng::Vector2 targetSize,
-                           const std::string& text, bool textAbove);
+                           const std::string& text, eng::Vector2 textAt);
 
 // The page is opened and closed by the menu's navigation.
 void OnShipHangarOpened(const ShipHangar& h);
