@@ -3,6 +3,7 @@
 // scene's group (its Scene() keeps it out of the others).
 #include "autoplay/AimTask.h"
 #include "autoplay/AutoPlayer.h"
+#include "autoplay/HangarTask.h"
 #include "autoplay/PulseTableTask.h"
 #include "autoplay/RewardPanelTask.h"
 #include "autoplay/RunEndTask.h"
@@ -20,7 +21,9 @@ void AddTutorialTasks(std::vector<std::shared_ptr<Task>>& t) {
 }
 
 // "GameMenu": the menu hub and its screens.
-void AddMenuTasks(std::vector<std::shared_ptr<Task>>& /*t*/) {}
+void AddMenuTasks(std::vector<std::shared_ptr<Task>>& t) {
+    t.push_back(MakeHangarTask());
+}
 
 // "GamePlay": the run.
 void AddRunTasks(std::vector<std::shared_ptr<Task>>& t) {

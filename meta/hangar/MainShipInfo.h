@@ -21,6 +21,8 @@ class SkinController;
 
 class MainShipInfo : public eng::Behaviour<MainShipInfo> {
 public:
+    static inline eng::Handle<MainShipInfo> instance;
+
     eng::Handle<MainShipSpecialSkill> mainShipSpecialSkill;
     eng::Handle<eng::TweenPosition> tweenPosition;
     eng::Handle<eng::UiSprite> levelFill, rankFill, attackFill, hpFill;
@@ -42,6 +44,7 @@ public:
     eng::Handle<SkinController> skinController;
     int currentShipState = 0;
 
+    void Awake() override { instance = this; }
     void Start() override;
 
     void GetId(int id);

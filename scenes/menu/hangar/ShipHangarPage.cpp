@@ -38,9 +38,9 @@ using eng::Vector2;
 // Depths inside the page: backdrop, content, bursts, the skill popup, hints.
 constexpr int kBack = 1, kContent = 3, kFx = 6, kPopup = 8, kHint = 12;
 
-constexpr Vector2 kShipAt{-450, -100};
+constexpr Vector2 kShipAt{-450, -80};
 constexpr float kModelSize = 380;
-constexpr Vector2 kInfoAt{470, -100};
+constexpr Vector2 kInfoAt{470, -80};
 constexpr float kSlotSpacing = 1920;  // one ship on screen at a time
 
 GameObject* Node(const std::string& name, GameObject* parent, Vector2 at = {}) {
@@ -84,8 +84,8 @@ Bar MakeBar(const std::string& name, GameObject* parent, float y, const std::str
     cap->alignment = eng::TextAlign::Left;
     cap->pivot = eng::Pivot::Left;
     cap->size = {150, 44};
-    Sprite("Back", row, {60, 0}, "bar_back", {380, 34}, kContent);
-    auto* fill = Sprite("Fill", row, {60, 0}, "bar_fill", {380, 34}, kContent + 1);
+    Sprite("Back", row, {30, 0}, "bar_back", {330, 34}, kContent);
+    auto* fill = Sprite("Fill", row, {30, 0}, "bar_fill", {330, 34}, kContent + 1);
     fill->color = tint;
     auto* text = Text("Value", row, {315, 0}, "", 30);
     text->alignment = eng::TextAlign::Right;
@@ -142,7 +142,7 @@ struct Looks {
 Looks ModelLooks() { return {ModelLook(1), ModelLook(2), ModelLook(3)}; }
 
 void BuildSkills(GameObject* info, MainShipInfo* panel) {
-    GameObject* skills = Node("Skills", info, {0, -72});
+    GameObject* skills = Node("Skills", info, {0, -68});
     auto* cap = Text("Caption", skills, {-300, 0}, "Skills", 32, kTextDim);
     cap->alignment = eng::TextAlign::Left;
     cap->pivot = eng::Pivot::Left;
@@ -162,7 +162,7 @@ void BuildSkills(GameObject* info, MainShipInfo* panel) {
     Text("Hint", skills, {300, 0}, "tap for details", 24, kTextDim, false);
 
     // The popup above the skill buttons; a tap on it closes it.
-    GameObject* popup = Node("Popup", skills, {0, 222});
+    GameObject* popup = Node("Popup", skills, {0, 210});
     auto* frame = popup->AddComponent<eng::UiFrame>(Vector2{760, 300}, Color::Hex(0x0B1030, 0.97f), kPanelRim, 24, 2);
     frame->depth = kPopup;
     popup->AddComponent<eng::Button>()->onClick.Add(skill, &MainShipSpecialSkill::OnCloseButton);
@@ -193,16 +193,19 @@ void BuildSkills(GameObject* info, MainShipInfo* panel) {
 GameObject* BuildHint(const std::string& name, GameObject* target, Vector2 targetSize, const std::string& text,
                       Vector2 textAt) {
     GameObject* hint = Node(name, target);
-    auto* ring = hint->AddComponent<eng::UiFrame>(targetSize + Vector2{36, 36}, Color::clear(),
-                                                  Color::Hex(0xFFE9A8), 30, 6);
+    hint->AddComponent<eng::Widget>()->size = {0, 0};
+    GameObject* ringAt = Node("Ring", hint);
+    auto* ring = ringAt->AddComponent<eng::UiFrame>(targetSize + Vector2{36, 36}, Color::clear(),
+                                                    Color::Hex(0xFFE9A8), 30, 6);
     ring->depth = kHint;
-    auto* pulse = eng::TweenAlpha::Begin(hint, 0.6f, 1.0f, 0.35f);
+    // Only the frame pulses: a widget's alpha carries to the widgets below it.
+    auto* pulse = eng::TweenAlpha::Begin(ringAt, 0.6f, 1.0f, 0.35f);
     pulse->style = eng::TweenStyle::PingPong;
     pulse->ignoreTimeScale = true;
     // The hand points up at the control from below, its fingertip at the edge.
     const float handY = -targetSize.y * 0.5f - 30;
     GameObject* hand = Node("Hand", hint, {40, handY});
-    hand->AddComponent<eng::UiSprite>("hint_hand", Vector2{120, 120})->depth = kHint + 1;
+    hand->AddComponent<eng::UiSprite>("hint_hand", Vector2{110, 110})->depth = kHint + 1;
     auto* bob = eng::TweenPosition::Begin(hand, 0.5f, eng::Vector3{40, handY - 30, 0}, eng::Vector3{40, handY, 0});
     bob->style = eng::TweenStyle::PingPong;
     bob->method = eng::TweenEase::EaseInOut;
@@ -210,11 +213,7 @@ GameObject* BuildHint(const std::string& name, GameObject* target, Vector2 targe
     GameObject* caption = Node("Text", hint, textAt);
     caption->AddComponent<eng::UiFrame>(Vector2{400, 64}, Color::Hex(0x0B1030, 0.92f), Color::Hex(0xFFE9A8), 20, 2)
         ->depth = kHint;
-    auto* label = caption->AddComponent<eng::Label>(text, 32);
-    label->bold = true;
-    label->color = Color::Hex(0xFFE9A8);
-    label->depth = kHint + 1;
-    label->size = {400, 64};
+    Text("Label", caption, {}, text, 32, Color::Hex(0xFFE9A8), true, kHint + 1);
     hint->SetActive(false);
     return hint;
 }
@@ -226,9 +225,11 @@ ShipHangar BuildShipHangar(GameObject* page, GameObject* mainShipSpot, GameObjec
 
     // ---- the carousel
     GameObject* carousel = Node("Carousel", page, kShipAt);
-    carousel->AddComponent<eng::UiFrame>(Vector2{860, 780}, kPanel, kPanelRim, 28, 2)->depth = kBack;
+    carousel->AddComponent<eng::UiFrame>(Vector2{860, 740}, kPanel, kPanelRim, 28, 2)->depth = kBack;
     auto* skins = carousel->AddComponent<SkinController>();
     h.skins = skins;
+    // The pad stays put under whichever ship is shown.
+    Sprite("Pad", carousel, {0, -160}, "hangar_pad", {540, 200}, kContent);
     GameObject* row = Node("Row", carousel, {0, 40});
     auto* grid = row->AddComponent<eng::Grid>();
     grid->cellWidth = kSlotSpacing;
@@ -238,7 +239,6 @@ ShipHangar BuildShipHangar(GameObject* page, GameObject* mainShipSpot, GameObjec
     for (int id = 0; id < hangar::kShipCount; ++id) {
         GameObject* slot = Node(std::to_string(id), row);
         slot->AddComponent<MainShipSlotInfo>()->id = id;
-        Sprite("Pad", slot, {0, -200}, "hangar_pad", {540, 200}, kContent);
         GameObject* preview = Node("Preview", slot, {0, 0});
         auto* up = preview->AddComponent<UpgradeShip>();
         up->ID = id;
@@ -256,7 +256,7 @@ ShipHangar BuildShipHangar(GameObject* page, GameObject* mainShipSpot, GameObjec
 
     // ---- the info panel
     GameObject* info = Node("Info", page, kInfoAt);
-    info->AddComponent<eng::UiFrame>(Vector2{860, 780}, kPanel, kPanelRim, 28, 2)->depth = kBack;
+    info->AddComponent<eng::UiFrame>(Vector2{860, 740}, kPanel, kPanelRim, 28, 2)->depth = kBack;
     auto* panel = info->AddComponent<MainShipInfo>();
     h.info = panel;
     skins->mainShipInfo = panel;
@@ -269,8 +269,8 @@ ShipHangar BuildShipHangar(GameObject* page, GameObject* mainShipSpot, GameObjec
     panel->tweenPosition = slide;
 
     // Name and stars head the carousel, over the ship.
-    panel->shipName = Text("ShipName", carousel, {0, 325}, "", 54);
-    GameObject* stars = Node("StarGrid", carousel, {0, 258});
+    panel->shipName = Text("ShipName", carousel, {0, 305}, "", 54);
+    GameObject* stars = Node("StarGrid", carousel, {0, 240});
     auto* starGrid = stars->AddComponent<eng::Grid>();
     starGrid->cellWidth = 62;
     starGrid->centered = true;
@@ -279,21 +279,21 @@ ShipHangar BuildShipHangar(GameObject* page, GameObject* mainShipSpot, GameObjec
         panel->shipStar[static_cast<size_t>(i)] = Sprite("Star" + std::to_string(i), stars, {}, "rank_star", {56, 56})->gameObject();
 
     // Use / unlock under the pad.
-    eng::Button* select = MakeButton("SelectButton", carousel, {0, -315}, "button_green", {380, 110});
+    eng::Button* select = MakeButton("SelectButton", carousel, {0, -295}, "button_green", {380, 110});
     panel->selectButton = select;
     panel->selectButtonLabel = Text("Label", select->gameObject(), {}, "Use", 44);
     select->onClick.Add(panel, &MainShipInfo::OnUseSkinButton);
-    eng::Button* unlock = MakeButton("UnlockButton", carousel, {0, -315}, "button_gold", {380, 110});
+    eng::Button* unlock = MakeButton("UnlockButton", carousel, {0, -295}, "button_gold", {380, 110});
     panel->unlockButton = unlock;
     panel->iconOnButtonUnlock = Sprite("Icon", unlock->gameObject(), {-110, 0}, "FirePiece", {70, 70});
     panel->unlockButtonLabel = Text("Label", unlock->gameObject(), {30, 0}, "", 44);
     unlock->onClick.Add(panel, &MainShipInfo::OnUnlockButton);
 
-    Text("Title", info, {0, 335}, "Ship info", 44, kText);
-    const Bar level = MakeBar("Level", info, 260, "Level", art::Palette::kNode);
-    const Bar rank = MakeBar("Rank", info, 190, "Rank", art::Palette::kCoin);
-    const Bar attack = MakeBar("Attack", info, 120, "Attack", art::Palette::kEnemyOrange);
-    const Bar hp = MakeBar("Hp", info, 50, "HP", art::Palette::kEnergy);
+    Text("Title", info, {0, 315}, "Ship info", 44, kText);
+    const Bar level = MakeBar("Level", info, 240, "Level", art::Palette::kNode);
+    const Bar rank = MakeBar("Rank", info, 173, "Rank", art::Palette::kCoin);
+    const Bar attack = MakeBar("Attack", info, 106, "Attack", art::Palette::kEnemyOrange);
+    const Bar hp = MakeBar("Hp", info, 39, "HP", art::Palette::kEnergy);
     panel->levelFill = level.fill;
     panel->levelText = level.text;
     panel->rankFill = rank.fill;
@@ -305,20 +305,20 @@ ShipHangar BuildShipHangar(GameObject* page, GameObject* mainShipSpot, GameObjec
     BuildSkills(info, panel);
 
     // Level up (coins, or free for a video) and rank up (pieces).
-    eng::Button* upLevel = MakeButton("UpLevelButton", info, {-200, -290}, "button_gold", {360, 130});
+    eng::Button* upLevel = MakeButton("UpLevelButton", info, {-200, -268}, "button_gold", {360, 130});
     panel->upLevelButton = upLevel;
     Text("Caption", upLevel->gameObject(), {0, 30}, "LEVEL UP", 30, Color::Hex(0x3A2A05));
     Sprite("Coin", upLevel->gameObject(), {-70, -22}, "icon_coin", {48, 48});
     panel->upLevelButtonText = Text("Price", upLevel->gameObject(), {30, -22}, "", 38);
     upLevel->onClick.Add(panel, &MainShipInfo::OnUpLevelButton);
-    eng::Button* free = MakeButton("FreeUpgradeButton", info, {-200, -290}, "button_blue", {360, 130});
+    eng::Button* free = MakeButton("FreeUpgradeButton", info, {-200, -268}, "button_blue", {360, 130});
     panel->freeUpgradeButton = free;
     Text("Caption", free->gameObject(), {0, 30}, "LEVEL UP", 30);
     Sprite("Video", free->gameObject(), {-60, -22}, "icon_video", {52, 52});
     Text("Free", free->gameObject(), {30, -22}, "FREE", 38);
     free->onClick.Add(panel, &MainShipInfo::OnWatchFreeUpgrade);
     free->gameObject()->SetActive(false);
-    eng::Button* upRank = MakeButton("UpRankButton", info, {200, -290}, "button_green", {360, 130});
+    eng::Button* upRank = MakeButton("UpRankButton", info, {200, -268}, "button_green", {360, 130});
     panel->upRankButton = upRank;
     Text("Caption", upRank->gameObject(), {0, 30}, "RANK UP", 30, Color::Hex(0x053A1A));
     panel->iconOnButtonUpRank = Sprite("Piece", upRank->gameObject(), {-70, -22}, "FirePiece", {52, 52});
@@ -345,7 +345,7 @@ ShipHangar BuildShipHangar(GameObject* page, GameObject* mainShipSpot, GameObjec
 
     // ---- the upgrade hint (the select hint goes on the main page's hangar button)
     auto* hints = (hintsOn ? hintsOn : page)->AddComponent<TutorialUpgradeShip>();
-    hints->upgradeShip = BuildHint("UpgradeShipHint", upLevel->gameObject(), {360, 130}, "Level up your ship!", {0, 127});
+    hints->upgradeShip = BuildHint("UpgradeShipHint", upLevel->gameObject(), {360, 130}, "Level up your ship!", {0, 125});
     h.hints = hints;
     return h;
 }
