@@ -72,13 +72,13 @@ private:
         if (!pageOpen) return hints.hints().selectShown() && TapShipButton(g, hints);
         // The upgrade hint comes 0.8 s after the page opened; a person would not wait for ever.
         if (!hints.hints().upgradeShown() && ++waited_ < kHintPatience) return true;
+        if (ShowingOther(info)) return Tap(g, NextButton(info)) || true;
         if (PlayerData::Coin < hangar::ReadStats(info.shipId).price) return Leave(g);
         return Tap(g, info.upLevelButton) || true;
     }
 
     bool Upgrade(Gestures& g, MainShipInfo& info) {
-        SkinController* skins = info.skinController.Get();
-        if (skins && skins->currentSkinId != hangar::EquippedShip()) return Tap(g, eng::Handle<eng::Button>(NextButton(info))) || true;
+        if (ShowingOther(info)) return Tap(g, NextButton(info)) || true;
         if (Tap(g, info.upRankButton)) return true;
         if (PlayerData::Coin >= static_cast<Amount>(info.coinToUpgrade)) {
             if (Tap(g, info.upLevelButton) || Tap(g, info.freeUpgradeButton)) return true;
@@ -87,12 +87,18 @@ private:
         return Leave(g);
     }
 
-    static eng::Button* NextButton(const MainShipInfo& info) {
+    // The carousel shows another ship than the equipped one.
+    static bool ShowingOther(const MainShipInfo& info) {
         const SkinController* skins = info.skinController.Get();
-        if (!skins) return nullptr;
+        return skins && skins->currentSkinId != hangar::EquippedShip();
+    }
+
+    static eng::Handle<eng::Button> NextButton(const MainShipInfo& info) {
+        const SkinController* skins = info.skinController.Get();
+        if (!skins) return {};
         for (const eng::GameObject* child : skins->transform().children())
-            if (child->name == "ButtonNext") return child->GetComponent<eng::Button>();
-        return nullptr;
+            if (child->name == "ButtonNext") return eng::Handle<eng::Button>(child->GetComponent<eng::Button>());
+        return {};
     }
 
     static bool Leave(Gestures& g) {

@@ -163,7 +163,7 @@ void BuildSkills(GameObject* info, MainShipInfo* panel) {
 
     // The popup above the skill buttons; a tap on it closes it.
     GameObject* popup = Node("Popup", skills, {0, 210});
-    auto* frame = popup->AddComponent<eng::UiFrame>(Vector2{760, 300}, Color::Hex(0x0B1030, 0.97f), kPanelRim, 24, 2);
+    auto* frame = popup->AddComponent<eng::UiFrame>(Vector2{760, 300}, Color::Hex(0x0B1030), kPanelRim, 24, 2);
     frame->depth = kPopup;
     popup->AddComponent<eng::Button>()->onClick.Add(skill, &MainShipSpecialSkill::OnCloseButton);
     skill->icon = Sprite("Icon", popup, {-290, 60}, "1", {120, 120}, kPopup + 1);

@@ -4,11 +4,14 @@
 // level-up landing on a rank gate.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "art/ArtBook.h"
 #include "autoplay/AutoPlayer.h"
 #include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Button.h"
 #include "foundation/save/GameData.h"
@@ -187,5 +190,51 @@ TEST_F(ShipHangarScene, AFreeLevelUpOntoAGateLeavesTheLevelUpButtonOff) {
     EXPECT_EQ(GameData::TutorialUpgradeShip.Get(), 1);  // a free level-up does not end the hints
     EXPECT_EQ(PlayerData::Coin.Get(), 200);
 }
+
+}  // namespace
+
+// Pictures of the hangar and its hints at two phone shapes, for a person to
+// look at: PULSEWING_SHOTS=DIR build/test/scenes_tests --gtest_also_run_disabled_tests
+// --gtest_filter='*Hangar*Shots*'.
+namespace {
+
+class ShipHangarShots : public ShipHangarScene, public ::testing::WithParamInterface<eng::Vector2> {};
+
+TEST_P(ShipHangarShots, DISABLED_Shots) {
+    const char* dir = std::getenv("PULSEWING_SHOTS");
+    const std::string out = dir ? dir : hw.dataDir().string();
+    const eng::Vector2 size = GetParam();
+    const std::string tag = std::to_string(static_cast<int>(size.x)) + "x" + std::to_string(static_cast<int>(size.y));
+    art::RegisterArtBook();
+    eng::Renderer renderer(hw.world(), eng::RenderSettings{eng::RenderMode::Software, static_cast<int>(size.x),
+                                                           static_cast<int>(size.y)});
+    ui.ui().SetScreenSize(size);
+    GameData::WaterState = 0;
+    eng::Prefs::SetInt("Flowinnn_rank", 3);
+    eng::Prefs::SetInt("Flowinnn_level", 40);
+    GameData::ThunderState = 0;
+    eng::Prefs::SetInt("Thunder_rank", 5);
+    GameData::PieceIce = 3;
+    Start();
+    EXPECT_TRUE(renderer.SaveScreenshot(out + "/hint_select_" + tag + ".png"));
+    OpenHangar();
+    EXPECT_TRUE(renderer.SaveScreenshot(out + "/hangar_used_hint_upgrade_" + tag + ".png"));
+    const auto next = [&] {
+        ASSERT_TRUE(ui.Tap(kCarousel + "ButtonNext"));
+        hw.StepSeconds(0.6);
+    };
+    next();  // water: owned, rank 3
+    ASSERT_TRUE(ui.Tap(kInfo + "Skills/SecondSkill"));
+    hw.StepSeconds(0.5);
+    EXPECT_TRUE(renderer.SaveScreenshot(out + "/hangar_owned_skill_popup_" + tag + ".png"));
+    ASSERT_TRUE(ui.Tap(kInfo + "Skills/Popup"));
+    next();  // thunder: rank 5
+    hw.StepSeconds(4);
+    EXPECT_TRUE(renderer.SaveScreenshot(out + "/hangar_rank5_" + tag + ".png"));
+    next();  // poison: locked
+    EXPECT_TRUE(renderer.SaveScreenshot(out + "/hangar_locked_" + tag + ".png"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ShipHangarShots, ::testing::Values(eng::Vector2{1920, 1080}, eng::Vector2{2400, 1080}));
 
 }  // namespace
