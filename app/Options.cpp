@@ -11,6 +11,14 @@ bool ParseNumber(const std::string& s, T& out) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && p == s.data() + s.size();
 }
+
+// "WIDTHxHEIGHT", a landscape size a phone or a desktop could have.
+bool ParseWindowSize(const std::string& s, int& w, int& h) {
+    const auto x = s.find('x');
+    if (x == std::string::npos) return false;
+    if (!ParseNumber(s.substr(0, x), w) || !ParseNumber(s.substr(x + 1), h)) return false;
+    return w >= h && h >= kMinWindowSide && w <= kMaxWindowSide;
+}
 }  // namespace
 
 std::string Usage() {
@@ -21,9 +29,11 @@ std::string Usage() {
            "  --seed N            seed the random source\n"
            "  --scene NAME        start in the named scene instead of the boot scene\n"
            "  --screenshot FILE   write a PNG of the last frame at exit (also headless)\n"
+           "  --window WxH        the window's size in pixels, landscape (headless: the\n"
+           "                      screenshot's size); default 1280x720\n"
            "  --log-level LEVEL   debug, info, warning, error or off (default info)\n"
            "  --help              print this text\n" +
-           RunFlagsUsage() +
+           RunFlagsUsage() + ToolFlagsUsage() +
            services::ServiceSettings::Usage();
 }
 
@@ -69,6 +79,13 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 error = "--screenshot needs a file name";
                 return std::nullopt;
             }
+        } else if (a == "--window") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseWindowSize(v, o.windowWidth, o.windowHeight)) {
+                error = "--window takes WIDTHxHEIGHT, landscape, sides " + std::to_string(kMinWindowSide) +
+                        " to " + std::to_string(kMaxWindowSide) + " (e.g. 2400x1080), not '" + v + "'";
+                return std::nullopt;
+            }
         } else if (a == "--log-level") {
             if (!value(o.logLevel)) return std::nullopt;
             eng::LogLevel l;
@@ -77,6 +94,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
         } else if (ParseRunFlag(args, i, o.run, error)) {
+            if (!error.empty()) return std::nullopt;
+        } else if (ParseToolFlag(args, i, o.tools, error)) {
             if (!error.empty()) return std::nullopt;
         } else if (services::ServiceSettings::IsServiceFlag(a)) {
             if (!value(v)) return std::nullopt;

@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "app/RunFlags.h"
+#include "app/ToolFlags.h"
 #include "services/ServiceSettings.h"
 
 namespace app {
+
+constexpr int kMinWindowSide = 160, kMaxWindowSide = 8192;
 
 struct Options {
     bool headless = false;
@@ -18,9 +21,11 @@ struct Options {
     std::string scene;
     std::string logLevel = "info";
     std::string screenshot;  // PNG of the last frame, written at exit
+    int windowWidth = 1280, windowHeight = 720;  // the window, or headless the screenshot's frame
     bool help = false;
     services::ServiceSettings services;  // --ads, --remote-config
     RunFlags run;                        // --chapter, --wave, --autoplay, --invincible, --set
+    ToolFlags tools;                     // --clock*, --dump-saved, --tap-script
 };
 
 // Parses argv; on a bad flag returns nullopt and sets error.

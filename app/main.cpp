@@ -10,6 +10,7 @@
 
 #include "app/DemoScene.h"
 #include "app/Options.h"
+#include "app/SavedDump.h"
 #include "art/ArtBook.h"
 #include "autoplay/AutoPlayer.h"
 #include "art/sfx/Sfx.h"
@@ -21,10 +22,12 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Renderer.h"
 #include "engine/store/DataFolder.h"
+#include "engine/store/GameClock.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Ui.h"
 #include "scenes/Scenes.h"
+#include "scenes/gameplay/GamePlayScene.h"
 #include "scenes/showcase/Showcase.h"
 #include "services/AppVisibility.h"
 #include "services/offline/OfflineServices.h"
@@ -72,6 +75,11 @@ int main(int argc, char** argv) {
     eng::Log::SetLevel(level);
 
     if (opts->seed) eng::Random::InitState(*opts->seed);
+    // The one wall clock of the session, before anything reads it; it outlives the store.
+    eng::GameClock gameClock(opts->tools.clock);
+    eng::Clock::Use(&gameClock);
+    if (opts->tools.clock.start)  // the system's time would make same-seed logs differ
+        eng::Log::Debug("clock: " + eng::FormatDateTime(eng::Clock::Now()) + ", runs with the frames");
     if (!eng::DataFolder::Set(opts->dataDir.empty() ? eng::DefaultDataFolder() : std::filesystem::path(opts->dataDir))) {
         eng::Log::Error("cannot use the data folder; saved data stays in memory this run");
     }
@@ -86,10 +94,13 @@ int main(int argc, char** argv) {
     {
         eng::World world;
         world.AddFrameEndHook([&store] { store.Commit(); });
+        world.AddFrameEndHook([&] { gameClock.FrameEnded(world.frameCount(), world.unscaledTime()); });
         art::RegisterArtBook();
 
         // Headless draws only when a screenshot is wanted, into an off-screen surface.
         eng::RenderSettings rs;
+        rs.width = opts->windowWidth;
+        rs.height = opts->windowHeight;
         rs.mode = !opts->headless ? eng::RenderMode::Window
                   : opts->screenshot.empty() ? eng::RenderMode::Null
                                              : eng::RenderMode::Software;
@@ -112,13 +123,23 @@ int main(int argc, char** argv) {
         scenes::RegisterShowcaseScene();
         scenes::RegisterAll(world);
 
-        // One built-in player for the whole session, made before the first scene.
-        if (opts->run.autoplay) autoplay::Start(autoplay::DefaultTasks());
+        // One built-in player for the whole session. It joins the first scene
+        // after that scene's objects (a run: after its last section), so each
+        // frame it reads what they did, as it always has.
+        bool playerMade = !opts->run.autoplay && opts->tools.tapScript.empty();
+        auto startPlayer = [&] {
+            if (playerMade) return;
+            playerMade = true;
+            if (!opts->tools.tapScript.empty()) autoplay::Start({autoplay::MakeScriptTask(opts->tools.script)});
+            else autoplay::Start(autoplay::DefaultTasks());
+        };
+        scenes::AddGamePlayHook([&](scenes::GamePlayBuild&) { startPlayer(); });
         std::string first = opts->scene.empty() ? scenes::kBoot : opts->scene;
         if (!world.ActivateSceneNow(first)) {
             std::fprintf(stderr, "pulsewing: unknown scene '%s'\n", first.c_str());
             status = 2;
         } else {
+            startPlayer();
             const bool windowed = renderer.mode() == eng::RenderMode::Window;
             using clock = std::chrono::steady_clock;
             // With vsync the present paces the loop; the shorter cap only guards against
@@ -146,12 +167,18 @@ int main(int argc, char** argv) {
             if (!opts->screenshot.empty() && !renderer.SaveScreenshot(opts->screenshot)) status = 1;
         }
         world.Quit();
+        scenes::ClearGamePlayHooks();  // they hold this scope's player maker
         eng::AudioClips::StopBackground();
         eng::Audio::Close();
+    }
+    if (!opts->tools.dumpSaved.empty()) {
+        store.Commit();  // the dump shows what the folder holds
+        if (!app::WriteSavedDump(store, eng::DataFolder::Get(), opts->tools.dumpSaved) && status == 0) status = 1;
     }
     // Progress that never reached the disk is a failed run.
     if (!store.Close() && status == 0) status = 1;
     eng::Prefs::Use(nullptr);
+    eng::Clock::Use(nullptr);
     SDL_Quit();
     return status;
 }

@@ -45,6 +45,7 @@ void RegisterSprites() {
     RegisterControlSprites();
     RegisterBackgroundSprites();
     RegisterDroneSprites();
+    RegisterMenuSprites();
     RegisterHangarSprites();
 }
 

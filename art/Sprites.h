@@ -21,5 +21,6 @@ void RegisterPulseTableSprites();
 void RegisterControlSprites();
 void RegisterBackgroundSprites();
 void RegisterDroneSprites();
+void RegisterMenuSprites();
 void RegisterHangarSprites();
 }  // namespace art

@@ -4,6 +4,7 @@
 #include "autoplay/AimTask.h"
 #include "autoplay/AutoPlayer.h"
 #include "autoplay/HangarTask.h"
+#include "autoplay/MenuTasks.h"
 #include "autoplay/PulseTableTask.h"
 #include "autoplay/RewardPanelTask.h"
 #include "autoplay/RunEndTask.h"
@@ -22,7 +23,12 @@ void AddTutorialTasks(std::vector<std::shared_ptr<Task>>& t) {
 
 // "GameMenu": the menu hub and its screens.
 void AddMenuTasks(std::vector<std::shared_ptr<Task>>& t) {
+    // Prompts and panels over the page come first:
+    t.push_back(MakeResumePromptTask());
+    t.push_back(MakeEnergyTask());
+    // screens: daily reward, chests, quests, hangars
     t.push_back(MakeHangarTask());
+    t.push_back(MakeMenuPlayTask());  // last: the next run
 }
 
 // "GamePlay": the run.

@@ -29,8 +29,8 @@ eng::GameObject* BuildSoundManager();
 void BuildPersistentIfMissing();
 
 // The stand-in for the tutorial until its own builder replaces it: a title
-// and a button that changes scene through the fader. Its button ends the
-// tutorial as its portal does ("TutorialPlay" = 0, then the first run).
+// and a button that ends the tutorial as its portal does ("TutorialPlay"
+// = 0, then the first run).
 void RegisterPlaceholders(eng::World& world);
 constexpr const char* kPlaceholderButton = "UI Root/NextButton";
 

@@ -475,6 +475,21 @@ std::string KeyValueStore::GetString(const std::string& key, std::string def) co
 
 bool KeyValueStore::HasKey(const std::string& key) const { return Find(key) != nullptr; }
 
+std::vector<KeyValueStore::Item> KeyValueStore::Items() const {
+    std::vector<Item> out;
+    out.reserve(values_.size());
+    for (const auto& [key, e] : values_) {
+        switch (e.type) {
+            case Type::Int: out.push_back({key, e.i}); break;
+            case Type::Float: out.push_back({key, e.f}); break;
+            case Type::String: out.push_back({key, e.s}); break;
+            case Type::None: break;  // a deletion not yet committed
+        }
+    }
+    std::sort(out.begin(), out.end(), [](const Item& a, const Item& b) { return a.key < b.key; });
+    return out;
+}
+
 void KeyValueStore::SetInt(const std::string& key, int value) {
     // Hit counters call this many times a frame; an unchanged value costs one lookup.
     auto it = values_.find(key);

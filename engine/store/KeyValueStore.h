@@ -12,6 +12,7 @@
 #include <string>
 #include <unordered_map>
 #include <utility>
+#include <variant>
 #include <vector>
 
 struct sqlite3;
@@ -54,6 +55,12 @@ public:
     float GetFloat(const std::string& key, float def = 0.0f) const;
     std::string GetString(const std::string& key, std::string def = "") const;
     bool HasKey(const std::string& key) const;
+    // Every value held, sorted by key (dumps and tools, not the frame).
+    struct Item {
+        std::string key;
+        std::variant<int, float, std::string> value;
+    };
+    std::vector<Item> Items() const;
 
     void SetInt(const std::string& key, int value);
     void SetFloat(const std::string& key, float value);

@@ -41,7 +41,8 @@ void BuildCarousel(GameMenuBuild& b) {
     auto* center = b.carousel->AddComponent<eng::CenterOnChild>();
     center->springStrength = 10;
 
-    const float w = ScreenSize().x;
+    // Pages a little more than a screen apart, so no neighbour shows at the edges.
+    const float w = ScreenSize().x + 200;
     b.shipPage = Node("ShipHangar", b.carousel, {-w, 0});
     b.mainPage = Node("Main", b.carousel, {0, 0});
     b.dronePage = Node("DroneHangar", b.carousel, {w, 0});
@@ -172,6 +173,9 @@ void BuildMainButtons(GameMenuBuild& b) {
     glint->style = eng::TweenStyle::Loop;
     glossy->playTp = sweep;
     glossy->playTa = glint;
+    // The shine runs from the menu's first frame, as tweens left on in a scene do.
+    sweep->SetEnabled(true);
+    glint->SetEnabled(true);
     b.buttons->glossy = glossy;
 }
 
@@ -206,16 +210,15 @@ void BuildResumePrompt(GameMenuBuild& b) {
     fade->from = 0;
     fade->to = 1;
     HideWhenFadedOut(fade);
-    auto* grow = StoppedTween<eng::TweenScale>(root);
+    // Modal: nothing behind it can be pressed while it is up.
+    Backdrop(root, 0.8f);
+    GameObject* window = Node("Window", root);
+    auto* grow = StoppedTween<eng::TweenScale>(window);
     grow->from = {0.9f, 0.9f, 1};
     grow->to = {1, 1, 1};
-    // Modal: nothing behind it can be pressed while it is up.
-    auto* backdrop = Node("Backdrop", root)->AddComponent<eng::UiFrame>(
-        Vector2{ScreenSize().x * 1.5f, ScreenSize().y * 1.5f}, eng::Color::Hex(0x03040C, 0.8f), eng::Color::clear(), 0, 0);
-    backdrop->blocksPointer = true;
-    Frame("Window", root, {0, 0}, {1100, 560})->depth = 1;
-    Text("Title", root, {0, 170}, "Unfinished run", 64, art::Palette::kStar);
-    Text("Question", root, {0, 50}, "Continue where you left off?", 44, art::Palette::kText, false);
+    Frame("Frame", window, {0, 0}, {1100, 560}, kWindowFill)->depth = 1;
+    Text("Title", window, {0, 170}, "Unfinished run", 64, art::Palette::kStar);
+    Text("Question", window, {0, 50}, "Continue where you left off?", 44, art::Palette::kText, false);
     eng::Button* confirm = PillButton("Confirm", root, {-230, -140}, {380, 130}, "button_green", "Continue", 48);
     eng::Button* cancel = PillButton("Cancel", root, {230, -140}, {380, 130}, "button_grey", "New run", 48);
     confirm->onClick.Add(b.controller, &GameMenuController::OnConfirmButton);

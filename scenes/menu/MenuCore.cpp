@@ -10,26 +10,18 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiRoot.h"
-#include "foundation/loading/Loading.h"
-#include "foundation/loading/LoadingScreen.h"
 #include "foundation/save/GameData.h"
-#include "foundation/sound/SoundManager.h"
 #include "meta/energy/TimeManager.h"
 #include "meta/map/WorldMapRules.h"
 #include "meta/menu/ButtonManager.h"
 #include "meta/menu/GameMenuController.h"
 #include "scenes/Scenes.h"
 #include "scenes/menu/GameMenuScene.h"
-#include "services/KZBridge.h"
-#include "services/ServiceBridge.h"
 
 namespace scenes {
 
 void AddMenuCore(GameMenuBuild& b) {
-    if (!Loading::Instance()) BuildLoading();
-    if (!LoadingScreen::Instance()) BuildLoadingScreen();
-    if (!SoundManager::Instance()) BuildSoundManager();
-    if (!KZBridge::instance) services::BuildServiceBridge();
+    BuildPersistentIfMissing();
     // A run left paused (its pause panel, a hidden window) must not freeze the menu.
     if (eng::World* w = eng::World::Current()) w->SetTimeScale(1);
 
@@ -47,10 +39,11 @@ void AddMenuCore(GameMenuBuild& b) {
     music->clip = art::sfx::kMenuMusic;
     music->loop = true;
     music->playOnAwake = true;
+    // The energy clock starts first, so the menu's start line shows the energy after the catch-up.
+    b.time = b.hub->AddComponent<TimeManager>();
     b.controller = b.hub->AddComponent<GameMenuController>();
     b.controller->bgAudioSource = music;
     b.buttons = b.hub->AddComponent<ButtonManager>();
-    b.time = b.hub->AddComponent<TimeManager>();
 }
 
 }  // namespace scenes

@@ -90,17 +90,14 @@ MenuPanel MakePanel(GameMenuBuild& b, const std::string& name, const std::string
     fade->from = 0;
     fade->to = 1;
     HideWhenFadedOut(fade);
-    auto* grow = StoppedTween<eng::TweenScale>(p.root);
-    grow->from = {0.92f, 0.92f, 1};
-    grow->to = {1, 1, 1};
-
-    // The backdrop covers any landscape window and takes every tap behind the window.
-    auto* backdrop = Node("Backdrop", p.root)->AddComponent<eng::UiFrame>(
-        Vector2{ScreenSize().x * 1.5f, ScreenSize().y * 1.5f}, eng::Color::Hex(0x03040C, 0.72f), eng::Color::clear(), 0, 0);
-    backdrop->blocksPointer = true;
+    // The backdrop covers the window and takes every tap behind the panel.
+    Backdrop(p.root, 0.72f);
 
     p.window = Node("Window", p.root);
-    auto* frame = p.window->AddComponent<eng::UiFrame>(windowSize, art::Palette::kPanel, art::Palette::kPanelRim, 32, 2);
+    auto* grow = StoppedTween<eng::TweenScale>(p.window);
+    grow->from = {0.92f, 0.92f, 1};
+    grow->to = {1, 1, 1};
+    auto* frame = p.window->AddComponent<eng::UiFrame>(windowSize, kWindowFill, art::Palette::kPanelRim, 32, 2);
     frame->depth = 1;
     frame->blocksPointer = true;
     Text("Title", p.window, {0, windowSize.y * 0.5f - 70}, title, 64, art::Palette::kStar);
@@ -109,7 +106,6 @@ MenuPanel MakePanel(GameMenuBuild& b, const std::string& name, const std::string
     eng::Button* close = PillButton("Close", p.root, {windowSize.x * 0.5f - 130, windowSize.y * 0.5f - 70},
                                     {200, 84}, "button_grey", "Close", 36);
     p.close = close->gameObject();
-    p.close->GetComponent<eng::UiSprite>()->depth = 5;
 
     // Back presses Close, whatever Close is bound to.
     auto* keys = p.root->AddComponent<ButtonMobile>();
@@ -124,9 +120,19 @@ MenuPanel MakePanel(GameMenuBuild& b, const std::string& name, const std::string
 }
 
 eng::TweenAlpha* PanelAlpha(const MenuPanel& p) { return p.root ? p.root->GetComponent<eng::TweenAlpha>() : nullptr; }
-eng::TweenScale* PanelScale(const MenuPanel& p) { return p.root ? p.root->GetComponent<eng::TweenScale>() : nullptr; }
+eng::TweenScale* PanelScale(const MenuPanel& p) {
+    return p.window ? p.window->GetComponent<eng::TweenScale>() : nullptr;
+}
 
-Vector2 ScreenSize() { return {eng::UiScreen::kReferenceWidth, eng::UiScreen::kReferenceHeight}; }
+eng::UiFrame* Backdrop(GameObject* parent, float alpha) {
+    auto* dim = Node("Backdrop", parent)->AddComponent<eng::UiFrame>(
+        ScreenSize(), eng::Color::Hex(0x03040C, alpha), eng::Color::clear(), 0, 0);
+    dim->blocksPointer = true;
+    dim->FillScreen();
+    return dim;
+}
+
+Vector2 ScreenSize() { return eng::UiScreen::CurrentVisibleSize(); }
 
 Vector2 ScreenPoint(eng::Pivot where, Vector2 offset) {
     const Vector2 s = ScreenSize();
@@ -135,6 +141,11 @@ Vector2 ScreenPoint(eng::Pivot where, Vector2 offset) {
 }
 
 void AnchorTo(GameObject* obj, eng::Pivot where, Vector2 offset) {
+    // A widget holds to the edge as the window changes (the UI layout rule).
+    if (auto* w = obj->GetComponent<eng::Widget>()) {
+        w->SetAnchor(where, offset);
+        return;
+    }
     const Vector2 p = ScreenPoint(where, offset);
     auto& lp = obj->transform().localPosition;
     lp = {p.x, p.y, lp.z};

@@ -22,6 +22,8 @@ constexpr int kTopBarDepth = 15;
 constexpr int kOverPanelDepth = 20;  // energy, coin and gem shops: opened from other panels
 constexpr int kModalDepth = 40;      // the resume prompt
 constexpr float kFadeSeconds = 0.25f;
+// A panel's window: nearly opaque, so the page behind never reads through it.
+constexpr eng::Color kWindowFill = eng::Color::Hex(0x101634, 0.97f);
 
 eng::GameObject* Node(const std::string& name, eng::GameObject* parent, eng::Vector2 at = {});
 eng::Label* Text(const std::string& name, eng::GameObject* parent, eng::Vector2 at, const std::string& text,
@@ -58,15 +60,20 @@ void HideWhenFadedOut(eng::TweenAlpha* fade);
 // in b.panels under `name`, with a back-key handler that presses Close.
 MenuPanel MakePanel(GameMenuBuild& b, const std::string& name, const std::string& title,
                     eng::Vector2 windowSize = {1400, 820}, int depth = kPanelDepth);
-// The panel's tweens (on its root).
+// The panel's tweens: the fade on its root, the scale on its window.
 eng::TweenAlpha* PanelAlpha(const MenuPanel& p);
 eng::TweenScale* PanelScale(const MenuPanel& p);
 
-// The screen: its size in canvas units and where a point of it lies, so HUD
-// pieces keep to the edges at any landscape shape.
+// A full-screen dim that takes every tap that reaches it.
+eng::UiFrame* Backdrop(eng::GameObject* parent, float alpha);
+
+// The visible screen (UiScreen.h, at least 1920 x 1080) and where a point of
+// it lies, so HUD pieces keep to the edges at any landscape shape.
 eng::Vector2 ScreenSize();
 eng::Vector2 ScreenPoint(eng::Pivot where, eng::Vector2 offset = {});
-// Places a full-screen-relative object at a point of the screen plus an offset.
+// Places an object at a point of the visible screen plus an offset: a widget
+// through its anchor (kept as the window changes), another object once. The
+// object's parent must be a full-screen node (a page, a panel root).
 void AnchorTo(eng::GameObject* obj, eng::Pivot where, eng::Vector2 offset = {});
 
 }  // namespace scenes::menu

@@ -25,7 +25,7 @@ using eng::Vector2;
 
 constexpr float kPlanetGap = 700;
 constexpr float kPlanetSize = 420;
-constexpr float kListHeight = 620;
+constexpr float kListHeight = 760;
 
 std::string PlanetSprite(int world) { return "planet_" + std::to_string(world + 1); }
 
@@ -42,9 +42,7 @@ void AddWorldMap(GameMenuBuild& b) {
     fade->to = 1;
     HideWhenFadedOut(fade);
     bm->worldMapTweenAlpha = fade;
-    auto* backdrop = Node("Backdrop", root)->AddComponent<eng::UiFrame>(
-        Vector2{ScreenSize().x * 1.5f, ScreenSize().y * 1.5f}, eng::Color::Hex(0x03040C, 0.8f), eng::Color::clear(), 0, 0);
-    backdrop->blocksPointer = true;
+    Backdrop(root, 0.8f);
 
     GameObject* title = Text("Title", root, {}, "Choose a world", 64, art::Palette::kStar)->gameObject();
     AnchorTo(title, eng::Pivot::Top, {0, -170});
@@ -64,9 +62,9 @@ void AddWorldMap(GameMenuBuild& b) {
     wmd->detailTweenAlpha = detailFade;
     wmd->buttonManager = bm;
     bm->worldMapDetails = wmd;
-    Frame("Plate", details, {0, -40}, {1640, 760})->depth = 1;
+    Frame("Plate", details, {0, -80}, {1640, 700}, kWindowFill)->depth = 1;
 
-    GameObject* planetList = Node("PlanetList", details, {-440, -40});
+    GameObject* planetList = Node("PlanetList", details, {-440, -80});
     planetList->AddComponent<eng::Panel>()->depth = kPanelDepth + 2;
     auto* planeFade = StoppedTween<eng::TweenAlpha>(planetList, 0.4f);
     planeFade->from = 0;
@@ -81,43 +79,42 @@ void AddWorldMap(GameMenuBuild& b) {
     }
     planetList->SetActive(false);
 
-    GameObject* info = Node("Info", details, {330, 60});
+    GameObject* info = Node("Info", details, {330, 20});
     auto* infoPanel = info->AddComponent<eng::Panel>();
     infoPanel->depth = kPanelDepth + 2;
     auto* infoFade = StoppedTween<eng::TweenAlpha>(info, 0.4f);
     infoFade->from = 0;
     infoFade->to = 1;
     auto* infoSlide = StoppedTween<eng::TweenPosition>(info, 0.4f);
-    infoSlide->from = {390, 60, 0};
-    infoSlide->to = {330, 60, 0};
+    infoSlide->from = {390, 20, 0};
+    infoSlide->to = {330, 20, 0};
     wmd->contentTweenAlpha = infoFade;
     wmd->contentTweenPosition = infoSlide;
-    wmd->planetName = Text("PlanetName", info, {0, 210}, "", 60, art::Palette::kStar);
-    wmd->bossName = Text("BossName", info, {0, 130}, "", 40, art::Palette::kEnemyPink);
+    wmd->planetName = Text("PlanetName", info, {0, 180}, "", 60, art::Palette::kStar);
+    wmd->bossName = Text("BossName", info, {0, 105}, "", 40, art::Palette::kEnemyPink);
     eng::Label* story = Text("PlanetInfo", info, {0, 10}, "", 34, art::Palette::kText, false);
     story->size = {760, 150};
     story->wrap = true;
     wmd->planetInfo = story;
 
-    GameObject* stage = Node("Stage", details, {330, -150});
+    GameObject* stage = Node("Stage", details, {330, -180});
     stage->AddComponent<eng::Panel>()->depth = kPanelDepth + 2;
     auto* stageFade = StoppedTween<eng::TweenAlpha>(stage, 0.4f);
     stageFade->from = 0;
     stageFade->to = 1;
     auto* stageSlide = StoppedTween<eng::TweenPosition>(stage, 0.5f);
-    stageSlide->from = {390, -150, 0};
-    stageSlide->to = {330, -150, 0};
+    stageSlide->from = {390, -180, 0};
+    stageSlide->to = {330, -180, 0};
     wmd->topStageTweenAlpha = stageFade;
     wmd->topStageTweenPosition = stageSlide;
     wmd->topStage = Text("TopStage", stage, {}, "", 44, art::Palette::kEnergy);
 
-    eng::Button* play = PillButton("Play", details, {330, -300}, {460, 140}, "button_green", "PLAY", 64, "icon_energy");
-    play->gameObject()->GetComponent<eng::UiSprite>()->depth = 5;
+    eng::Button* play = PillButton("Play", details, {330, -320}, {460, 140}, "button_green", "PLAY", 64, "icon_energy");
     Text("Cost", play->gameObject(), {150, -50}, "-5", 30, art::Palette::kEnergy);
     auto* pb = play->gameObject()->AddComponent<PlayButton>();
     auto* show = StoppedTween<eng::TweenPosition>(play->gameObject(), 0.45f);
-    show->from = {330, -360, 0};
-    show->to = {330, -300, 0};
+    show->from = {330, -380, 0};
+    show->to = {330, -320, 0};
     pb->showInfo = show;
     // The push when a run starts: a second position tween on a child, so the two never fight.
     GameObject* push = Node("Push", play->gameObject());
@@ -127,8 +124,7 @@ void AddWorldMap(GameMenuBuild& b) {
     wmd->playButton = pb;
     play->onClick.Add(wmd, &WorldMapDetails::OnButtonPlay);
 
-    eng::Button* back = PillButton("Back", details, {-760, 280}, {200, 84}, "button_grey", "Back", 36);
-    back->gameObject()->GetComponent<eng::UiSprite>()->depth = 5;
+    eng::Button* back = PillButton("Back", details, {-680, 200}, {200, 84}, "button_grey", "Back", 36);
     back->onClick.Add(wmd, &WorldMapDetails::OnButtonSelect);
     wmd->buttonColliders = {play, back};
 
@@ -137,7 +133,7 @@ void AddWorldMap(GameMenuBuild& b) {
     fx->GetComponent<eng::UiSprite>()->color = eng::Color::Hex(0x8FA8FF, 0.18f);
     wmd->planetFx = fx;
 
-    GameObject* list = Node("List", root, {0, -40});
+    GameObject* list = Node("List", root, {0, -50});
     auto* clip = list->AddComponent<eng::Panel>();
     clip->depth = kPanelDepth;
     clip->clipping = true;
