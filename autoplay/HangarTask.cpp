@@ -69,7 +69,10 @@ private:
     }
 
     bool FollowHints(Gestures& g, MainShipInfo& info, const TutorialUpgradeShip& hints, bool pageOpen) {
-        if (!pageOpen) return hints.hints().selectShown() && TapShipButton(g, hints);
+        if (!pageOpen) {
+            if (hints.hints().selectPending()) return true;  // it shows half a second after it was asked for
+            return hints.hints().selectShown() && TapShipButton(g, hints);
+        }
         // The upgrade hint comes 0.8 s after the page opened; a person would not wait for ever.
         if (!hints.hints().upgradeShown() && ++waited_ < kHintPatience) return true;
         if (ShowingOther(info)) return Tap(g, NextButton(info)) || true;

@@ -29,6 +29,9 @@ public:
 
     bool selectShown() const { return select_; }
     bool upgradeShown() const { return upgrade_; }
+    // A hint waits out its delay.
+    bool selectPending() const { return selectIn_ >= 0; }
+    bool upgradePending() const { return upgradeIn_ >= 0; }
 
 private:
     float selectIn_ = -1;
