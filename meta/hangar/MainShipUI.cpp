@@ -20,16 +20,13 @@ void MainShipUI::CheckShip() {
     eng::SkeletonAnimation* skel = hangar::SkeletonOf(model);
     skeletonAnimation = skel;
     if (!skel) return;
-    skel->SetAnimation(0, "non_machanical", false);
     // The menu model keeps the rank it was built with.
-    StartCoroutine(hangar::PlayAnim(skeletonAnimation, hangar::NonMechanicalTime(bigNum, tmp),
-                                    hangar::MechanicalTime(bigNum, tmp, false)));
+    hangar::StartAnim(*this, *skel, bigNum, tmp, false);
 }
 
 void MainShipUI::ChangeShip() {
     StopAllCoroutines();
-    if (eng::GameObject* g = myGO.Get()) eng::Destroy(g);
-    myGO = nullptr;
+    hangar::DropModel(myGO);
     CheckShip();
 }
 
@@ -40,8 +37,7 @@ void MainShipUI::OnDisable() {
 }
 
 void MainShipUI::RemapReferences(const eng::CloneMap& map) {
-    for (auto* look : {&mainShip1, &mainShip2, &mainShip3})
-        for (auto& h : *look) h.Remap(map);
+    hangar::RemapLooks(map, mainShip1, mainShip2, mainShip3);
     myGO.Remap(map);
     skeletonAnimation.Remap(map);
 }

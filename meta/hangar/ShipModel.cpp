@@ -5,6 +5,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "meta/hangar/ShipModelTiming.h"
 
 namespace hangar {
 
@@ -26,6 +27,22 @@ eng::Routine PlayAnim(eng::Handle<eng::SkeletonAnimation> skeleton, float nonMec
     if (eng::SkeletonAnimation* s = skeleton.Get()) s->SetAnimation(0, "mechanical", false);
     if (mechanical > 0) co_await eng::WaitForSeconds(mechanical);
     if (eng::SkeletonAnimation* s = skeleton.Get()) s->SetAnimation(0, "idle", true);
+}
+
+void StartAnim(eng::Component& owner, eng::SkeletonAnimation& skeleton, int id, int rank, bool preview) {
+    skeleton.SetAnimation(0, "non_machanical", false);
+    owner.StartCoroutine(PlayAnim(eng::Handle<eng::SkeletonAnimation>(&skeleton), NonMechanicalTime(id, rank),
+                                  MechanicalTime(id, rank, preview)));
+}
+
+void DropModel(eng::Handle<eng::GameObject>& model) {
+    if (eng::GameObject* g = model.Get()) eng::Destroy(g);
+    model = nullptr;
+}
+
+void RemapLooks(const eng::CloneMap& map, ModelTemplates& t1, ModelTemplates& t2, ModelTemplates& t3) {
+    for (auto* look : {&t1, &t2, &t3})
+        for (auto& h : *look) h.Remap(map);
 }
 
 void DestroyChildren(eng::GameObject* obj) {

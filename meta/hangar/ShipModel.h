@@ -8,6 +8,8 @@
 #include "meta/hangar/MainShipTable.h"
 
 namespace eng {
+class CloneMap;
+class Component;
 class GameObject;
 class SkeletonAnimation;
 }  // namespace eng
@@ -25,6 +27,12 @@ eng::SkeletonAnimation* SkeletonOf(eng::GameObject* model);
 // "non_machanical" has been set playing: after its time "mechanical" once,
 // after that one's time "idle" looped.
 eng::Routine PlayAnim(eng::Handle<eng::SkeletonAnimation> skeleton, float nonMechanical, float mechanical);
+// Sets "non_machanical" playing on ship `id`'s model and starts PlayAnim on
+// `owner` with the waits of `rank` (the preview's or the menu model's).
+void StartAnim(eng::Component& owner, eng::SkeletonAnimation& skeleton, int id, int rank, bool preview);
+// Destroys the built model, if any, and forgets it.
+void DropModel(eng::Handle<eng::GameObject>& model);
+void RemapLooks(const eng::CloneMap& map, ModelTemplates& t1, ModelTemplates& t2, ModelTemplates& t3);
 
 // Destroys every child of `obj` (the built model).
 void DestroyChildren(eng::GameObject* obj);

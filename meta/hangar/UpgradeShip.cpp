@@ -40,17 +40,13 @@ void UpgradeShip::Check() {
         skel->SetAnimation(0, "idle", true);
         return;
     }
-    skel->SetAnimation(0, "non_machanical", false);
     // The preview reads the rank key again for its waits.
-    const int rank = MainShipData::Rank(ID);
-    StartCoroutine(hangar::PlayAnim(skeletonAnimation, hangar::NonMechanicalTime(ID, rank),
-                                    hangar::MechanicalTime(ID, rank, true)));
+    hangar::StartAnim(*this, *skel, ID, MainShipData::Rank(ID), true);
 }
 
 void UpgradeShip::OnMainShipUnlock() {
     StopAllCoroutines();
-    if (eng::GameObject* g = myGO.Get()) eng::Destroy(g);
-    myGO = nullptr;
+    hangar::DropModel(myGO);
     Check();
 }
 
@@ -62,8 +58,7 @@ void UpgradeShip::OnDisable() {
 }
 
 void UpgradeShip::RemapReferences(const eng::CloneMap& map) {
-    for (auto* look : {&mainShip1, &mainShip2, &mainShip3})
-        for (auto& h : *look) h.Remap(map);
+    hangar::RemapLooks(map, mainShip1, mainShip2, mainShip3);
     myGO.Remap(map);
     skeletonAnimation.Remap(map);
 }

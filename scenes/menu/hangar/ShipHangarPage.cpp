@@ -23,6 +23,7 @@
 #include "meta/hangar/SkinController.h"
 #include "meta/hangar/TutorialUpgradeShip.h"
 #include "meta/hangar/UpgradeShip.h"
+#include "scenes/menu/MenuWidgets.h"
 
 namespace scenes {
 namespace {
@@ -43,24 +44,19 @@ constexpr float kModelSize = 380;
 constexpr Vector2 kInfoAt{470, -80};
 constexpr float kSlotSpacing = 1920;  // one ship on screen at a time
 
-GameObject* Node(const std::string& name, GameObject* parent, Vector2 at = {}) {
-    GameObject* g = eng::NewObject(name, parent);
-    g->transform().localPosition = at;
-    return g;
-}
+using menu::Node;
 
+// The menu's label and sprite at a depth of the page.
 eng::Label* Text(const std::string& name, GameObject* parent, Vector2 at, const std::string& text, float size,
                  Color c = kText, bool bold = true, int depth = kContent + 1) {
-    auto* l = Node(name, parent, at)->AddComponent<eng::Label>(text, size);
-    l->bold = bold;
-    l->color = c;
+    eng::Label* l = menu::Text(name, parent, at, text, size, c, bold);
     l->depth = depth;
     return l;
 }
 
 eng::UiSprite* Sprite(const std::string& name, GameObject* parent, Vector2 at, const std::string& sprite, Vector2 size,
                       int depth = kContent + 1) {
-    auto* s = Node(name, parent, at)->AddComponent<eng::UiSprite>(sprite, size);
+    eng::UiSprite* s = menu::Sprite(name, parent, at, sprite, size);
     s->depth = depth;
     return s;
 }
