@@ -93,11 +93,11 @@ Bar MakeBar(const std::string& name, GameObject* parent, float y, const std::str
 
 // A ring that swells and fades: the stand-in for the level-up and rank-up effects.
 GameObject* Burst(const std::string& name, GameObject* parent, Vector2 at, const std::string& sprite, Color c,
-                  float size, float grow) {
+                  float size, float grow, int depth) {
     GameObject* g = Node(name, parent, at);
     auto* s = g->AddComponent<eng::UiSprite>(sprite, Vector2{size, size});
     s->color = c.WithAlpha(0);
-    s->depth = kFx;
+    s->depth = depth;
     auto* scale = eng::TweenScale::Begin(g, 0.6f, eng::Vector3{0.5f, 0.5f, 1}, eng::Vector3{grow, grow, 1});
     scale->method = eng::TweenEase::EaseOut;
     auto* alpha = eng::TweenAlpha::Begin(g, 0.6f, 1.0f, 0.0f);
@@ -323,10 +323,11 @@ ShipHangar BuildShipHangar(GameObject* page, GameObject* mainShipSpot, GameObjec
 
     // Bursts over the ship.
     const Vector2 shipCentre{kShipAt.x, kShipAt.y + 40};
-    panel->levelUp = Burst("LevelUp", page, shipCentre, "fx_ring", art::Palette::kCoin, 420, 1.5f);
-    panel->backLightLevelUp = Burst("BackLightLevelUp", page, shipCentre, "fx_glow", art::Palette::kCoin, 520, 1.2f);
-    panel->rankUp = Burst("RankUp", page, shipCentre, "fx_ring", art::Palette::kStar, 460, 1.8f);
-    panel->backLightRankUp = Burst("BackLightRankUp", page, shipCentre, "fx_glow", art::Palette::kNode, 560, 1.3f);
+    // The rings swell past the ship; the back lights shine behind it.
+    panel->levelUp = Burst("LevelUp", page, shipCentre, "fx_ring", art::Palette::kCoin, 300, 2.0f, kFx);
+    panel->backLightLevelUp = Burst("BackLightLevelUp", page, shipCentre, "fx_glow", art::Palette::kCoin, 560, 1.2f, kContent);
+    panel->rankUp = Burst("RankUp", page, shipCentre, "fx_ring", art::Palette::kStar, 320, 2.4f, kFx);
+    panel->backLightRankUp = Burst("BackLightRankUp", page, shipCentre, "fx_glow", art::Palette::kNode, 600, 1.3f, kContent);
 
     // ---- the equipped ship on the main page
     if (mainShipSpot) {

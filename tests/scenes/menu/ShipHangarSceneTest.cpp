@@ -219,6 +219,9 @@ TEST_P(ShipHangarShots, DISABLED_Shots) {
     EXPECT_TRUE(renderer.SaveScreenshot(out + "/hint_select_" + tag + ".png"));
     OpenHangar();
     EXPECT_TRUE(renderer.SaveScreenshot(out + "/hangar_used_hint_upgrade_" + tag + ".png"));
+    ASSERT_TRUE(ui.Tap(kInfo + "UpLevelButton"));
+    hw.StepSeconds(0.2);
+    EXPECT_TRUE(renderer.SaveScreenshot(out + "/hangar_level_up_" + tag + ".png"));
     const auto next = [&] {
         ASSERT_TRUE(ui.Tap(kCarousel + "ButtonNext"));
         hw.StepSeconds(0.6);
