@@ -1,6 +1,7 @@
 #include "app/Options.h"
 
 #include <charconv>
+#include <cstdlib>
 
 #include "engine/core/Log.h"
 
@@ -31,6 +32,8 @@ std::string Usage() {
            "  --screenshot FILE   write a PNG of the last frame at exit (also headless)\n"
            "  --window WxH        the window's size in pixels, landscape (headless: the\n"
            "                      screenshot's size); default 1280x720\n"
+           "  --screenshot-after TEXT[@S]  with --screenshot: quit S seconds (default 1)\n"
+           "                      after the first log line containing TEXT\n"
            "  --log-level LEVEL   debug, info, warning, error or off (default info)\n"
            "  --help              print this text\n" +
            RunFlagsUsage() + ToolFlagsUsage() +
@@ -86,6 +89,23 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                         " to " + std::to_string(kMaxWindowSide) + " (e.g. 2400x1080), not '" + v + "'";
                 return std::nullopt;
             }
+        } else if (a == "--screenshot-after") {
+            if (!value(v)) return std::nullopt;
+            const auto at = v.rfind('@');
+            o.screenshotAfter = v.substr(0, at);
+            if (at != std::string::npos) {
+                const std::string s = v.substr(at + 1);
+                char* end = nullptr;
+                o.screenshotAfterSeconds = std::strtod(s.c_str(), &end);
+                if (s.empty() || *end != '\0' || !(o.screenshotAfterSeconds >= 0) || o.screenshotAfterSeconds > 3600) {
+                    error = "--screenshot-after takes TEXT or TEXT@SECONDS (0 to 3600), not '" + v + "'";
+                    return std::nullopt;
+                }
+            }
+            if (o.screenshotAfter.empty()) {
+                error = "--screenshot-after needs the text of a log line";
+                return std::nullopt;
+            }
         } else if (a == "--log-level") {
             if (!value(o.logLevel)) return std::nullopt;
             eng::LogLevel l;
@@ -104,6 +124,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             error = "unknown flag '" + a + "'";
             return std::nullopt;
         }
+    }
+    if (!o.screenshotAfter.empty() && o.screenshot.empty()) {
+        error = "--screenshot-after needs --screenshot FILE";
+        return std::nullopt;
     }
     return o;
 }

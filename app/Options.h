@@ -22,6 +22,10 @@ struct Options {
     std::string logLevel = "info";
     std::string screenshot;  // PNG of the last frame, written at exit
     int windowWidth = 1280, windowHeight = 720;  // the window, or headless the screenshot's frame
+    // With a screenshot: quit this many seconds after the first log line that
+    // contains the text (a state reached: "ship: dead", "run: end").
+    std::string screenshotAfter;
+    double screenshotAfterSeconds = 1.0;
     bool help = false;
     services::ServiceSettings services;  // --ads, --remote-config
     RunFlags run;                        // --chapter, --wave, --autoplay, --invincible, --set

@@ -147,10 +147,9 @@ eng::Sprite Side(bool left, bool on) {
 eng::Sprite Planet(int world) {
     Pen p(256, 112);
     const Color tint = kChapter[world];
-    const Color base = Lighter(tint, 0.22f);
     const bool ringed = world == 1 || world == 3;
     if (ringed) p.Stroke(Ellipse({0, 0}, 1.12f, 0.3f, -14), 9, Lighter(tint, 0.6f).WithAlpha(0.9f), true);
-    p.Fill(Circle({0, 0}, 0.8f), p.Radial({-0.3f, 0.35f}, 1.3f, Lighter(base, 0.4f), Darker(tint, 0.4f)));
+    p.Fill(Circle({0, 0}, 0.8f), p.Radial({-0.3f, 0.35f}, 1.4f, Lighter(tint, 0.5f), Darker(tint, 0.15f)));
     for (int i = 0; i < 3; ++i) {
         const float y = 0.42f - static_cast<float>(i) * 0.38f + static_cast<float>(world) * 0.03f;
         const float half = std::sqrt(std::max(0.0f, 0.8f * 0.8f - y * y)) * 0.96f;

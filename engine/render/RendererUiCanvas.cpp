@@ -117,7 +117,10 @@ void RendererUiCanvas::DrawSprite(const UiSpriteDraw& d) {
 void RendererUiCanvas::DrawText(const UiTextDraw& d) {
     if (d.text.empty() || d.color.a <= 0) return;
     PixelRect dst = ToWindow(d.rect);
-    int px = std::max(6, static_cast<int>(std::lround(d.size * uniformScale())));
+    // Text that would come out under 6 pixels is not drawn rather than raised
+    // to a readable size: a label scaling in with its button grows with it.
+    const int px = static_cast<int>(std::lround(d.size * uniformScale()));
+    if (px < 6) return;
     int wrap = d.wrap ? std::max(1, static_cast<int>(dst.w)) : 0;
     const Renderer::TextTexture* t = r_.TextOf(d.text, px, d.bold, wrap, d.align);
     if (!t) return;

@@ -10,7 +10,7 @@ void Energy::Show() {
     if (!sampleLabel) return;
     eng::GameObject* go = eng::Instantiate(sampleLabel.Get(), gameObject());
     go->SetActive(true);
-    if (auto* label = go->GetComponent<eng::Label>()) label->SetText("-" + std::to_string(energy::kRunCost));
+    if (auto* label = go->GetComponent<eng::Label>()) label->SetText(std::to_string(-energy::kRunCost));
     const eng::Vector3 start = parent ? parent->transform().localPosition : eng::Vector3{};
     go->transform().localPosition = start;
     if (auto* move = go->GetComponent<eng::TweenPosition>()) {

@@ -1,6 +1,7 @@
 // Energy: the countdown under the top bar's energy counter, the floating
 // "-5" that rises from it when a run is paid for, and the energy panel with
 // its two refills (20 for 20 gems, 5 for a video).
+#include <cstdio>
 #include <string>
 
 #include "art/Palette.h"
@@ -51,18 +52,18 @@ void AddEnergy(GameMenuBuild& b) {
     b.controller->energy = widget;
 
     // ---- the panel
-    MenuPanel p = MakePanel(b, "Energy", "Energy", {1000, 640}, kOverPanelDepth);
+    MenuPanel p = MakePanel(b, "Energy", "Energy", {1000, 640}, kEnergyPanelDepth);
     bm->energyBg = p.root;
     bm->bgEnergyTweenAlpha = PanelAlpha(p);
     bm->bgEnergyTweenScale = PanelScale(p);
     Sprite("Bolt", p.content, {0, 130}, "icon_energy", {150, 150});
     Text("Hint", p.content, {0, 20}, "Each run costs 5 energy. One point returns every 10 minutes.", 30,
          art::Palette::kTextDim, false);
-    eng::Button* buy = PillButton("Buy", p.content, {-220, -140}, {380, 130}, "button_gold",
-                                  "+" + std::to_string(energy::kBuyAmount) + " for " + std::to_string(energy::kBuyGems),
-                                  38, "icon_gem");
-    eng::Button* watch = PillButton("Watch", p.content, {220, -140}, {380, 130}, "button_blue",
-                                    "+" + std::to_string(energy::kVideoAmount) + " Video", 38, "icon_video");
+    char buyText[32], watchText[32];
+    std::snprintf(buyText, sizeof buyText, "+%d for %d", energy::kBuyAmount, energy::kBuyGems);
+    std::snprintf(watchText, sizeof watchText, "+%d Video", energy::kVideoAmount);
+    eng::Button* buy = PillButton("Buy", p.content, {-220, -140}, {380, 130}, "button_gold", buyText, 38, "icon_gem");
+    eng::Button* watch = PillButton("Watch", p.content, {220, -140}, {380, 130}, "button_blue", watchText, 38, "icon_video");
     buy->onClick.Add(bm, &ButtonManager::OnButtonBuyEnergy);
     watch->onClick.Add(bm, &ButtonManager::OnButtonWatchEnergy);
     p.close->GetComponent<eng::Button>()->onClick.Add(bm, &ButtonManager::OnButtonEnergyOff);

@@ -158,24 +158,43 @@ void BuildMainButtons(GameMenuBuild& b) {
     GameObject* keys = Node(ButtonMobile::kMainMenu, b.mainPage);
     keys->AddComponent<ButtonMobile>();
 
-    // The shine over Play.
+    // The shine over Play and three screens' buttons, and the pulse of three others.
     auto* glossy = b.hub->AddComponent<Glossy>();
-    GameObject* shine = Sprite("Shine", play->gameObject(), {-240, 0}, "white", {40, 150})->gameObject();
-    shine->GetComponent<eng::UiSprite>()->color = eng::Color::white().WithAlpha(0.0f);
-    shine->GetComponent<eng::UiSprite>()->depth = 4;
-    auto* sweep = StoppedTween<eng::TweenPosition>(shine, 1.4f);
-    sweep->from = {-240, 0, 0};
-    sweep->to = {240, 0, 0};
-    sweep->style = eng::TweenStyle::Loop;
-    auto* glint = StoppedTween<eng::TweenAlpha>(shine, 1.4f);
-    glint->from = 0.4f;
-    glint->to = 0.0f;
-    glint->style = eng::TweenStyle::Loop;
-    glossy->playTp = sweep;
-    glossy->playTa = glint;
-    // The shine runs from the menu's first frame, as tweens left on in a scene do.
-    sweep->SetEnabled(true);
-    glint->SetEnabled(true);
+    auto shine = [&](const char* button, float halfWidth, float height, float seconds,
+                     eng::Handle<eng::TweenPosition>& tp, eng::Handle<eng::TweenAlpha>& ta) {
+        GameObject* strip = Sprite("Shine", b.mainButtons[button], {-halfWidth, 0}, "white", {28, height})->gameObject();
+        strip->GetComponent<eng::UiSprite>()->depth = 4;
+        auto* sweep = StoppedTween<eng::TweenPosition>(strip, seconds);
+        sweep->from = {-halfWidth, 0, 0};
+        sweep->to = {halfWidth, 0, 0};
+        sweep->style = eng::TweenStyle::Loop;
+        auto* glint = StoppedTween<eng::TweenAlpha>(strip, seconds);
+        glint->from = 0.35f;
+        glint->to = 0.0f;
+        glint->style = eng::TweenStyle::Loop;
+        // Running from the menu's first frame, as tweens left on in a scene do.
+        sweep->SetEnabled(true);
+        glint->SetEnabled(true);
+        tp = sweep;
+        ta = glint;
+    };
+    shine("Play", 240, 150, 1.4f, glossy->playTp, glossy->playTa);
+    shine("Shop", 70, 150, 1.9f, glossy->shopTp, glossy->shopTa);
+    shine("Masteries", 70, 150, 2.1f, glossy->masteriesTp, glossy->masteriesTa);
+    shine("Skill", 70, 150, 2.3f, glossy->skillTp, glossy->skillTa);
+    auto pulse = [&](const char* button, eng::Handle<eng::TweenScale>& ts) {
+        GameObject* icon = b.mainButtons[button]->transform().Find("Icon")->gameObject();
+        auto* beat = StoppedTween<eng::TweenScale>(icon, 0.8f);
+        beat->from = {1, 1, 1};
+        beat->to = {1.1f, 1.1f, 1};
+        beat->style = eng::TweenStyle::PingPong;
+        beat->method = eng::TweenEase::EaseInOut;
+        beat->SetEnabled(true);
+        ts = beat;
+    };
+    pulse("Starter", glossy->starterPackTs);
+    pulse("Video", glossy->videoRewardTs);
+    pulse("Quest", glossy->questTs);
     b.buttons->glossy = glossy;
 }
 

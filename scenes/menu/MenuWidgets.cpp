@@ -75,7 +75,7 @@ GameObject* Badge(GameObject* onButton, Vector2 at) {
 
 void HideWhenFadedOut(eng::TweenAlpha* fade) {
     fade->onFinished.Add<eng::TweenAlpha>(fade, [](eng::TweenAlpha& t) {
-        if (t.tweenFactor() <= 0.0f) t.gameObject()->SetActive(false);
+        if (!t.playingForward()) t.gameObject()->SetActive(false);
     });
 }
 

@@ -19,7 +19,9 @@ namespace scenes::menu {
 constexpr int kCarouselDepth = 0;
 constexpr int kPanelDepth = 10;
 constexpr int kTopBarDepth = 15;
-constexpr int kOverPanelDepth = 20;  // energy, coin and gem shops: opened from other panels
+// Under the top bar: its energy counter and countdown stay in sight over the panel.
+constexpr int kEnergyPanelDepth = kTopBarDepth - 1;
+constexpr int kOverPanelDepth = 20;  // the coin and gem shops, the reward overlay: opened from other panels
 constexpr int kModalDepth = 40;      // the resume prompt
 constexpr float kFadeSeconds = 0.25f;
 // A panel's window: nearly opaque, so the page behind never reads through it.

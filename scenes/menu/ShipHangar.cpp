@@ -19,9 +19,9 @@ void AddShipHangar(GameMenuBuild& b) {
     using namespace menu;
     ButtonManager* bm = b.buttons;
     eng::GameObject* title = Text("Title", b.shipPage, {}, "Ship Hangar", 64, art::Palette::kStar)->gameObject();
-    AnchorTo(title, eng::Pivot::Top, {0, -170});
+    AnchorTo(title, eng::Pivot::Top, {0, -205});
     eng::Button* close = PillButton("Close", b.shipPage, {}, {200, 84}, "button_grey", "Back", 36);
-    AnchorTo(close->gameObject(), eng::Pivot::TopLeft, {140, -170});
+    AnchorTo(close->gameObject(), eng::Pivot::TopLeft, {140, -205});
     close->onClick.Add(bm, &ButtonManager::ShipToMain);
     eng::GameObject* keys = Node("PageKeys", b.shipPage);
     keys->AddComponent<ButtonMobile>()->onBack.Add(bm, &ButtonManager::ShipToMain);

@@ -45,9 +45,9 @@ void AddWorldMap(GameMenuBuild& b) {
     Backdrop(root, 0.8f);
 
     GameObject* title = Text("Title", root, {}, "Choose a world", 64, art::Palette::kStar)->gameObject();
-    AnchorTo(title, eng::Pivot::Top, {0, -170});
+    AnchorTo(title, eng::Pivot::Top, {0, -205});
     eng::Button* close = PillButton("Close", root, {}, {200, 84}, "button_grey", "Close", 36);
-    AnchorTo(close->gameObject(), eng::Pivot::TopLeft, {140, -170});
+    AnchorTo(close->gameObject(), eng::Pivot::TopLeft, {140, -205});
     close->onClick.Add(bm, &ButtonManager::Back);
 
     // ---- details (built first: the planets point at it)
@@ -110,7 +110,7 @@ void AddWorldMap(GameMenuBuild& b) {
     wmd->topStage = Text("TopStage", stage, {}, "", 44, art::Palette::kEnergy);
 
     eng::Button* play = PillButton("Play", details, {330, -320}, {460, 140}, "button_green", "PLAY", 64, "icon_energy");
-    Text("Cost", play->gameObject(), {150, -50}, "-5", 30, art::Palette::kEnergy);
+    Text("Cost", play->gameObject(), {-112, -34}, "5", 34, eng::Color::white());
     auto* pb = play->gameObject()->AddComponent<PlayButton>();
     auto* show = StoppedTween<eng::TweenPosition>(play->gameObject(), 0.45f);
     show->from = {330, -380, 0};

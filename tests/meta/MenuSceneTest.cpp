@@ -104,6 +104,9 @@ TEST_F(MenuTest, EveryMainPageButtonOpensAPanelAndEveryCloseReturns) {
     }
     // The panels that cover the main page re-check the rows when they open and close.
     EXPECT_GE(checks, 2 * 7);
+    // A closed panel's tweens are back at their start.
+    EXPECT_NEAR(hub().bgSkillTweenAlpha->tweenFactor(), 0.0f, 1e-5f);
+    EXPECT_NEAR(hub().bgSkillTweenScale->tweenFactor(), 0.0f, 1e-5f);
     // The hangars are carousel pages.
     TapAndSettle("Menu/Carousel/Main/TitleMenu/Ship", 1.0);
     EXPECT_EQ(hub().page(), 0);
