@@ -39,9 +39,9 @@ using eng::Vector2;
 // Depths inside the page: backdrop, content, bursts, the skill popup, hints.
 constexpr int kBack = 1, kContent = 3, kFx = 6, kPopup = 8, kHint = 12;
 
-constexpr Vector2 kShipAt{-450, -80};
+constexpr Vector2 kShipAt{-450, -100};
 constexpr float kModelSize = 380;
-constexpr Vector2 kInfoAt{470, -80};
+constexpr Vector2 kInfoAt{470, -100};
 constexpr float kSlotSpacing = 1920;  // one ship on screen at a time
 
 using menu::Node;
@@ -138,7 +138,7 @@ struct Looks {
 Looks ModelLooks() { return {ModelLook(1), ModelLook(2), ModelLook(3)}; }
 
 void BuildSkills(GameObject* info, MainShipInfo* panel) {
-    GameObject* skills = Node("Skills", info, {0, -68});
+    GameObject* skills = Node("Skills", info, {0, -38});
     auto* cap = Text("Caption", skills, {-300, 0}, "Skills", 32, kTextDim);
     cap->alignment = eng::TextAlign::Left;
     cap->pivot = eng::Pivot::Left;
@@ -158,16 +158,16 @@ void BuildSkills(GameObject* info, MainShipInfo* panel) {
     Text("Hint", skills, {300, 0}, "tap for details", 24, kTextDim, false);
 
     // The popup above the skill buttons; a tap on it closes it.
-    GameObject* popup = Node("Popup", skills, {0, 210});
-    auto* frame = popup->AddComponent<eng::UiFrame>(Vector2{760, 300}, Color::Hex(0x0B1030), kPanelRim, 24, 2);
+    GameObject* popup = Node("Popup", skills, {0, 178});
+    auto* frame = popup->AddComponent<eng::UiFrame>(Vector2{760, 250}, Color::Hex(0x0B1030), kPanelRim, 24, 2);
     frame->depth = kPopup;
     popup->AddComponent<eng::Button>()->onClick.Add(skill, &MainShipSpecialSkill::OnCloseButton);
-    skill->icon = Sprite("Icon", popup, {-290, 60}, "1", {120, 120}, kPopup + 1);
-    skill->skillName = Text("Name", popup, {40, 95}, "", 40, kText, true, kPopup + 1);
-    skill->rankText = Text("Rank", popup, {40, 45}, "", 30, art::Palette::kCoin, true, kPopup + 1);
-    auto* desc = Text("Description", popup, {0, -70}, "", 30, kText, false, kPopup + 1);
+    skill->icon = Sprite("Icon", popup, {-290, 45}, "1", {110, 110}, kPopup + 1);
+    skill->skillName = Text("Name", popup, {40, 75}, "", 40, kText, true, kPopup + 1);
+    skill->rankText = Text("Rank", popup, {40, 28}, "", 30, art::Palette::kCoin, true, kPopup + 1);
+    auto* desc = Text("Description", popup, {0, -62}, "", 30, kText, false, kPopup + 1);
     desc->wrap = true;
-    desc->size = {700, 140};
+    desc->size = {700, 110};
     skill->skillDescription = desc;
     auto* alpha = eng::TweenAlpha::Begin(popup, 0.18f, 0.0f, 1.0f);
     auto* scale = eng::TweenScale::Begin(popup, 0.18f, eng::Vector3{0.85f, 0.85f, 1}, eng::Vector3{1, 1, 1});
@@ -221,12 +221,12 @@ ShipHangar BuildShipHangar(GameObject* page, GameObject* mainShipSpot, GameObjec
 
     // ---- the carousel
     GameObject* carousel = Node("Carousel", page, kShipAt);
-    carousel->AddComponent<eng::UiFrame>(Vector2{860, 740}, kPanel, kPanelRim, 28, 2)->depth = kBack;
+    carousel->AddComponent<eng::UiFrame>(Vector2{860, 720}, kPanel, kPanelRim, 28, 2)->depth = kBack;
     auto* skins = carousel->AddComponent<SkinController>();
     h.skins = skins;
     // The pad stays put under whichever ship is shown.
-    Sprite("Pad", carousel, {0, -160}, "hangar_pad", {540, 200}, kContent);
-    GameObject* row = Node("Row", carousel, {0, 40});
+    Sprite("Pad", carousel, {0, -175}, "hangar_pad", {540, 190}, kContent);
+    GameObject* row = Node("Row", carousel, {0, 20});
     auto* grid = row->AddComponent<eng::Grid>();
     grid->cellWidth = kSlotSpacing;
     grid->cellHeight = 600;
@@ -252,7 +252,7 @@ ShipHangar BuildShipHangar(GameObject* page, GameObject* mainShipSpot, GameObjec
 
     // ---- the info panel
     GameObject* info = Node("Info", page, kInfoAt);
-    info->AddComponent<eng::UiFrame>(Vector2{860, 740}, kPanel, kPanelRim, 28, 2)->depth = kBack;
+    info->AddComponent<eng::UiFrame>(Vector2{860, 720}, kPanel, kPanelRim, 28, 2)->depth = kBack;
     auto* panel = info->AddComponent<MainShipInfo>();
     h.info = panel;
     skins->mainShipInfo = panel;
@@ -265,8 +265,8 @@ ShipHangar BuildShipHangar(GameObject* page, GameObject* mainShipSpot, GameObjec
     panel->tweenPosition = slide;
 
     // Name and stars head the carousel, over the ship.
-    panel->shipName = Text("ShipName", carousel, {0, 305}, "", 54);
-    GameObject* stars = Node("StarGrid", carousel, {0, 240});
+    panel->shipName = Text("ShipName", carousel, {0, 292}, "", 54);
+    GameObject* stars = Node("StarGrid", carousel, {0, 228});
     auto* starGrid = stars->AddComponent<eng::Grid>();
     starGrid->cellWidth = 62;
     starGrid->centered = true;
@@ -275,21 +275,21 @@ ShipHangar BuildShipHangar(GameObject* page, GameObject* mainShipSpot, GameObjec
         panel->shipStar[static_cast<size_t>(i)] = Sprite("Star" + std::to_string(i), stars, {}, "rank_star", {56, 56})->gameObject();
 
     // Use / unlock under the pad.
-    eng::Button* select = MakeButton("SelectButton", carousel, {0, -295}, "button_green", {380, 110});
+    eng::Button* select = MakeButton("SelectButton", carousel, {0, -285}, "button_green", {380, 110});
     panel->selectButton = select;
     panel->selectButtonLabel = Text("Label", select->gameObject(), {}, "Use", 44);
     select->onClick.Add(panel, &MainShipInfo::OnUseSkinButton);
-    eng::Button* unlock = MakeButton("UnlockButton", carousel, {0, -295}, "button_gold", {380, 110});
+    eng::Button* unlock = MakeButton("UnlockButton", carousel, {0, -285}, "button_gold", {380, 110});
     panel->unlockButton = unlock;
     panel->iconOnButtonUnlock = Sprite("Icon", unlock->gameObject(), {-110, 0}, "FirePiece", {70, 70});
     panel->unlockButtonLabel = Text("Label", unlock->gameObject(), {30, 0}, "", 44);
     unlock->onClick.Add(panel, &MainShipInfo::OnUnlockButton);
 
-    Text("Title", info, {0, 315}, "Ship info", 44, kText);
-    const Bar level = MakeBar("Level", info, 240, "Level", art::Palette::kNode);
+    Text("Title", info, {0, 300}, "Ship info", 44, kText);
+    const Bar level = MakeBar("Level", info, 235, "Level", art::Palette::kNode);
     const Bar rank = MakeBar("Rank", info, 173, "Rank", art::Palette::kCoin);
-    const Bar attack = MakeBar("Attack", info, 106, "Attack", art::Palette::kEnemyOrange);
-    const Bar hp = MakeBar("Hp", info, 39, "HP", art::Palette::kEnergy);
+    const Bar attack = MakeBar("Attack", info, 111, "Attack", art::Palette::kEnemyOrange);
+    const Bar hp = MakeBar("Hp", info, 49, "HP", art::Palette::kEnergy);
     panel->levelFill = level.fill;
     panel->levelText = level.text;
     panel->rankFill = rank.fill;
@@ -301,20 +301,20 @@ ShipHangar BuildShipHangar(GameObject* page, GameObject* mainShipSpot, GameObjec
     BuildSkills(info, panel);
 
     // Level up (coins, or free for a video) and rank up (pieces).
-    eng::Button* upLevel = MakeButton("UpLevelButton", info, {-200, -268}, "button_gold", {360, 130});
+    eng::Button* upLevel = MakeButton("UpLevelButton", info, {-200, -250}, "button_gold", {360, 130});
     panel->upLevelButton = upLevel;
     Text("Caption", upLevel->gameObject(), {0, 30}, "LEVEL UP", 30, Color::Hex(0x3A2A05));
     Sprite("Coin", upLevel->gameObject(), {-70, -22}, "icon_coin", {48, 48});
     panel->upLevelButtonText = Text("Price", upLevel->gameObject(), {30, -22}, "", 38);
     upLevel->onClick.Add(panel, &MainShipInfo::OnUpLevelButton);
-    eng::Button* free = MakeButton("FreeUpgradeButton", info, {-200, -268}, "button_blue", {360, 130});
+    eng::Button* free = MakeButton("FreeUpgradeButton", info, {-200, -250}, "button_blue", {360, 130});
     panel->freeUpgradeButton = free;
     Text("Caption", free->gameObject(), {0, 30}, "LEVEL UP", 30);
     Sprite("Video", free->gameObject(), {-60, -22}, "icon_video", {52, 52});
     Text("Free", free->gameObject(), {30, -22}, "FREE", 38);
     free->onClick.Add(panel, &MainShipInfo::OnWatchFreeUpgrade);
     free->gameObject()->SetActive(false);
-    eng::Button* upRank = MakeButton("UpRankButton", info, {200, -268}, "button_green", {360, 130});
+    eng::Button* upRank = MakeButton("UpRankButton", info, {200, -250}, "button_green", {360, 130});
     panel->upRankButton = upRank;
     Text("Caption", upRank->gameObject(), {0, 30}, "RANK UP", 30, Color::Hex(0x053A1A));
     panel->iconOnButtonUpRank = Sprite("Piece", upRank->gameObject(), {-70, -22}, "FirePiece", {52, 52});
@@ -322,7 +322,7 @@ ShipHangar BuildShipHangar(GameObject* page, GameObject* mainShipSpot, GameObjec
     upRank->onClick.Add(panel, &MainShipInfo::OnUpRankButton);
 
     // Bursts over the ship.
-    const Vector2 shipCentre{kShipAt.x, kShipAt.y + 40};
+    const Vector2 shipCentre{kShipAt.x, kShipAt.y + 20};
     // The rings swell past the ship; the back lights shine behind it.
     panel->levelUp = Burst("LevelUp", page, shipCentre, "fx_ring", art::Palette::kCoin, 300, 2.0f, kFx);
     panel->backLightLevelUp = Burst("BackLightLevelUp", page, shipCentre, "fx_glow", art::Palette::kCoin, 560, 1.2f, kContent);
