@@ -10,6 +10,7 @@
 
 #include "art/ArtBook.h"
 #include "autoplay/AutoPlayer.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/store/Prefs.h"
@@ -152,6 +153,28 @@ TEST_F(ShipHangarScene, SkillLocksFollowTheShownShipsRank) {
     ASSERT_TRUE(ui.Tap(kCarousel + "ButtonNext"));  // thunder, locked
     hw.Step();
     EXPECT_FALSE(Interactable(kInfo + "Skills/FirstSkill"));
+}
+
+TEST_F(ShipHangarScene, APieceArrivingOpensTheRankUpAndTheRankUpRebuildsTheMainModel) {
+    eng::Prefs::SetInt("Fire_level", 40);
+    eng::Prefs::SetInt("Fire_rank", 2);
+    GameData::PieceFire = 19;
+    Start();
+    OpenHangar();
+    EXPECT_EQ(ui.Text(kInfo + "UpRankButton/Pieces"), "19/20");
+    EXPECT_FALSE(Interactable(kInfo + "UpRankButton"));
+    EXPECT_FALSE(Interactable(kInfo + "UpLevelButton"));
+    ++GameData::PieceFire;  // a chest, say
+    EXPECT_EQ(ui.Text(kInfo + "UpRankButton/Pieces"), "20/20");
+    EXPECT_TRUE(Interactable(kInfo + "UpRankButton"));
+    ASSERT_TRUE(ui.Tap(kInfo + "UpRankButton"));
+    hw.Step();
+    EXPECT_EQ(MainShipData::Rank(1), 3);
+    EXPECT_TRUE(Interactable(kInfo + "UpLevelButton"));
+    EXPECT_TRUE(Interactable(kInfo + "Skills/SecondSkill"));  // opens at rank 3, at once
+    auto* model = MainShipUI::instance->myGO.Get();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->GetComponent<eng::SkeletonAnimation>()->sprite, "ship_fire_t2");
 }
 
 TEST_F(ShipHangarScene, TooFewCoinsOpenTheCoinShop) {
