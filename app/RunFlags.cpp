@@ -16,6 +16,7 @@
 #include "foundation/save/MainShipData.h"
 #include "foundation/save/Masteries.h"
 #include "foundation/save/PlayerData.h"
+#include "meta/chest/ChestTimerData.h"
 #include "meta/energy/EnergySaved.h"
 
 namespace app {
@@ -191,6 +192,9 @@ const KeyTable& Keys() {
     Add(t, AchievementData::DroneGotTarget);
     Add(t, AchievementData::DroneGotDone);
     Add(t, AchievementData::AchievementCompleted);
+    Add(t, ChestTimerData::LastTimeRegularChest);
+    Add(t, ChestTimerData::LastTimeDroneChest);
+    Add(t, ChestTimerData::LastTimeVeselChest);
         Add(t, MainShipData::MainShip);
         for (int id = 0; id < MainShipData::kShipCount; ++id) {
             t[MainShipData::RankKey(id)] = KeyType::Int;
@@ -201,6 +205,11 @@ const KeyTable& Keys() {
         for (int id = 0; id < DroneData::kDroneCount; ++id) {
             t[DroneData::RankKey(id)] = KeyType::Int;
             t[DroneData::UnlockedKey(id)] = KeyType::Int;
+        }
+        // The active ship skills' own state and rank.
+        for (int id = 0; id < 8; ++id) {
+            t["ShipButtonSkill_" + std::to_string(id) + "_State"] = KeyType::Int;
+            t["ShipButtonSkill_" + std::to_string(id) + "_Rank"] = KeyType::Int;
         }
         // The menu's own keys.
         Add(t, EnergySaved::EnergyData);

@@ -45,6 +45,7 @@ void RegisterSprites() {
     RegisterControlSprites();
     RegisterBackgroundSprites();
     RegisterDroneSprites();
+    RegisterChestSprites();
     RegisterMenuSprites();
     RegisterHangarSprites();
 }
@@ -68,13 +69,18 @@ const std::vector<std::string>& SpriteNames() {
         "white", "circle", "fx_ring", "fx_spark", "fx_glow", "skill_card",
         "icon_pause", "icon_play", "icon_home", "icon_pulse_table", "target_marker", "icon_rate_star",
         "Ui_dailyreward_day2", "Ui_dailyreward_day5",
-        "dot_on", "dot_off", "dot_off_ingame", "dot_select", "scan_bar", "icon_video"};
+        "dot_on", "dot_off", "dot_off_ingame", "dot_select", "scan_bar", "icon_video", "icon_lock", "icon_piece"};
         for (int id = 1; id <= 30; ++id) n.push_back(SkillIconSprite(id));
         for (const std::string& b : BulletSpriteNames()) n.push_back(b);
         for (const std::string& e : EnemyKindSpriteNames()) n.push_back(e);
         for (const char* c : {"joy_base", "joy_knob", "skill_button", "skill_fill", "fx_core"}) n.push_back(c);
         for (int id = 0; id < 8; ++id) n.push_back(ActiveSkillSprite(id));
-        for (int id = 0; id < 8; ++id) n.push_back(DroneSprite(id));
+        for (int id = 0; id < 8; ++id) {
+            for (int tier = 1; tier <= 3; ++tier) n.push_back(DroneSprite(id, tier));
+            n.push_back(DroneIconSprite(id));
+            n.push_back(MasterySprite(id));
+        }
+        for (const std::string& c : ChestSpriteNames()) n.push_back(c);
         for (int i = 0; i < 5; ++i)
             for (int tier : {1, 2, 3}) n.push_back(ShipSprite(static_cast<Element>(i), tier));
         for (const std::string& h : HangarSpriteNames()) n.push_back(h);

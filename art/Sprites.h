@@ -21,6 +21,7 @@ void RegisterPulseTableSprites();
 void RegisterControlSprites();
 void RegisterBackgroundSprites();
 void RegisterDroneSprites();
+void RegisterChestSprites();
 void RegisterMenuSprites();
 void RegisterHangarSprites();
 }  // namespace art

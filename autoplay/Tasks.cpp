@@ -3,6 +3,8 @@
 // scene's group (its Scene() keeps it out of the others).
 #include "autoplay/AimTask.h"
 #include "autoplay/AutoPlayer.h"
+#include "autoplay/ChestTasks.h"
+#include "autoplay/DroneTask.h"
 #include "autoplay/HangarTask.h"
 #include "autoplay/MenuTasks.h"
 #include "autoplay/PulseTableTask.h"
@@ -25,9 +27,12 @@ void AddTutorialTasks(std::vector<std::shared_ptr<Task>>& t) {
 void AddMenuTasks(std::vector<std::shared_ptr<Task>>& t) {
     // Prompts and panels over the page come first:
     t.push_back(MakeResumePromptTask());
+    t.push_back(MakeRewardOverlayTask());  // it covers everything else
     t.push_back(MakeEnergyTask());
     // screens: daily reward, chests, quests, hangars
+    t.push_back(MakeChestTimerTask());
     t.push_back(MakeHangarTask());
+    t.push_back(MakeDroneTask());
     t.push_back(MakeMenuPlayTask());  // last: the next run
 }
 
