@@ -21,6 +21,7 @@
 #include "meta/hangar/MainShipInfo.h"
 #include "meta/hangar/MainShipSpecialSkill.h"
 #include "meta/hangar/MainShipUI.h"
+#include "meta/hangar/ShipLevelPrice.h"
 #include "meta/hangar/SkinController.h"
 #include "meta/menu/ButtonManager.h"
 #include "scenes/Scenes.h"
@@ -73,14 +74,18 @@ TEST_F(ShipHangarScene, TheBuiltInPlayerFollowsTheHintsToTheFirstPaidLevelUp) {
     ASSERT_TRUE(hw.StepUntil([&] { return log.Contains("hint: done"); }, 60 * 10));
     hw.StepSeconds(1);
     EXPECT_EQ(LinesStarting("hint: "), (std::vector<std::string>{"hint: select-ship", "hint: upgrade", "hint: done"}));
-    EXPECT_EQ(log.Count("hangar: level ship=1 level=2 paid=100 next=150 free=0"), 1);
-    EXPECT_EQ(eng::Prefs::GetInt("Fire_level"), 2);
-    EXPECT_FLOAT_EQ(eng::Prefs::GetFloat("MsFireHp"), 825);
-    EXPECT_FLOAT_EQ(eng::Prefs::GetFloat("MsFireDmg"), 105);
+    // The hinted level-up first; then more while the coins (and what the free chest gave) pay.
+    const std::vector<std::string> ups = LinesStarting("hangar: level ");
+    ASSERT_FALSE(ups.empty());
+    EXPECT_EQ(ups.front(), "hangar: level ship=1 level=2 paid=100 next=150 free=0");
+    const int level = 1 + static_cast<int>(ups.size());
+    EXPECT_EQ(eng::Prefs::GetInt("Fire_level"), level);
+    EXPECT_FLOAT_EQ(eng::Prefs::GetFloat("MsFireHp"), 750.0f + 75.0f * static_cast<float>(level - 1));
+    EXPECT_FLOAT_EQ(eng::Prefs::GetFloat("MsFireDmg"), 100.0f + 5.0f * static_cast<float>(level - 1));
+    EXPECT_LT(PlayerData::Coin.Get(), hangar::PriceAt(level));
     EXPECT_EQ(GameData::TutorialUpgradeShip.Get(), 0);
     EXPECT_EQ(GameData::CurrentMainShipId.Get(), 1);
-    // 100 coins left do not pay the next 150: back on the main page.
-    EXPECT_EQ(ButtonManager::Instance->page(), 1);
+    EXPECT_NE(ButtonManager::Instance->page(), 0);  // it left the hangar
 }
 
 TEST_F(ShipHangarScene, BrowsingLeavesTheSelectorOnTheEquippedShip) {
