@@ -37,7 +37,8 @@ void AddShipHangar(GameMenuBuild& b) {
             if (child->name == "ShipModel") child->SetActive(false);
 
     const ShipHangar h = BuildShipHangar(b.shipPage, spot, b.hub);
-    h.hints->selectShip = BuildHint("SelectShipHint", shipButton, {176, 176}, "Upgrade your ship!", {330, 0});
+    // The text goes under the hand, clear of the chests beside the button.
+    h.hints->selectShip = BuildHint("SelectShipHint", shipButton, {176, 176}, "Upgrade your ship!", {70, -205});
     // Until the daily reward settles it, the select hint comes with the menu.
     h.hints->selectAtStart = true;
 
