@@ -7,6 +7,7 @@
 #include <map>
 #include <system_error>
 
+#include "combat/RunSavedValues.h"
 #include "combat/RunSettings.h"
 #include "engine/store/Prefs.h"
 #include "foundation/save/AchievementData.h"
@@ -56,6 +57,9 @@ const KeyTable& Keys() {
     Add(t, GameData::DotDataType);
     Add(t, GameData::DieCounterCount);
     Add(t, GameData::BossKilled);
+    Add(t, GameData::SkillPicksOwed);
+    Add(t, GameData::BossDeadWave);
+    Add(t, GameData::GiftTakenWave);
     Add(t, GameData::HighestChapter);
     Add(t, GameData::HighestLevelWorld1);
     Add(t, GameData::HighestLevelWorld2);
@@ -270,6 +274,13 @@ bool ParseSet(const std::string& kv, SavedSet& out, std::string& error) {
     if (!ok) {
         error = "--set: '" + value + "' is not a value of " + out.key + "'s type";
         return false;
+    }
+    if (auto range = runvalues::RangeOf(out.key); range && out.type != KeyType::String) {
+        const double v = out.type == KeyType::Float ? out.real : static_cast<double>(out.number);
+        if (!range->Holds(v)) {
+            error = "--set: " + out.key + " takes " + range->Text() + ", not '" + value + "'";
+            return false;
+        }
     }
     return true;
 }

@@ -39,6 +39,7 @@ void RegisterSprites() {
     RegisterEnemyKindSprites();
     RegisterItemSprites();
     RegisterUiSprites();
+    RegisterQuestSprites();
     RegisterSkillIconSprites();
     RegisterRunScreenSprites();
     RegisterPulseTableSprites();
@@ -62,7 +63,7 @@ const std::vector<std::string>& SpriteNames() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> n = {
         "ship_water", "ship_fire", "ship_thunder", "ship_poison", "ship_ice",
-        "enemy_dart", "enemy_saucer", "enemy_mine", "enemy_wasp", "enemy_ring", "enemy_turret",
+        "enemy_dart", "enemy_saucer", "enemy_mine", "enemy_wasp", "enemy_ring", "enemy_turret", "boss_gun",
         "bullet_player", "bullet_water", "bullet_fire", "bullet_thunder", "bullet_poison", "bullet_ice",
         "bullet_enemy_pink", "bullet_enemy_orange", "node", "star_exp", "icon_coin", "icon_gem", "icon_energy",
         "panel", "button", "button_green", "button_gold", "button_blue", "button_grey", "bar_back", "bar_fill",
@@ -80,6 +81,9 @@ const std::vector<std::string>& SpriteNames() {
             n.push_back(DroneIconSprite(id));
             n.push_back(MasterySprite(id));
         }
+        for (const char* q : {"Ui_specialgift_button_watchvideo", "Ui_specialgift_button_buy_coin", "DailyQuestOn",
+                              "DailyQuestOff", "AchievementOn", "AchievementOff", "quest_box"})
+            n.push_back(q);
         for (const std::string& c : ChestSpriteNames()) n.push_back(c);
         for (int i = 0; i < 5; ++i)
             for (int tier : {1, 2, 3}) n.push_back(ShipSprite(static_cast<Element>(i), tier));

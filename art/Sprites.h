@@ -15,6 +15,9 @@ void RegisterEnemySprites();
 void RegisterEnemyKindSprites();  // the further kinds, the bosses, the portal
 void RegisterItemSprites();
 void RegisterUiSprites();
+// The menu's pill button in a colour (nine-sliced).
+eng::Sprite PaintButton(eng::Color base);
+void RegisterQuestSprites();
 void RegisterSkillIconSprites();
 void RegisterRunScreenSprites();
 void RegisterPulseTableSprites();

@@ -21,7 +21,7 @@ namespace {
 class Selected {
 public:
     explicit Selected(int id) { GameData::CurrentMainShipId = id; }
-    ~Selected() { SelectEquipped(); }
+    ~Selected() { GameData::SelectEquippedShip(); }
     Selected(const Selected&) = delete;
     Selected& operator=(const Selected&) = delete;
 };
@@ -34,13 +34,9 @@ float Fill(float v, float max) { return max > 0 ? std::clamp(v / max, 0.0f, 1.0f
 
 int EquippedShip() {
     const int id = MainShipData::MainShip;
-    return MainShipData::ValidId(id) ? id : 1;
+    return MainShipData::ValidId(id) ? id : MainShipData::MainShip.Default();
 }
 
-void SelectEquipped() {
-    const int id = EquippedShip();
-    if (GameData::CurrentMainShipId != id) GameData::CurrentMainShipId = id;
-}
 
 ShipStats ReadStats(int id) {
     ShipStats s;
@@ -191,7 +187,7 @@ Outcome Use(int id) {
     }
     MainShipData::MainShip = id;
     GameData::CurrentSkinId = id;
-    SelectEquipped();
+    GameData::SelectEquippedShip();
     eng::Log::Info("hangar: use ship=" + std::to_string(id));
     return Outcome::Done;
 }

@@ -21,8 +21,7 @@ struct ShipStats {
 
 // The stats of ship 0..4; the selector stays on the equipped ship.
 ShipStats ReadStats(int id);
-// Points "CurrentMainShipId" at "MainShip" (at 1 when that is out of range).
-void SelectEquipped();
+// "MainShip", or its default when out of range.
 int EquippedShip();
 
 struct Buttons {

@@ -86,7 +86,7 @@ void SkinController::ButtonBack() {
 void SkinController::BackToMain() {
     for (auto& h : upgradeShips)
         if (UpgradeShip* u = h.Get()) u->gameObject()->SetActive(false);
-    hangar::SelectEquipped();
+    GameData::SelectEquippedShip();
 }
 
 void SkinController::UseSkin() {

@@ -357,7 +357,7 @@ void OnShipHangarOpened(const ShipHangar& h) {
 
 void OnShipHangarClosed(const ShipHangar& h) {
     if (h.skins) h.skins->BackToMain();
-    hangar::SelectEquipped();
+    GameData::SelectEquippedShip();
 }
 
 }  // namespace scenes
