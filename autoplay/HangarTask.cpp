@@ -7,6 +7,7 @@
 #include "meta/hangar/MainShipHangar.h"
 #include "meta/hangar/MainShipInfo.h"
 #include "meta/hangar/SkinController.h"
+#include "meta/hangar/StayOnTarget.h"
 #include "meta/hangar/TutorialUpgradeShip.h"
 #include "meta/hangar/UpgradeHints.h"
 #include "meta/menu/ButtonManager.h"
@@ -62,9 +63,10 @@ private:
     }
 
     static bool TapShipButton(Gestures& g, const TutorialUpgradeShip& hints) {
-        // The select hint sits on the main page's hangar button.
+        // The select hint stays on the main page's hangar button.
         const eng::GameObject* hint = hints.selectShip.Get();
-        eng::GameObject* button = hint && hint->transform().parent() ? hint->transform().parent()->gameObject() : nullptr;
+        const StayOnTarget* on = hint ? hint->GetComponent<StayOnTarget>() : nullptr;
+        eng::GameObject* button = on ? on->target.Get() : nullptr;
         return button && Gestures::Reachable(*button) && g.TapWidget(*button);
     }
 

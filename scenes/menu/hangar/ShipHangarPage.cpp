@@ -21,6 +21,7 @@
 #include "meta/hangar/MainShipUI.h"
 #include "meta/hangar/ShipModelView.h"
 #include "meta/hangar/SkinController.h"
+#include "meta/hangar/StayOnTarget.h"
 #include "meta/hangar/TutorialUpgradeShip.h"
 #include "meta/hangar/UpgradeShip.h"
 #include "scenes/menu/MenuWidgets.h"
@@ -188,8 +189,10 @@ void BuildSkills(GameObject* info, MainShipInfo* panel) {
 
 GameObject* BuildHint(const std::string& name, GameObject* target, Vector2 targetSize, const std::string& text,
                       Vector2 textAt) {
-    GameObject* hint = Node(name, target);
+    // Beside the target, not below it: a tap on the hint must not reach the target's handler.
+    GameObject* hint = Node(name, target->transform().parentObject());
     hint->AddComponent<eng::Widget>()->size = {0, 0};
+    hint->AddComponent<StayOnTarget>()->target = target;
     GameObject* ringAt = Node("Ring", hint);
     auto* ring = ringAt->AddComponent<eng::UiFrame>(targetSize + Vector2{36, 36}, Color::clear(),
                                                     Color::Hex(0xFFE9A8), 30, 6);

@@ -6,8 +6,8 @@
 // Object paths (below the page): Carousel/ButtonBack, Carousel/ButtonNext,
 // Carousel/SelectButton, Carousel/UnlockButton, Info/UpLevelButton,
 // Info/FreeUpgradeButton, Info/UpRankButton, Info/Skills/FirstSkill,
-// Info/Skills/SecondSkill, Info/Skills/Popup; the hints are "UpgradeShipHint"
-// (on the page) and "SelectShipHint" (on the hangar button of the main page).
+// Info/Skills/SecondSkill, Info/Skills/Popup; the hints are Info/UpgradeShipHint
+// and, beside the main page's hangar button, TitleMenu/SelectShipHint.
 #include <string>
 
 #include "engine/core/Math.h"
@@ -36,9 +36,10 @@ struct ShipHangar {
 // component on `hintsOn` (an object that is always active; null: the page).
 ShipHangar BuildShipHangar(eng::GameObject* page, eng::GameObject* mainShipSpot, eng::GameObject* hintsOn = nullptr);
 
-// A hint on `target` (a button of `targetSize`): a pulsing frame round it, a
-// hand pointing up at it from below and a short text at `textAt` from its
-// centre. Hidden until the hints show it.
+// A hint over `target` (a button of `targetSize`), kept at its place beside
+// it: a pulsing frame round it, a hand pointing up at it from below and a
+// short text at `textAt` from its centre. Taps go through it. Hidden until
+// the hints show it.
 eng::GameObject* BuildHint(const std::string& name, eng::GameObject* target, eng::Vector2 targetSize,
                            const std::string& text, eng::Vector2 textAt);
 

@@ -88,6 +88,25 @@ TEST_F(ShipHangarScene, TheBuiltInPlayerFollowsTheHintsToTheFirstPaidLevelUp) {
     EXPECT_NE(ButtonManager::Instance->page(), 0);  // it left the hangar
 }
 
+TEST_F(ShipHangarScene, TapsOnAHintsTextGoThroughToWhatLiesUnderIt) {
+    Start();
+    ASSERT_TRUE(ui.Visible("Menu/Carousel/Main/TitleMenu/SelectShipHint"));
+    ui.Tap("Menu/Carousel/Main/TitleMenu/SelectShipHint/Text");
+    hw.StepSeconds(1);
+    EXPECT_FALSE(log.Contains("menu: panel ship open"));
+    ButtonManager::Instance->SPToMain();
+    hw.StepSeconds(1);
+    OpenHangar();
+    ASSERT_TRUE(ui.Visible(kInfo + "UpgradeShipHint"));
+    ui.Tap(kInfo + "UpgradeShipHint/Text");
+    hw.Step();
+    EXPECT_EQ(MainShipData::Level(1), 1);
+    ASSERT_TRUE(ui.Tap(kInfo + "UpgradeShipHint/Ring"));  // the frame lies round the button itself
+    hw.Step();
+    EXPECT_EQ(MainShipData::Level(1), 2);
+    EXPECT_FALSE(ui.Visible(kInfo + "UpgradeShipHint"));
+}
+
 TEST_F(ShipHangarScene, BrowsingLeavesTheSelectorOnTheEquippedShip) {
     Start();
     OpenHangar();
