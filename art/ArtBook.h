@@ -57,7 +57,11 @@ const std::vector<std::string>& SpriteNames();
 // The enemy kinds beyond the first six ("enemy_arrow" ...), "boss_01" ... "boss_08", "fx_portal".
 const std::vector<std::string>& EnemyKindSpriteNames();
 // The run's backdrop pieces per chapter 0 to 3: kind "map" (variant 0), "cloud"
-// and "planet" (0, 1), "rock" (0 to 2), named "bg_KIND_CHAPTER_VARIANT".
+// and "planet" (0, 1), "rock" (0 to 2), named "bg_KIND_CHAPTER_VARIANT" (the
+// maps MapSprite paints for other shapes carry their canvas width as variant).
 std::string BackgroundSprite(const char* kind, int chapter, int variant);
+// A chapter's map painted for a view of this width over height (4:3 to 21:9),
+// so that filling the view never stretches it.
+std::string MapSprite(int chapter, float aspect);
 
 }  // namespace art
