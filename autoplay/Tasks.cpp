@@ -7,6 +7,7 @@
 #include "autoplay/ChestTasks.h"
 #include "autoplay/DailyRewardTask.h"
 #include "autoplay/DroneTask.h"
+#include "autoplay/HangarTask.h"
 #include "autoplay/MenuTasks.h"
 #include "autoplay/PulseTableTask.h"
 #include "autoplay/QuestTask.h"
@@ -35,6 +36,7 @@ void AddMenuTasks(std::vector<std::shared_ptr<Task>>& t) {
     t.push_back(MakeDailyRewardTask());
     t.push_back(MakeChestTimerTask());
     t.push_back(MakeQuestTask());
+    t.push_back(MakeHangarTask());
     t.push_back(MakeDroneTask());
     t.push_back(MakeMenuPlayTask());  // last: the next run
 }
