@@ -6,7 +6,8 @@
 #include "foundation/save/AchievementData.h"
 #include "foundation/save/DroneData.h"
 #include "meta/shop/PackSaved.h"
-#include "meta/shop/ShipEquip.h"
+#include "foundation/save/GameData.h"
+#include "meta/hangar/MainShipHangar.h"
 
 namespace shop {
 namespace {
@@ -21,7 +22,10 @@ bool OwnDrone(int id) {
 
 StarterGrant StarterPack::Grant() {
     StarterGrant g;
-    g.newShip = OwnAndEquipMainShip(kStarterShip);
+    // Owned first, then in use as the hangar's Use makes it.
+    g.newShip = GameData::IceState == -1;
+    if (g.newShip) GameData::IceState = 0;
+    hangar::Use(kStarterShip);
     g.newDrones += OwnDrone(kStarterLeftDrone) ? 1 : 0;
     DroneData::SPLeft = kStarterLeftDrone;
     g.newDrones += OwnDrone(kStarterRightDrone) ? 1 : 0;

@@ -43,7 +43,9 @@ TEST(OfflineStore, EachModeAnswersOnceAndOnlyAGrantCarriesATransaction) {
             EXPECT_EQ(o.result, c.result);
             EXPECT_EQ(o.transactionId.empty(), c.result != PurchaseResult::Granted);
         }
-        if (c.result == PurchaseResult::Granted) EXPECT_NE(a.got[0].transactionId, a.got[1].transactionId);
+        if (c.result == PurchaseResult::Granted) {
+            EXPECT_NE(a.got[0].transactionId, a.got[1].transactionId);
+        }
     }
 }
 

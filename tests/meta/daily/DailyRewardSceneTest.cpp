@@ -61,6 +61,14 @@ TEST_F(DailyRewardSceneTest, TheFirstVisitOpensDayOneAndTheSameDayAgainShowsItCl
     EXPECT_FALSE(On(kVideo));
 }
 
+TEST_F(DailyRewardSceneTest, TheHangarsSelectHintFollowsTheDaysClaim) {
+    Build();
+    hw.StepSeconds(1.5);
+    EXPECT_FALSE(log.Contains("hint: select-ship"));
+    TapAndSettle(kClaim, 1.0);
+    EXPECT_EQ(log.Count("hint: select-ship"), 1);
+}
+
 TEST_F(DailyRewardSceneTest, APlainClaimWhileTheDoubledClaimsVideoPlaysPaysTheDayOnce) {
     Build();
     VideoReady();
