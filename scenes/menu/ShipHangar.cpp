@@ -45,9 +45,10 @@ void AddShipHangar(GameMenuBuild& b) {
     bm->hooks.selectMainShipHint.AddListener(h.hints, [hints = eng::Handle<TutorialUpgradeShip>(h.hints)] {
         if (hints) hints->OnSelectMainShip();
     });
-    // A pack that equips a ship rebuilds the main page's model.
+    // A pack that equips a ship rebuilds the main page's model (a hidden one
+    // is built afresh when it shows again).
     bm->hooks.mainShipChanged.AddListener(h.skins, [ui = eng::Handle<MainShipUI>(h.mainShipUI)] {
-        if (ui) ui->ChangeShip();
+        if (ui && ui->gameObject()->activeInHierarchy()) ui->ChangeShip();
     });
 
     GameMenuController* c = b.controller;
