@@ -32,8 +32,13 @@ TEST_F(DayRulesTest, TheSavedTextIsReadStrictlyAndWrittenWithoutLeadingZeros) {
     ASSERT_TRUE(s);
     EXPECT_EQ(s->whichDay, 3);
     EXPECT_EQ(s->lastClaim, At(2026, 7, 4, 0));
+    // A year before 1000 is written with fewer digits and reads back the same.
+    auto early = daily::ParseDailyReward(daily::FormatDailyReward(3, At(52, 2, 4)));
+    ASSERT_TRUE(early);
+    EXPECT_EQ(early->lastClaim, At(52, 2, 4, 0));
     for (const char* bad : {"7:7/4/2026", "9:1/1/2020", "-1:1/1/2020", "a:1/1/2020", "3-7/4/2026", "3:", "",
-                            "3:13/4/2026", "3:2/30/2026", "3:7/4/2026 ", "33:7/4/2026", "3:7/4"})
+                            "3:13/4/2026", "3:2/30/2026", "3:7/4/2026 ", "33:7/4/2026", "3:7/4", "3:7/4/20266", "3:007/4/2026", "3:0/4/2026", "3:7/4/0",
+                            "3: 7/4/2026", "3:7//2026"})
         EXPECT_FALSE(daily::ParseDailyReward(bad)) << bad;
 }
 
@@ -85,7 +90,7 @@ TEST_F(DayRulesTest, FirstLaunchClaimsDayOneOnceAndSkippedDaysKeepTheCycle) {
 }
 
 TEST_F(DayRulesTest, ADamagedDailyRewardReadsAsTheDefaultAndIsLogged) {
-    for (const char* bad : {"9:1/5/2027", "x", "12:1/1/2020", "3:1/5/27"}) {
+    for (const char* bad : {"9:1/5/2027", "x", "12:1/1/2020", "3:1/5/12027"}) {
         PlayerData::DailyReward = bad;
         const daily::DailyRewardState s = DayRules::ReadReward();
         EXPECT_EQ(s.whichDay, 0) << bad;
