@@ -93,6 +93,7 @@ int main(int argc, char** argv) {
     store.Commit();
 
     int status = 0;
+    bool leftAudioOpen = false;
     {
         eng::World world;
         world.AddFrameEndHook([&store] { store.Commit(); });
@@ -186,7 +187,7 @@ int main(int argc, char** argv) {
         world.Quit();
         scenes::ClearGamePlayHooks();  // they hold this scope's player maker
         eng::AudioClips::StopBackground();
-        eng::Audio::Close();
+        leftAudioOpen = eng::Audio::CloseAtExit();  // quits at once, not after the device's drain
     }
     if (!opts->tools.dumpSaved.empty()) {
         store.Commit();  // the dump shows what the folder holds
@@ -196,6 +197,7 @@ int main(int argc, char** argv) {
     if (!store.Close() && status == 0) status = 1;
     eng::Prefs::Use(nullptr);
     eng::Clock::Use(nullptr);
-    SDL_Quit();
+    if (leftAudioOpen) SDL_QuitSubSystem(SDL_WasInit(0) & ~static_cast<Uint32>(SDL_INIT_AUDIO));
+    else SDL_Quit();
     return status;
 }
