@@ -86,7 +86,12 @@ struct Bullet : Behaviour<Bullet> {
         p.y += velocity.y * Time::deltaTime();
         Wrap(p.x, p.y);
     }
-    void OnTriggerEnter2D(Collider2D*) override { ++hits; }
+    static inline long touches = 0;  // entries and exits with enemies, over all bullets
+    void OnTriggerEnter2D(Collider2D*) override {
+        ++hits;
+        ++touches;
+    }
+    void OnTriggerExit2D(Collider2D*) override { ++touches; }
 };
 
 struct Emitter : Behaviour<Emitter> {
@@ -207,10 +212,14 @@ struct Ours {
 };
 
 // ---- raw Box2D on the same bodies
+// A bullet's touches of the enemies, as ours counts them.
 struct RawListener : b2ContactListener {
-    long hits = 0;
-    void BeginContact(b2Contact*) override { hits += 2; }
-    void EndContact(b2Contact*) override { hits += 2; }
+    long touches = 0;
+    static bool HasBullet(b2Contact* c) {
+        return (c->GetFixtureA()->GetFilterData().categoryBits | c->GetFixtureB()->GetFilterData().categoryBits) & 0x2;
+    }
+    void BeginContact(b2Contact* c) override { touches += HasBullet(c); }
+    void EndContact(b2Contact* c) override { touches += HasBullet(c); }
 };
 struct Raw {
     b2World world{b2Vec2(0, 0)};
@@ -335,6 +344,8 @@ int main() {
         ours.world.Step(kFrame);
         raw.Frame();
     }
+    Bullet::touches = 0;
+    const long rawTouches0 = raw.listener.touches;
     double oursUs = 0, rawUs = 0;
     long allocs = 0;
     for (int f = 0; f < kFrames; ++f) {
@@ -357,6 +368,12 @@ int main() {
                 rounds, kGuns, ours.physics.BodyCount(), raw.bodies.size());
     std::printf("nested waits 4000: %.1f us per frame\n", nested);
     std::printf("take and return with 4000 routines + 4000 delayed calls live: %.2f us\n", takeReturn);
+    std::printf("combat raw holds: %zu bodies (enemies, bullets and rounds, each a sensor body); ours: %zu bodies "
+                "(the enemies), the bullets and rounds in our trigger grid; the raw bullets fly on from their first "
+                "places and never expire, ours are fired by the emitters and expire\n",
+                raw.bodies.size(), ours.physics.BodyCount());
+    std::printf("combat bullet touches of enemies: ours %ld, raw %ld\n", Bullet::touches,
+                raw.listener.touches - rawTouches0);
     std::printf("combat frame raw: %.1f us\n", rawUs / kFrames);
     std::printf("combat frame: %.1f us\n", oursUs / kFrames);
     std::printf("combat frame allocations: %ld\n", (allocs + kFrames - 1) / kFrames);
