@@ -14,11 +14,15 @@ void RegisterEnemySprites();
 void RegisterEnemyKindSprites();  // the further kinds, the bosses, the portal
 void RegisterItemSprites();
 void RegisterUiSprites();
+// The menu's pill button in a colour (nine-sliced).
+eng::Sprite PaintButton(eng::Color base);
+void RegisterQuestSprites();
 void RegisterSkillIconSprites();
 void RegisterRunScreenSprites();
 void RegisterPulseTableSprites();
 void RegisterControlSprites();
 void RegisterBackgroundSprites();
 void RegisterDroneSprites();
+void RegisterChestSprites();
 void RegisterMenuSprites();
 }  // namespace art
