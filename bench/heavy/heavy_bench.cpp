@@ -171,7 +171,8 @@ int main() {
         guns.reserve(kMaxGuns);
         int slot = 0;
         size_t gun = 0;
-        double worst = 0, total = 0, cpu = 0, lastCpu = 0;
+        long topUpAllocs = 0;
+        double worst = 0, total = 0, cpu = 0, lastCpu = 0, worstCpu = 0;
         auto frame = [&] {
             // Each side topped up with its own real volleys.
             for (int k = 0; k < kVolleysPerFrame && bullets->LivePlayerCount() < kPlayerBullets; ++k) {
@@ -181,7 +182,12 @@ int main() {
             for (int k = 0; k < kVolleysPerFrame && bullets->LiveEnemyCount() < kEnemyBullets && !guns.empty();
                  ++k, gun = (gun + 1) % guns.size())
                 if (EnemyBulletController* g = guns[gun].Get(); g && g->gameObject()->activeInHierarchy()) g->Shot();
-            if (reg->LiveCount() < kEnemies) addEnemy();
+            if (reg->LiveCount() < kEnemies) {
+                // The benchmark's own stand-in for the wave: not the frame's.
+                const long a0 = bench::g_allocs.load(std::memory_order_relaxed);
+                addEnemy();
+                topUpAllocs += bench::g_allocs.load(std::memory_order_relaxed) - a0;
+            }
             if (Bot* b = bossHandle.Get()) b->currentHp = std::max(b->currentHp, b->maxHp * 0.3f);
             const double c0 = CpuUs();
             auto t0 = Clock::now();
@@ -196,13 +202,13 @@ int main() {
         // effects of fresh summons fill over the first minutes of the fight).
         int warm = 0;
         for (int block = 0; block < kMaxWarmBlocks; ++block) {
-            const long a0 = bench::g_allocs.load(std::memory_order_relaxed);
+            const long a0 = bench::g_allocs.load(std::memory_order_relaxed) - topUpAllocs;
             const size_t heap0 = HeapInUse();
             for (int i = 0; i < kWarmBlock; ++i) frame();
             warm += kWarmBlock;
-            if (bench::g_allocs.load(std::memory_order_relaxed) == a0 && HeapInUse() <= heap0) break;
+            if (bench::g_allocs.load(std::memory_order_relaxed) - topUpAllocs == a0 && HeapInUse() <= heap0) break;
         }
-        const long allocs0 = bench::g_allocs.load(std::memory_order_relaxed);
+        const long allocs0 = bench::g_allocs.load(std::memory_order_relaxed) - topUpAllocs;
         const long faults0 = MinorFaults();
         const size_t heapBefore = HeapInUse();
         // The floor, on a field of this one's size, frame for frame beside it
@@ -218,6 +224,8 @@ int main() {
             total += us;
             cpu += lastCpu;
             worst = std::max(worst, us);
+            worstCpu = std::max(worstCpu, lastCpu);
+            if (std::getenv("HEAVY_SPIKES") && lastCpu > 1200) std::fprintf(stderr, "spike: frame %d, %.0f us processor time\n", i, lastCpu);
             BENCH_PROFILE_STOP();
             const auto l0 = Clock::now();
             limitHits += limit.Step(static_cast<float>(kFrame));
@@ -226,7 +234,7 @@ int main() {
         }
         BENCH_PROFILE_STOP();
         BENCH_TRACE_STOP();
-        const long allocs = bench::g_allocs.load(std::memory_order_relaxed) - allocs0;
+        const long allocs = bench::g_allocs.load(std::memory_order_relaxed) - topUpAllocs - allocs0;
         const long faults = MinorFaults() - faults0;
         const size_t heapAfter = HeapInUse();
         const double mean = total / frames;
@@ -235,11 +243,13 @@ int main() {
                     bullets->LiveEnemyCount());
         std::printf("heavy frame: %.0f us mean, %.0f us worst\n", mean, worst);
         std::printf("heavy frame ratio sim/budget: %.2f\n", mean / kBudgetUs);
-        std::printf("heavy frame processor time: %.0f us mean\n", cpu / frames);
+        std::printf("heavy frame processor time: %.0f us mean, %.0f us worst\n", cpu / frames, worstCpu);
         std::printf("heavy warm-up: %d frames; heap in use %.1f MiB, %.1f MiB after the measured frames\n", warm,
                     static_cast<double>(heapBefore) / (1 << 20), static_cast<double>(heapAfter) / (1 << 20));
         std::printf("heavy frame page faults: %ld in %d frames\n", faults, frames);
         std::printf("heavy frame allocations: %ld\n", (allocs + frames - 1) / frames);
+        std::printf("heavy frame allocations in all: %ld in %d frames (the field's top-up of enemies left out)\n",
+                    allocs, frames);
         std::printf("limit frame: %.1f us, %.1f hits a frame, on a field of the same counts\n", limitTotal / frames,
                     static_cast<double>(limitHits) / frames);
         std::printf("heavy frame / limit: %.1f\n", total / limitTotal);

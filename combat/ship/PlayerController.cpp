@@ -93,7 +93,8 @@ void PlayerController::GetProjectile(const std::string& key) {
     }
     lastShotId_ = s.shotId;
     if (s.shotId >= 0) FireShot(s.shotId);
-    eng::Log::Debug("ship: volley key=" + key + " shot=" + std::to_string(s.shotId));
+    if (eng::Log::Level() <= eng::LogLevel::Debug)
+        eng::Log::Debug("ship: volley key=" + key + " shot=" + std::to_string(s.shotId));
     SpShipShot();
 }
 
