@@ -185,7 +185,10 @@ int main() {
             if (reg->LiveCount() < kEnemies) {
                 // The benchmark's own stand-in for the wave: not the frame's.
                 const long a0 = bench::g_allocs.load(std::memory_order_relaxed);
+                const bool tracing = bench::g_tracing;
+                bench::g_tracing = false;
                 addEnemy();
+                bench::g_tracing = tracing;
                 topUpAllocs += bench::g_allocs.load(std::memory_order_relaxed) - a0;
             }
             if (Bot* b = bossHandle.Get()) b->currentHp = std::max(b->currentHp, b->maxHp * 0.3f);
@@ -218,6 +221,7 @@ int main() {
         double limitTotal = 0;
         size_t limitHits = 0;
         BENCH_TRACE_START();
+        const bool spikes = std::getenv("HEAVY_SPIKES") != nullptr;
         BENCH_PROFILE_START();
         for (int i = 0; i < frames; ++i) {
             const double us = frame();
@@ -225,7 +229,12 @@ int main() {
             cpu += lastCpu;
             worst = std::max(worst, us);
             worstCpu = std::max(worstCpu, lastCpu);
-            if (std::getenv("HEAVY_SPIKES") && lastCpu > 1200) std::fprintf(stderr, "spike: frame %d, %.0f us processor time\n", i, lastCpu);
+            if (spikes && lastCpu > 1200) {
+                timespec now{};
+                clock_gettime(CLOCK_MONOTONIC, &now);
+                const double end = static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+                std::fprintf(stderr, "spike: frame %d, %.0f us processor time, %.6f to %.6f\n", i, lastCpu, end - us / 1e6, end);
+            }
             BENCH_PROFILE_STOP();
             const auto l0 = Clock::now();
             limitHits += limit.Step(static_cast<float>(kFrame));
