@@ -42,6 +42,7 @@ constexpr int kEnemies = 200;
 constexpr int kBullets = 2000;
 constexpr int kWarmFrames = 480;  // past the enemy rounds' 5 s, so their pools are full
 constexpr int kFrames = 1200;
+constexpr int kWarmBlock = 300, kMaxWarmBlocks = 20;
 constexpr double kFrame = 1.0 / 60.0;
 constexpr float kHalfW = 8.9f, kHalfH = 5.0f;
 constexpr float kEnemyRadius = 0.45f, kBulletRadius = 0.08f;
@@ -344,15 +345,24 @@ int main() {
         ours.world.Step(kFrame);
         raw.Frame();
     }
+    // Ours on until a block of frames allocates nothing: the rounds' pools
+    // grow with the most the random spreads ever hold at once.
+    for (int block = 0; block < kMaxWarmBlocks; ++block) {
+        const long a0 = g_allocs.load(std::memory_order_relaxed);
+        for (int f = 0; f < kWarmBlock; ++f) ours.world.Step(kFrame);
+        if (g_allocs.load(std::memory_order_relaxed) == a0) break;
+    }
     Bullet::touches = 0;
     const long rawTouches0 = raw.listener.touches;
     double oursUs = 0, rawUs = 0;
     long allocs = 0;
     for (int f = 0; f < kFrames; ++f) {
         long a0 = g_allocs.load(std::memory_order_relaxed);
+        BENCH_TRACE_START();
         auto t0 = Clock::now();
         ours.world.Step(kFrame);
         auto t1 = Clock::now();
+        BENCH_TRACE_STOP();
         allocs += g_allocs.load(std::memory_order_relaxed) - a0;
         raw.Frame();
         auto t2 = Clock::now();
@@ -377,6 +387,7 @@ int main() {
     std::printf("combat frame raw: %.1f us\n", rawUs / kFrames);
     std::printf("combat frame: %.1f us\n", oursUs / kFrames);
     std::printf("combat frame allocations: %ld\n", (allocs + kFrames - 1) / kFrames);
+    std::printf("combat frame allocations in all: %ld in %d frames\n", allocs, kFrames);
     std::printf("combat frame ours/raw: %.2f\n", oursUs / rawUs);
     return 0;
 }
