@@ -4,7 +4,10 @@
 // bodies (a sensor body per enemy and per bullet) placed each frame where
 // ours are and stepped as ours is, so both sides find the same touches: the
 // bullets' entries into the enemies, counted on both sides and printed beside
-// the ratio. Prints the mean frame and the allocations per steady frame.
+// the ratio (the plain side's count is each bullet's first touch in its
+// flight, as ours ends a bullet at its first enemy; a bullet that passes
+// through enemies counts more on our side). Prints the mean frame and the
+// allocations per steady frame.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -15,6 +18,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
+#include <memory>
 #include <new>
 #include <vector>
 
@@ -62,7 +66,7 @@ constexpr float kBulletSpeed = 22, kBulletLife = 1.1f, kBulletRadius = 0.22f;
 double g_ours = std::numeric_limits<double>::max();
 double g_raw = std::numeric_limits<double>::max();
 double g_allocsPerFrame = -1;
-long g_entries = 0, g_contacts = 0;
+long g_entries = 0, g_contacts = 0, g_firstTouches = 0;
 size_t g_rawBodies = 0;
 
 // A unit that stands its ground and never dies, so the field stays full.
@@ -100,19 +104,27 @@ Vector2 RingPoint(float rMin, float rMax) {
     return d * Random::Range(rMin, rMax);
 }
 
-// The fixed steps a frame of ours takes, by the world's rule.
-int FixedSteps(double& acc) {
-    int n = 0;
-    for (acc += kFrame; acc + 1e-6 >= 0.02; acc -= 0.02) ++n;
-    return n;
-}
+// Counts our fixed steps, so the plain side takes as many, frame for frame.
+struct StepCounter : Behaviour<StepCounter> {
+    static inline long steps = 0;
+    void FixedUpdate() override { ++steps; }
+};
 
 // Plain Box2D holding ours: a sensor body per target and per bullet slot of
 // the registry, placed where ours are after each of our frames and stepped as
 // many fixed steps as ours took.
+// Every contact, and the bullets' first touches: ours ends a bullet at its
+// first enemy, so a bullet that meets two at once enters one of them.
 struct RawListener : b2ContactListener {
-    long contacts = 0;
-    void BeginContact(b2Contact*) override { ++contacts; }
+    long contacts = 0, firstTouches = 0;
+    void BeginContact(b2Contact* c) override {
+        ++contacts;
+        for (b2Fixture* f : {c->GetFixtureA(), c->GetFixtureB()})
+            if (auto* touched = reinterpret_cast<bool*>(f->GetUserData().pointer); touched && !*touched) {
+                *touched = true;
+                ++firstTouches;
+            }
+    }
 };
 class RawMirror {
 public:
@@ -126,9 +138,15 @@ public:
     // Outside the timing: where each of ours is (a new slot gets its body).
     void Gather(const RylBulletManager& registry) {
         const auto& list = registry.bulletList;
-        while (bullets_.size() < list.size()) bullets_.push_back({Body({kFar, kFar}, kBulletRadius, true), false, {}});
+        while (bullets_.size() < list.size()) {
+            bullets_.push_back(std::make_unique<RawBullet>());
+            RawBullet& r = *bullets_.back();
+            r.body = Body({kFar, kFar}, kBulletRadius, true);
+            r.body->GetFixtureList()->GetUserData().pointer = reinterpret_cast<uintptr_t>(&r.touched);
+        }
         for (size_t i = 0; i < list.size(); ++i) {
-            RawBullet& r = bullets_[i];
+            RawBullet& r = *bullets_[i];
+            if (r.flight != list[i].flight) r.flight = list[i].flight, r.touched = false;
             const bool live = list[i].playerSide && !registry.IsEmpty(list[i]);
             r.live = live;
             if (!live) continue;
@@ -146,7 +164,7 @@ public:
     void Frame(int steps) {
         for (size_t i = 0; i < enemies_.size(); ++i) enemies_[i]->SetTransform(b2Vec2(enemyAt_[i].x, enemyAt_[i].y), 0);
         for (size_t i = 0; i < bullets_.size(); ++i) {
-            RawBullet& r = bullets_[i];
+            RawBullet& r = *bullets_[i];
             if (r.live) {
                 b2Fixture* f = r.body->GetFixtureList();
                 if (f->GetShape()->m_radius != r.radius) f->GetShape()->m_radius = r.radius;
@@ -159,16 +177,19 @@ public:
             world_.Step(0.02f, Physics2D::kVelocityIterations, Physics2D::kPositionIterations);
     }
     long contacts() const { return listener_.contacts; }
+    long firstTouches() const { return listener_.firstTouches; }
     size_t bodies() const { return enemies_.size() + bullets_.size(); }
 
 private:
     static constexpr float kFar = 1.0e4f;  // where an empty slot's body waits, apart from the others
     struct RawBullet {
-        b2Body* body;
-        bool live;
+        b2Body* body = nullptr;
+        bool live = false;
         Vector2 at;
         bool parked = true;
         float radius = kBulletRadius;
+        uint64_t flight = 0;   // the registry's flight the body stands for
+        bool touched = false;  // it met a target in this flight
     };
     b2Body* Body(Vector2 p, float r, bool bullet) {
         b2BodyDef def;
@@ -193,7 +214,7 @@ private:
     std::vector<Target*> targets_;
     std::vector<b2Body*> enemies_;
     std::vector<Vector2> enemyAt_;
-    std::vector<RawBullet> bullets_;
+    std::vector<std::unique_ptr<RawBullet>> bullets_;  // held in place: the bodies point at their flags
 };
 
 void BM_BulletsOurs(benchmark::State& state) {
@@ -215,6 +236,7 @@ void BM_BulletsOurs(benchmark::State& state) {
         b.projectiles = NewObject("Projectiles");
         b.hub = NewObject("GameController");
         gc = b.game = b.hub->AddComponent<GameController>();
+        b.hub->AddComponent<StepCounter>();
         gc->projectileParent = b.projectiles;
         gc->criticalChance = 0.05f;
         gc->criticalDamage = 2;
@@ -243,7 +265,8 @@ void BM_BulletsOurs(benchmark::State& state) {
     RylBulletManager* registry = RylBulletManager::Instance();
 
     int slot = 0;
-    auto frame = [&] {
+    // `beforeStep` runs between the volleys and the world's step, untimed.
+    auto frame = [&](auto&& beforeStep) {
         ship->transform().SetRotation(ship->transform().rotation() + 23.0f);
         // Real volleys topping the field up to its 2,000 bullets. Holding 2,000
         // takes about 7 volleys a frame on average; at most 8 keeps the fire
@@ -253,8 +276,10 @@ void BM_BulletsOurs(benchmark::State& state) {
             holder->Fire(slot);
             slot = (slot + 1) % 15;
         }
+        beforeStep();
         world.Step(kFrame);
     };
+    auto nothing = [] { return 0.0; };
     // Into the steady state: the pools and the kept storage of split copies
     // grow with each kind's highest demand, which the random spreads reach
     // only after about a minute of fire (at 10 s they still grew by a few
@@ -262,31 +287,42 @@ void BM_BulletsOurs(benchmark::State& state) {
     for (int i = 0; i < kWarmUp; ++i) {
         if (i == kFieldSetUp)
             for (Target* t : targets) t->Hold();
-        frame();
+        frame(nothing);
     }
     RawMirror raw(targets);
     raw.Gather(*registry);
     raw.Frame(1);
-    const long contacts0 = raw.contacts();
+    const long contacts0 = raw.contacts(), touches0 = raw.firstTouches();
     Target::hits = 0;
     Target::entries = 0;
-    double total = 0, rawTotal = 0, acc = 0;
+    double total = 0, rawTotal = 0;
     long allocs = 0;
     long frames = 0;
     double live = 0;
     for (auto _ : state) {
         const long a0 = g_allocs.load();
+        const long steps0 = StepCounter::steps;
         BENCH_PROFILE_START();
+        // The plain side reads where ours are when our fixed step reads them:
+        // after the volleys, before the step.
+        double gatherUs = 0;
         auto t0 = std::chrono::steady_clock::now();
-        frame();
-        total += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
+        frame([&] {
+            BENCH_PROFILE_STOP();
+            const long g0 = g_allocs.load();
+            auto g = std::chrono::steady_clock::now();
+            raw.Gather(*registry);
+            gatherUs = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - g).count();
+            allocs -= g_allocs.load() - g0;
+            BENCH_PROFILE_START();
+        });
+        total += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count() - gatherUs;
         BENCH_PROFILE_STOP();
         allocs += g_allocs.load() - a0;
         ++frames;
         live += static_cast<double>(registry->LivePlayerCount());
-        raw.Gather(*registry);
         auto r0 = std::chrono::steady_clock::now();
-        raw.Frame(FixedSteps(acc));
+        raw.Frame(static_cast<int>(StepCounter::steps - steps0));
         rawTotal += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - r0).count();
     }
     double mean = total / static_cast<double>(state.iterations());
@@ -296,6 +332,7 @@ void BM_BulletsOurs(benchmark::State& state) {
         g_allocsPerFrame = static_cast<double>(allocs) / static_cast<double>(frames);
         g_entries = Target::entries;
         g_contacts = raw.contacts() - contacts0;
+        g_firstTouches = raw.firstTouches() - touches0;
         g_rawBodies = raw.bodies();
     }
     state.counters["live"] = live / static_cast<double>(frames);  // mean over the frames
@@ -323,7 +360,9 @@ int main(int argc, char** argv) {
         std::printf("bullets raw holds: %zu sensor bodies (200 targets and a body per bullet slot), placed where ours "
                     "are; ours: 200 bodies, every collider in our grid\n",
                     g_rawBodies);
-        std::printf("bullets entries into targets: ours %ld, raw %ld contacts\n", g_entries, g_contacts);
+        std::printf("bullets entries into targets: ours %ld, raw %ld (a bullet's first touch in its flight; %ld "
+                    "contacts in all)\n",
+                    g_entries, g_firstTouches, g_contacts);
         if (g_raw > 0 && g_raw < std::numeric_limits<double>::max())
             std::printf("bullets ours/raw: %.2f\n", g_ours / g_raw);
         std::printf("bullets allocs/frame: %.1f\n", g_allocsPerFrame);
