@@ -29,7 +29,7 @@ bench: deps
 	  echo "== build/release/bench/combat_bench"; ./build/release/bench/combat_bench; \
 	} 2>&1 | tee build/release/bench.log
 	@echo "== the figures that count"
-	@grep -E "^(heavy frame|heavy field|limit frame|trigger grid|b2DynamicTree|physics|bullets (raw|entries|ours)|combat (raw|bullet|frame))" build/release/bench.log
+	@grep -E "^(heavy frame|heavy field|heavy warm-up|limit frame|windowed|trigger grid|b2DynamicTree|physics|bullets (raw|entries|ours)|combat (raw|bullet|frame))" build/release/bench.log
 
 # The built-in player through the four chapters, headless and in parallel,
 # and chapter 1 once more with the sanitizer build of `make test` (see
