@@ -6,6 +6,7 @@
 #include "autoplay/AutoPlayer.h"
 #include "autoplay/ChestTasks.h"
 #include "autoplay/DroneTask.h"
+#include "autoplay/HangarTask.h"
 #include "autoplay/MenuTasks.h"
 #include "autoplay/PulseTableTask.h"
 #include "autoplay/QuestTask.h"
@@ -33,6 +34,7 @@ void AddMenuTasks(std::vector<std::shared_ptr<Task>>& t) {
     // screens: daily reward, chests, quests, hangars
     t.push_back(MakeChestTimerTask());
     t.push_back(MakeQuestTask());
+    t.push_back(MakeHangarTask());
     t.push_back(MakeDroneTask());
     t.push_back(MakeMenuPlayTask());  // last: the next run
 }
