@@ -13,6 +13,10 @@ std::string ShipSprite(Element e) {
     return names[static_cast<int>(e)];
 }
 
+std::string ShipSprite(Element e, int tier) {
+    return ShipSprite(e) + (tier >= 3 ? "_t3" : tier == 2 ? "_t2" : "_t1");
+}
+
 std::string BulletSprite(Element e) {
     static const char* names[] = {"bullet_water", "bullet_fire", "bullet_thunder", "bullet_poison", "bullet_ice"};
     return names[static_cast<int>(e)];
@@ -22,6 +26,9 @@ void RegisterSprites() {
     for (int i = 0; i < 5; ++i) {
         auto e = static_cast<Element>(i);
         eng::SpriteBook::Register(ShipSprite(e), [e] { return PaintShip(e); });
+        // The hangar's models are drawn large, so twice the run's size.
+        for (int tier : {1, 2, 3})
+            eng::SpriteBook::Register(ShipSprite(e, tier), [e, tier] { return PaintShip(e, tier, 384); });
         eng::SpriteBook::Register(BulletSprite(e), [e] { return PaintPlayerBullet(Palette::Of(e)); });
     }
     eng::SpriteBook::Register("bullet_player", [] { return PaintPlayerBullet(Palette::kNode); });
@@ -41,6 +48,7 @@ void RegisterSprites() {
     RegisterDroneSprites();
     RegisterChestSprites();
     RegisterMenuSprites();
+    RegisterHangarSprites();
 }
 
 void RegisterArtBook() {
@@ -77,6 +85,9 @@ const std::vector<std::string>& SpriteNames() {
                               "DailyQuestOff", "AchievementOn", "AchievementOff", "quest_box"})
             n.push_back(q);
         for (const std::string& c : ChestSpriteNames()) n.push_back(c);
+        for (int i = 0; i < 5; ++i)
+            for (int tier : {1, 2, 3}) n.push_back(ShipSprite(static_cast<Element>(i), tier));
+        for (const std::string& h : HangarSpriteNames()) n.push_back(h);
         return n;
     }();
     return names;

@@ -28,11 +28,18 @@ void RegisterArtBook();  // sprites and sounds (art/sfx/)
 void RegisterSprites();
 
 std::string ShipSprite(Element e);
+// The hangar's look of a ship by tier 1..3, drawn at twice the run's size:
+// "ship_fire_t1" is the run's ship, "_t2" and "_t3" add fins and stripes.
+std::string ShipSprite(Element e, int tier);
 std::string BulletSprite(Element e);
 // The icon of run skill 1 to 30; empty for any other id.
 std::string SkillIconSprite(int id);
 // The icon of active ship skill 0 to 7; empty for any other id.
 std::string ActiveSkillSprite(int id);
+// Hangar: the piece icons "WaterPiece" ... "IcePiece", the ship skills' icons
+// "1" ... "10", "hint_hand" (a pointing hand, fingertip at the top), "rank_star",
+// "arrow_next" (a chevron pointing right), "skill_lock", "hangar_pad".
+const std::vector<std::string>& HangarSpriteNames();
 // Support drone 0 to 7 ("drone_0" ... "drone_7"), nose up; tiers 2 and 3
 // ("drone_0_t2" ...) add an orbit ring, then wing pods and a brighter glow.
 std::string DroneSprite(int id, int tier = 1);

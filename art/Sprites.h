@@ -7,7 +7,8 @@
 #include "engine/render/SpriteBook.h"
 
 namespace art {
-eng::Sprite PaintShip(Element e);
+// Tier 1 flies in the run; tiers 2 and 3 add fins and stripes.
+eng::Sprite PaintShip(Element e, int tier = 1, int size = 192);
 eng::Sprite PaintPlayerBullet(eng::Color glow);
 eng::Sprite PaintEnemyBullet(eng::Color c);
 void RegisterEnemySprites();
@@ -25,4 +26,5 @@ void RegisterBackgroundSprites();
 void RegisterDroneSprites();
 void RegisterChestSprites();
 void RegisterMenuSprites();
+void RegisterHangarSprites();
 }  // namespace art

@@ -97,7 +97,10 @@ void TriggerPairs::Leave(uint32_t pi, Collider2D* x, bool notify, Exits& exits) 
     // last step are still going out.
     // Its touching pairs, found through the partners listed at the last pair
     // pass and struck out where they stand (the next pass drops them), in key order.
-    uint64_t gone[16];
+    // Room on the stack for a collider in a storm: the ship leaving with
+    // dozens of rounds on it must not allocate.
+    constexpr size_t kInline = 64;
+    uint64_t gone[kInline];
     size_t goneCount = 0;
     std::vector<uint64_t> moreGone;
     const Span pairs = SpanOf(pairSpan_, pi);
@@ -107,7 +110,7 @@ void TriggerPairs::Leave(uint32_t pi, Collider2D* x, bool notify, Exits& exits) 
                                    [](uint64_t a, uint64_t b) { return (a & ~kGonePair) < b; });
         if (it == pairs_.end() || *it != key) continue;  // gone already
         *it |= kGonePair;
-        if (goneCount < 16) gone[goneCount++] = key;
+        if (goneCount < kInline) gone[goneCount++] = key;
         else moreGone.push_back(key);
     }
     if (notify) {
