@@ -38,6 +38,7 @@ void RegisterSprites() {
     RegisterControlSprites();
     RegisterBackgroundSprites();
     RegisterDroneSprites();
+    RegisterTutorialSprites();
 }
 
 void RegisterArtBook() {
@@ -59,7 +60,7 @@ const std::vector<std::string>& SpriteNames() {
         "white", "circle", "fx_ring", "fx_spark", "fx_glow", "skill_card",
         "icon_pause", "icon_play", "icon_home", "icon_pulse_table", "target_marker", "icon_rate_star",
         "Ui_dailyreward_day2", "Ui_dailyreward_day5",
-        "dot_on", "dot_off", "dot_off_ingame", "dot_select", "scan_bar", "icon_video"};
+        "dot_on", "dot_off", "dot_off_ingame", "dot_select", "scan_bar", "icon_video", "tutorial_hand"};
         for (int id = 1; id <= 30; ++id) n.push_back(SkillIconSprite(id));
         for (const std::string& b : BulletSpriteNames()) n.push_back(b);
         for (const std::string& e : EnemyKindSpriteNames()) n.push_back(e);

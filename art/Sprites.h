@@ -20,4 +20,5 @@ void RegisterPulseTableSprites();
 void RegisterControlSprites();
 void RegisterBackgroundSprites();
 void RegisterDroneSprites();
+void RegisterTutorialSprites();
 }  // namespace art

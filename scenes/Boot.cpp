@@ -9,6 +9,7 @@
 #include "foundation/loading/LoadingStartScene.h"
 #include "scenes/Scenes.h"
 #include "scenes/gameplay/GamePlayScene.h"
+#include "scenes/tutorial/TutorialOldScene.h"
 #include "services/ServiceBridge.h"
 
 namespace scenes {
@@ -47,6 +48,7 @@ void BuildBoot() {
 void RegisterAll(eng::World& world) {
     world.RegisterScene(kBoot, BuildBoot);
     RegisterPlaceholders(world);
+    world.RegisterScene(kTutorialOld, BuildTutorialOld);
     world.RegisterScene(kGamePlay, BuildGamePlay);
 }
 

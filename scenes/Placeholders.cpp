@@ -1,5 +1,5 @@
-// Stand-ins for the tutorial and the menu, so boot, fades and scene
-// changes run end to end until those scenes get their own builders.
+// The stand-in for the menu, so boot, fades and scene changes run end to
+// end until the menu gets its own builder.
 #include <string>
 
 #include "art/Starfield.h"
@@ -49,10 +49,6 @@ void Placeholder(const std::string& title, const std::string& buttonText, const 
 }  // namespace
 
 void RegisterPlaceholders(eng::World& world) {
-    // As the tutorial's portal: the tutorial is done, the first run starts.
-    world.RegisterScene(kTutorialOld, [] {
-        Placeholder("Tutorial", "Play", kGamePlay, [] { GameData::TutorialPlay = 0; });
-    });
     world.RegisterScene(kGameMenu, [] { Placeholder("Menu", "Play", kGamePlay); });
 }
 

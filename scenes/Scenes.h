@@ -28,10 +28,8 @@ eng::GameObject* BuildSoundManager();
 // each of the boot scene's persistent objects that is not alive.
 void BuildPersistentIfMissing();
 
-// Stand-ins for the tutorial and the menu until their own builders
-// replace them: a title and a button that changes scene through the fader.
-// The tutorial's button ends the tutorial as its portal does ("TutorialPlay"
-// = 0, then the first run).
+// The stand-in for the menu until its own builder replaces it: a title and
+// a button that changes scene through the fader.
 void RegisterPlaceholders(eng::World& world);
 constexpr const char* kPlaceholderButton = "UI Root/NextButton";
 

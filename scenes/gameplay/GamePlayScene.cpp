@@ -41,9 +41,13 @@ std::vector<std::function<void(GamePlayBuild&)>>& Hooks() {
 void AddGamePlayHook(std::function<void(GamePlayBuild&)> hook) { Hooks().push_back(std::move(hook)); }
 void ClearGamePlayHooks() { Hooks().clear(); }
 
+void BuildRunSections(GamePlayBuild& b) {
+    for (GamePlaySection add : kSections) add(b);
+}
+
 void BuildGamePlay() {
     GamePlayBuild b;
-    for (GamePlaySection add : kSections) add(b);
+    BuildRunSections(b);
     for (auto& hook : Hooks()) hook(b);
 }
 

@@ -1,0 +1,27 @@
+#include "autoplay/TutorialTasks.h"
+
+#include "engine/core/GameObject.h"
+#include "meta/tutorial/TutorialPlayOld.h"
+#include "scenes/Scenes.h"
+
+namespace autoplay {
+namespace {
+
+class TutorialOkTask final : public Task {
+public:
+    const char* Name() const override { return "tutorial ok"; }
+    const char* Scene() const override { return scenes::kTutorialOld; }
+
+    bool Act(Gestures& g) override {
+        const TutorialPlayOld* t = TutorialPlayOld::Instance.Get();
+        const eng::GameObject* ok = t ? t->okButton.Get() : nullptr;
+        if (!ok || !ok->activeInHierarchy()) return false;
+        return Gestures::Reachable(*ok) && g.TapWidget(*ok);
+    }
+};
+
+}  // namespace
+
+std::shared_ptr<Task> MakeTutorialOkTask() { return std::make_shared<TutorialOkTask>(); }
+
+}  // namespace autoplay
