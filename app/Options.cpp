@@ -1,6 +1,7 @@
 #include "app/Options.h"
 
 #include <charconv>
+#include <cstdlib>
 
 #include "engine/core/Log.h"
 
@@ -10,6 +11,14 @@ template <class T>
 bool ParseNumber(const std::string& s, T& out) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && p == s.data() + s.size();
+}
+
+// "WIDTHxHEIGHT", a landscape size a phone or a desktop could have.
+bool ParseWindowSize(const std::string& s, int& w, int& h) {
+    const auto x = s.find('x');
+    if (x == std::string::npos) return false;
+    if (!ParseNumber(s.substr(0, x), w) || !ParseNumber(s.substr(x + 1), h)) return false;
+    return w >= h && h >= kMinWindowSide && w <= kMaxWindowSide;
 }
 }  // namespace
 
@@ -21,6 +30,10 @@ std::string Usage() {
            "  --seed N            seed the random source\n"
            "  --scene NAME        start in the named scene instead of the boot scene\n"
            "  --screenshot FILE   write a PNG of the last frame at exit (also headless)\n"
+           "  --window WxH        the window's size in pixels, landscape (headless: the\n"
+           "                      screenshot's size); default 1280x720\n"
+           "  --screenshot-after TEXT[@S]  with --screenshot: quit S seconds (default 1)\n"
+           "                      after the first log line containing TEXT\n"
            "  --log-level LEVEL   debug, info, warning, error or off (default info)\n"
            "  --help              print this text\n" +
            RunFlagsUsage() + ToolFlagsUsage() +
@@ -69,6 +82,30 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 error = "--screenshot needs a file name";
                 return std::nullopt;
             }
+        } else if (a == "--window") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseWindowSize(v, o.windowWidth, o.windowHeight)) {
+                error = "--window takes WIDTHxHEIGHT, landscape, sides " + std::to_string(kMinWindowSide) +
+                        " to " + std::to_string(kMaxWindowSide) + " (e.g. 2400x1080), not '" + v + "'";
+                return std::nullopt;
+            }
+        } else if (a == "--screenshot-after") {
+            if (!value(v)) return std::nullopt;
+            const auto at = v.rfind('@');
+            o.screenshotAfter = v.substr(0, at);
+            if (at != std::string::npos) {
+                const std::string s = v.substr(at + 1);
+                char* end = nullptr;
+                o.screenshotAfterSeconds = std::strtod(s.c_str(), &end);
+                if (s.empty() || *end != '\0' || !(o.screenshotAfterSeconds >= 0) || o.screenshotAfterSeconds > 3600) {
+                    error = "--screenshot-after takes TEXT or TEXT@SECONDS (0 to 3600), not '" + v + "'";
+                    return std::nullopt;
+                }
+            }
+            if (o.screenshotAfter.empty()) {
+                error = "--screenshot-after needs the text of a log line";
+                return std::nullopt;
+            }
         } else if (a == "--log-level") {
             if (!value(o.logLevel)) return std::nullopt;
             eng::LogLevel l;
@@ -87,6 +124,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             error = "unknown flag '" + a + "'";
             return std::nullopt;
         }
+    }
+    if (!o.screenshotAfter.empty() && o.screenshot.empty()) {
+        error = "--screenshot-after needs --screenshot FILE";
+        return std::nullopt;
     }
     return o;
 }

@@ -11,6 +11,8 @@
 
 namespace app {
 
+constexpr int kMinWindowSide = 160, kMaxWindowSide = 8192;
+
 struct Options {
     bool headless = false;
     long frames = -1;  // quit after this many frames; -1 runs until quit
@@ -19,6 +21,11 @@ struct Options {
     std::string scene;
     std::string logLevel = "info";
     std::string screenshot;  // PNG of the last frame, written at exit
+    int windowWidth = 1280, windowHeight = 720;  // the window, or headless the screenshot's frame
+    // With a screenshot: quit this many seconds after the first log line that
+    // contains the text (a state reached: "ship: dead", "run: end").
+    std::string screenshotAfter;
+    double screenshotAfterSeconds = 1.0;
     bool help = false;
     services::ServiceSettings services;  // --ads, --remote-config
     RunFlags run;                        // --chapter, --wave, --autoplay, --invincible, --set

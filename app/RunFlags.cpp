@@ -16,6 +16,7 @@
 #include "foundation/save/MainShipData.h"
 #include "foundation/save/Masteries.h"
 #include "foundation/save/PlayerData.h"
+#include "meta/energy/EnergySaved.h"
 
 namespace app {
 namespace {
@@ -201,6 +202,8 @@ const KeyTable& Keys() {
             t[DroneData::RankKey(id)] = KeyType::Int;
             t[DroneData::UnlockedKey(id)] = KeyType::Int;
         }
+        // The menu's own keys.
+        Add(t, EnergySaved::EnergyData);
         return t;
     }();
     return table;

@@ -2,7 +2,9 @@
 // off-screen surface), sound, input and UI, and the frame loop.
 #include <SDL.h>
 
+#include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <thread>
@@ -99,6 +101,8 @@ int main(int argc, char** argv) {
 
         // Headless draws only when a screenshot is wanted, into an off-screen surface.
         eng::RenderSettings rs;
+        rs.width = opts->windowWidth;
+        rs.height = opts->windowHeight;
         rs.mode = !opts->headless ? eng::RenderMode::Window
                   : opts->screenshot.empty() ? eng::RenderMode::Null
                                              : eng::RenderMode::Software;
@@ -132,6 +136,14 @@ int main(int argc, char** argv) {
             else autoplay::Start(autoplay::DefaultTasks());
         };
         scenes::AddGamePlayHook([&](scenes::GamePlayBuild&) { startPlayer(); });
+        // --screenshot-after: the line seen (the first scene's build may log it),
+        // then a count of frames (60 a second) to the shot.
+        std::atomic<bool> lineSeen{false};
+        int shotSink = -1;
+        if (!opts->screenshotAfter.empty())
+            shotSink = eng::Log::AddSink([&lineSeen, text = opts->screenshotAfter](eng::LogLevel, const std::string& line) {
+                if (line.find(text) != std::string::npos) lineSeen = true;
+            });
         std::string first = opts->scene.empty() ? scenes::kBoot : opts->scene;
         if (!world.ActivateSceneNow(first)) {
             std::fprintf(stderr, "pulsewing: unknown scene '%s'\n", first.c_str());
@@ -145,9 +157,13 @@ int main(int argc, char** argv) {
             const double fps = renderer.vsync() ? 90.0 : world.targetFrameRate;
             const auto frameTime = std::chrono::duration<double>(1.0 / fps);
             auto last = clock::now();
+            long framesToShot = -1;
             for (long n = 0; opts->frames < 0 || n < opts->frames; ++n) {
                 if (windowed) PumpEvents(renderer, input);
                 if (world.quitRequested()) break;
+                if (framesToShot < 0 && lineSeen) framesToShot = std::lround(opts->screenshotAfterSeconds * 60.0);
+                if (framesToShot == 0) break;
+                if (framesToShot > 0) --framesToShot;
                 if (opts->headless) {
                     world.Step(1.0 / 60.0);
                     continue;
@@ -162,8 +178,11 @@ int main(int argc, char** argv) {
                                                        clock::now() - launched).count()) +
                                     " ms");
             }
+            if (!opts->screenshotAfter.empty() && !lineSeen)
+                eng::Log::Warning("render: no log line contained '" + opts->screenshotAfter + "'; the screenshot shows the last frame");
             if (!opts->screenshot.empty() && !renderer.SaveScreenshot(opts->screenshot)) status = 1;
         }
+        if (shotSink >= 0) eng::Log::RemoveSink(shotSink);
         world.Quit();
         scenes::ClearGamePlayHooks();  // they hold this scope's player maker
         eng::AudioClips::StopBackground();

@@ -38,6 +38,7 @@ void RegisterSprites() {
     RegisterControlSprites();
     RegisterBackgroundSprites();
     RegisterDroneSprites();
+    RegisterMenuSprites();
     RegisterTutorialSprites();
 }
 

@@ -20,5 +20,6 @@ void RegisterPulseTableSprites();
 void RegisterControlSprites();
 void RegisterBackgroundSprites();
 void RegisterDroneSprites();
+void RegisterMenuSprites();
 void RegisterTutorialSprites();
 }  // namespace art

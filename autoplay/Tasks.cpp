@@ -3,6 +3,7 @@
 // scene's group (its Scene() keeps it out of the others).
 #include "autoplay/AimTask.h"
 #include "autoplay/AutoPlayer.h"
+#include "autoplay/MenuTasks.h"
 #include "autoplay/PulseTableTask.h"
 #include "autoplay/RewardPanelTask.h"
 #include "autoplay/RunEndTask.h"
@@ -25,7 +26,13 @@ void AddTutorialTasks(std::vector<std::shared_ptr<Task>>& t) {
 }
 
 // "GameMenu": the menu hub and its screens.
-void AddMenuTasks(std::vector<std::shared_ptr<Task>>& /*t*/) {}
+void AddMenuTasks(std::vector<std::shared_ptr<Task>>& t) {
+    // Prompts and panels over the page come first:
+    t.push_back(MakeResumePromptTask());
+    t.push_back(MakeEnergyTask());
+    // screens: daily reward, chests, quests, hangars
+    t.push_back(MakeMenuPlayTask());  // last: the next run
+}
 
 // "GamePlay": the run.
 void AddRunTasks(std::vector<std::shared_ptr<Task>>& t) {

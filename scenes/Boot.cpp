@@ -9,6 +9,7 @@
 #include "foundation/loading/LoadingStartScene.h"
 #include "scenes/Scenes.h"
 #include "scenes/gameplay/GamePlayScene.h"
+#include "scenes/menu/GameMenuScene.h"
 #include "scenes/tutorial/TutorialOldScene.h"
 #include "services/ServiceBridge.h"
 
@@ -47,8 +48,8 @@ void BuildBoot() {
 
 void RegisterAll(eng::World& world) {
     world.RegisterScene(kBoot, BuildBoot);
-    RegisterPlaceholders(world);
     world.RegisterScene(kTutorialOld, BuildTutorialOld);
+    world.RegisterScene(kGameMenu, BuildGameMenu);
     world.RegisterScene(kGamePlay, BuildGamePlay);
 }
 

@@ -22,6 +22,8 @@ using eng::Vector3;
 const Color kCover = Color::Hex(0x101634);
 const Color kRim = Color::Hex(0x6C7BD9, 0.9f);
 const Color kAccent = Color::Hex(0xFFD23F);
+// The halves close in 0.6 s; the logo fades in over the last part of the fader's 1 s.
+constexpr float kLogoDelay = 0.5f, kLogoSeconds = 0.4f;
 
 // Slides and fades in within the fader's 1 s (the fader's waits keep the
 // timeline; the motion itself runs on real time).
@@ -37,9 +39,12 @@ T* AddTween(eng::GameObject* g, float duration) {
 
 eng::GameObject* Side(eng::GameObject* parent, const char* name, float sign,
                       eng::Handle<eng::TweenPosition>& pos, eng::Handle<eng::TweenAlpha>& alpha) {
-    constexpr float kShown = 480, kHidden = 1460;
+    // Each half is wide and tall enough to cover its side of a 21:9 or a 4:3
+    // screen; shown, the halves overlap a little in the middle.
+    constexpr eng::Vector2 kHalf{1400, 1500};
+    constexpr float kShown = kHalf.x * 0.5f - 15, kHidden = kShown + 1300;
     eng::GameObject* g = eng::NewObject(name, parent);
-    auto* frame = g->AddComponent<eng::UiFrame>(eng::Vector2{990, 1120}, kCover, kRim, 0, 6);
+    auto* frame = g->AddComponent<eng::UiFrame>(kHalf, kCover, kRim, 0, 6);
     frame->SetAlpha(0);
     g->transform().localPosition = {sign * kHidden, 0, 0};
     auto* tp = AddTween<eng::TweenPosition>(g, 0.6f);
@@ -61,7 +66,7 @@ eng::GameObject* BuildLoading() {
     eng::GameObject* cover = eng::NewObject("Tween", root);
     cover->AddComponent<eng::Panel>()->depth = 100;
     auto* blocker = cover->AddComponent<eng::Widget>();  // no tap reaches the scene while covered
-    blocker->size = {1920, 1080};
+    blocker->FillScreen();
     blocker->blocksPointer = true;
     fader->tween = cover;
 
@@ -79,12 +84,20 @@ eng::GameObject* BuildLoading() {
     label->bold = true;
     label->color = kAccent;
     label->depth = 2;
-    auto* ts = AddTween<eng::TweenScale>(center, 0.5f);
+    auto* ts = AddTween<eng::TweenScale>(center, kLogoSeconds);
     ts->from = {0.6f, 0.6f, 1};
     ts->to = {1, 1, 1};
-    auto* ta = AddTween<eng::TweenAlpha>(center, 0.5f);
+    auto* ta = AddTween<eng::TweenAlpha>(center, kLogoSeconds);
     ta->from = 0;
     ta->to = 1;
+    // The logo comes in once the halves have nearly met, so it never shows
+    // over the screen being left (the button just pressed); it leaves first,
+    // at once, as the halves open.
+    for (eng::Tweener* t : {static_cast<eng::Tweener*>(ts), static_cast<eng::Tweener*>(ta)}) {
+        t->delay = kLogoDelay;
+        t->onFinished.Add<eng::Tweener>(
+            t, [](eng::Tweener& self) { self.delay = self.playingForward() ? 0.0f : kLogoDelay; });
+    }
     fader->imageCenterTweenScale = ts;
     fader->imageCenterTweenAlpha = ta;
 
@@ -99,6 +112,7 @@ eng::GameObject* BuildLoadingScreen() {
     eng::GameObject* overlay = eng::NewObject("LoadingOverlay", root);
     auto* back = overlay->AddComponent<eng::UiFrame>(eng::Vector2{1920, 1080}, Color::Hex(0x070A1A), Color::clear(), 0);
     back->blocksPointer = true;
+    back->FillScreen();
     screen->loading = overlay;
 
     eng::GameObject* picture = eng::NewObject("Bg", overlay);

@@ -28,9 +28,4 @@ eng::GameObject* BuildSoundManager();
 // each of the boot scene's persistent objects that is not alive.
 void BuildPersistentIfMissing();
 
-// The stand-in for the menu until its own builder replaces it: a title and
-// a button that changes scene through the fader.
-void RegisterPlaceholders(eng::World& world);
-constexpr const char* kPlaceholderButton = "UI Root/NextButton";
-
 }  // namespace scenes

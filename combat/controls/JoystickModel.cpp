@@ -40,3 +40,8 @@ int ChooseControlSet(int playerChangeSetting, int playerControlId, int remoteSid
     const int side = playerChangeSetting != 0 ? playerControlId : remoteSide;
     return side != 0 ? 1 : 0;
 }
+
+eng::Vector2 ClampedBase(eng::Vector2 touch, eng::Vector2 visible, float radius) {
+    const float hx = std::max(0.0f, visible.x * 0.5f - radius), hy = std::max(0.0f, visible.y * 0.5f - radius);
+    return {std::clamp(touch.x, -hx, hx), std::clamp(touch.y, -hy, hy)};
+}

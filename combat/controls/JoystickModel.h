@@ -38,6 +38,12 @@ private:
     eng::Vector2 inputVector_;
 };
 
+// Where the base is drawn for a press at `touch` (canvas space, centre
+// origin): moved in from the screen's edges so the whole ring of `radius`
+// stays on a screen `visible` wide and tall. The stick itself still reads the
+// finger from where it went down.
+eng::Vector2 ClampedBase(eng::Vector2 touch, eng::Vector2 visible, float radius);
+
 // Which control set is used: the player's saved side once they chose one,
 // otherwise the remote default (0 left-hand, anything else right-hand).
 int ChooseControlSet(int playerChangeSetting, int playerControlId, int remoteSide);

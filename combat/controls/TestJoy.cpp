@@ -1,6 +1,7 @@
 #include "combat/controls/TestJoy.h"
 
 #include "engine/core/World.h"
+#include "engine/ui/UiScreen.h"
 
 namespace {
 eng::Vector3 Flat(eng::Vector2 v) { return {v.x, v.y, 0}; }
@@ -29,7 +30,13 @@ bool TestJoy::Gate() const { return allowHandle && ControlsOpen(); }
 void TestJoy::OnUiPress(const eng::UiPointer& p) {
     SetAutoAim(false);
     if (!Gate() || !model_.Down(p.finger, p.position, true)) return;
-    if (bgJoy && thisImage) bgJoy->transform().SetLocalPosition(Flat(thisImage->CanvasToLocal(p.position)));
+    if (bgJoy && thisImage) {
+        // The ring is drawn whole on screen; the stick reads the finger from where it went down.
+        float radius = 0;
+        if (auto* w = bgJoy->GetComponent<eng::Widget>()) radius = w->width() * 0.5f * eng::PlacementOf(bgJoy.Get()).scale.x;
+        const eng::Vector2 at = ClampedBase(p.position, eng::UiScreen::CurrentVisibleSize(), radius);
+        bgJoy->transform().SetLocalPosition(Flat(thisImage->CanvasToLocal(at)));
+    }
     choosePos = p.position;
     Sync();
 }

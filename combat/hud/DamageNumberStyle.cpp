@@ -1,5 +1,6 @@
 #include "combat/hud/DamageNumberStyle.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "art/Palette.h"
@@ -36,8 +37,11 @@ eng::Vector2 ScreenToReference(eng::Vector2 screen, int w, int h, int manualWidt
     const float upY = static_cast<float>(h) - screen.y;  // y up, as the UI's
     const float x = screen.x - static_cast<float>(w / 2);
     const float y = upY - static_cast<float>(h / 2);
-    return {x * static_cast<float>(manualWidth) / static_cast<float>(w),
-            y * static_cast<float>(manualHeight) / static_cast<float>(h)};
+    // One factor for both axes, as the UI lays out (engine/ui/UiScreen.h), so
+    // a number stays over its enemy on a screen of any shape.
+    const float k = std::max(static_cast<float>(manualWidth) / static_cast<float>(w),
+                             static_cast<float>(manualHeight) / static_cast<float>(h));
+    return {x * k, y * k};
 }
 
 }  // namespace hud

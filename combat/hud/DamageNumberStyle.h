@@ -29,7 +29,8 @@ DamageStyle StyleDamage(int damage, const HitKind& kind, const std::string& base
 int RoundDamage(float damage);
 // A screen point (pixels, origin top-left, y down) as a position on the UI
 // reference (origin at the centre, y up): the half screen (halves rounded
-// down) taken off, then scaled to the reference size.
+// down) taken off, then scaled uniformly as the UI is, by the larger of the
+// reference-over-screen ratios (the reference fits the window whole).
 eng::Vector2 ScreenToReference(eng::Vector2 screen, int screenWidth, int screenHeight,
                                int manualWidth = 1920, int manualHeight = 1080);
 

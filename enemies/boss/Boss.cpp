@@ -94,7 +94,8 @@ void Boss::BossDeath() {
         AchievementData::ChapterClear += 1;
         if (DailyQuestData::CollectScanNodeInOneRun <= 4) DailyQuestData::CollectScanNodeInOneRun = 0;
         // Completing an earlier chapter again opens nothing new.
-        if (GameData::Chapter == GameData::HighestChapter) GameData::HighestChapter += 1;
+        // After the last chapter it stays at 4 (every world cleared).
+        if (GameData::Chapter == GameData::HighestChapter && GameData::HighestChapter < 4) GameData::HighestChapter += 1;
     } else {
         GameData::BossKilled += 1;
     }

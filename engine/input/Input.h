@@ -35,6 +35,8 @@ public:
 enum class Key {
     Unknown, Escape, Home, Space, Enter, Backspace, Tab,
     Left, Right, Up, Down, W, A, S, D, P, M, F1, F12,
+    // The device's home key (not the keyboard's Home).
+    DeviceHome,
 };
 
 class Input : public EngineSystem {
@@ -47,11 +49,12 @@ public:
     void InjectPointer(int finger, PointerPhase phase, Vector2 position);
     void InjectKey(Key key, bool down);
     // Translates an SDL event (mouse, finger, key, window size); the back key
-    // of a device arrives as Escape, the home key as homeKey.
+    // of a device arrives as Escape, the home key as homeKey (the keyboard's
+    // Home key stays Key::Home, so a desktop key never acts as the device's).
     void HandleSdlEvent(const SDL_Event& ev);
     void SetScreenSize(int width, int height);
     Vector2 screenSize() const { return screen_; }
-    Key homeKey = Key::Home;
+    Key homeKey = Key::DeviceHome;
 
     void SetRouter(PointerRouter* router) { router_ = router; }
 

@@ -25,7 +25,7 @@ PixelRect RendererUiCanvas::ToWindow(const UiRect& r) const {
 }
 
 float RendererUiCanvas::uniformScale() const {
-    return std::min(r_.width() / UiScreen::kReferenceWidth, r_.height() / UiScreen::kReferenceHeight);
+    return UiScreen::Scale({static_cast<float>(r_.width()), static_cast<float>(r_.height())});
 }
 
 void RendererUiCanvas::DrawSprite(const UiSpriteDraw& d) {
@@ -117,8 +117,10 @@ void RendererUiCanvas::DrawSprite(const UiSpriteDraw& d) {
 void RendererUiCanvas::DrawText(const UiTextDraw& d) {
     if (d.text.empty() || d.color.a <= 0) return;
     PixelRect dst = ToWindow(d.rect);
-    float sy = r_.height() / UiScreen::kReferenceHeight;
-    int px = std::max(6, static_cast<int>(std::lround(d.size * sy)));
+    // Text that would come out under 6 pixels is not drawn rather than raised
+    // to a readable size: a label scaling in with its button grows with it.
+    const int px = static_cast<int>(std::lround(d.size * uniformScale()));
+    if (px < 6) return;
     int wrap = d.wrap ? std::max(1, static_cast<int>(dst.w)) : 0;
     const Renderer::TextTexture* t = r_.TextOf(d.text, px, d.bold, wrap, d.align);
     if (!t) return;
@@ -171,11 +173,10 @@ void RendererUiCanvas::PopClip() {
 
 Vector2 RendererUiCanvas::MeasureText(const std::string& text, float size, bool bold) {
     // Measured at the window's pixel size, reported in reference pixels.
-    float sy = r_.height() / UiScreen::kReferenceHeight;
-    float sx = r_.width() / UiScreen::kReferenceWidth;
-    int px = std::max(6, static_cast<int>(std::lround(size * sy)));
+    const float k = uniformScale();
+    int px = std::max(6, static_cast<int>(std::lround(size * k)));
     Vector2 m = Text::Measure(text, px, bold);
-    return {m.x / sx, m.y / sy};
+    return {m.x / k, m.y / k};
 }
 
 }  // namespace eng

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <tuple>
 
+#include "engine/render/Screen.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiRoot.h"
@@ -80,6 +81,13 @@ Ui::~Ui() {
 
 Ui* Ui::Current() { return g_current; }
 
+Vector2 UiScreen::CurrentWindow() {
+    if (const Ui* ui = Ui::Current()) return ui->screenSize();
+    if (Screen::width() > 0 && Screen::height() > 0)
+        return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    return {kReferenceWidth, kReferenceHeight};
+}
+
 void Ui::AttachInput(Input& input) {
     input_ = &input;
     input.SetRouter(this);
@@ -118,6 +126,7 @@ const Ui::Kinds& Ui::KindsOf(GameObject* obj) const {
 
 std::vector<Ui::Entry> Ui::Collect() const {
     clips_.clear();
+    window_ = screenSize();
     std::vector<Entry> out;
     int tree = 0;
     auto roots = UiRoot::Active();
@@ -145,12 +154,15 @@ std::vector<Ui::Entry> Ui::Collect() const {
 void Ui::CollectTree(GameObject* obj, const UiPlacement& parent, float alpha, int clip, int rootOrder,
                      int panelDepth, int panelOrder, std::vector<Entry>& out, int& tree) const {
     if (!obj->activeSelf() || obj->destroyed()) return;
-    UiPlacement pl = Compose(parent, obj->transform());
-    const int order = tree++;
     const Kinds& k = KindsOf(obj);
     auto usable = [](Component* c) { return c && c->enabled() && !c->destroyed(); };
     Panel* panel = usable(k.panel.Get()) ? k.panel.Get() : nullptr;
     Widget* widget = usable(k.widget.Get()) ? k.widget.Get() : nullptr;
+    // Anchored and screen-filling widgets follow the window's size; parents
+    // come first, so children anchor to the new size.
+    if (widget && widget->LayoutStale(window_)) widget->Reanchor();
+    UiPlacement pl = Compose(parent, obj->transform());
+    const int order = tree++;
     ScrollView* scroll = usable(k.scroll.Get()) ? k.scroll.Get() : nullptr;
     if (panel) {
         alpha *= panel->alpha;

@@ -131,6 +131,7 @@ private:
     Vector2 screen_{UiScreen::kReferenceWidth, UiScreen::kReferenceHeight};
     std::unordered_map<int, Finger> fingers_;
     mutable std::vector<UiRect> clips_;
+    mutable Vector2 window_;  // the window size of the layout pass under way
     mutable std::unordered_map<const GameObject*, Kinds> kinds_;
 };
 

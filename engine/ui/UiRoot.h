@@ -4,6 +4,12 @@
 // persistent loading overlay over the scene's own UI); a higher sorting order
 // draws on top and is hit first.
 //
+// Layout: every root lays its widgets out by the one rule of UiScreen.h: the
+// 1920 x 1080 reference scaled uniformly to the window (by height, or by
+// width where a narrow window would clip it), centred; HUD pieces anchored
+// to the window's edges and corners (Widget::SetAnchor); full-screen areas
+// sized to the visible screen (Widget::FillScreen); panels centred.
+//
 // The root's object is given the scale of a UI camera of size 1, so that one
 // world unit is 540 reference pixels: code that reads a widget's world
 // position (Transform::position) gets the small units the game's UI rules

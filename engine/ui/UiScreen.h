@@ -1,17 +1,34 @@
 #pragma once
-// The UI's reference space and how it maps to the window.
+// The UI's reference space and how it maps to the window: the layout rule
+// every screen of the game follows.
 //
-// Widgets live on a 1920 x 1080 reference. The reference is stretched to the
-// window (x by width / 1920, y by height / 1080): the game's own arithmetic
-// maps screen points to the UI that way (damage numbers over enemies), so the
-// drawing and the pointer must agree with it. On the common 16:9 landscape
-// screens this is a uniform scale; on wider phones the UI widens slightly.
+// Widgets are laid out on a 1920 x 1080 reference. The reference is scaled
+// uniformly, never stretched: by the window's height, or by its width where
+// the window is narrower than 16:9 and the height would clip the sides
+// (scale = min(width / 1920, height / 1080)). The reference rectangle sits
+// centred in the window, so a panel laid out inside it is whole and centred
+// on every landscape shape. The window shows more than the reference on the
+// longer side: the visible canvas (VisibleSize) is 1920 x 1080 or larger,
+// e.g. 2400 x 1080 on a 20:9 phone, 1920 x 1440 on a 4:3 tablet.
+//
+// Placing things (see Widget):
+//   - centred panels: plain local positions about the centre (0, 0);
+//   - HUD pieces: Widget::SetAnchor to a screen edge or corner, which reads
+//     the visible canvas, so a corner piece sits in the window's corner;
+//   - full-screen areas (dims, touch areas, backdrops): Widget::fillScreen,
+//     sized to the visible canvas.
+// The Ui re-anchors and re-sizes those whenever the window's size changes.
+// Round things stay round because both axes share one scale, and a label
+// measured at the reference size fits its button at every shape.
 //
 // Three spaces appear in the toolkit:
 //   window    pixels, origin top-left, y down (pointer events, the real window)
-//   reference 1920 x 1080, origin top-left, y down (what a UiCanvas draws in)
+//   reference 1920 x 1080, origin top-left, y down (what a UiCanvas draws in;
+//             the visible canvas runs past 0 and 1920 / 1080 on the longer side)
 //   canvas    reference pixels, origin at the screen centre, y up (widget
 //             transforms: local positions of widgets are in these units)
+#include <algorithm>
+
 #include "engine/core/Math.h"
 #include "engine/ui/UiCanvas.h"
 
@@ -20,16 +37,38 @@ namespace eng::UiScreen {
 constexpr float kReferenceWidth = 1920.0f;
 constexpr float kReferenceHeight = 1080.0f;
 
-inline Vector2 WindowToReference(Vector2 p, Vector2 screen) {
-    if (screen.x <= 0 || screen.y <= 0) return p;
-    return {p.x * kReferenceWidth / screen.x, p.y * kReferenceHeight / screen.y};
+// Window pixels per reference pixel for a window of this size.
+inline float Scale(Vector2 window) {
+    if (window.x <= 0 || window.y <= 0) return 1.0f;
+    return std::min(window.x / kReferenceWidth, window.y / kReferenceHeight);
 }
-inline Vector2 ReferenceToWindow(Vector2 p, Vector2 screen) {
-    return {p.x * screen.x / kReferenceWidth, p.y * screen.y / kReferenceHeight};
+// Window position of the reference's top-left corner.
+inline Vector2 Offset(Vector2 window) {
+    const float k = Scale(window);
+    return {(window.x - kReferenceWidth * k) * 0.5f, (window.y - kReferenceHeight * k) * 0.5f};
 }
-inline UiRect ReferenceToWindow(const UiRect& r, Vector2 screen) {
-    float sx = screen.x / kReferenceWidth, sy = screen.y / kReferenceHeight;
-    return {r.x * sx, r.y * sy, r.w * sx, r.h * sy};
+// The part of the canvas the window shows, in reference pixels (centred on
+// the canvas origin): at least 1920 x 1080.
+inline Vector2 VisibleSize(Vector2 window) {
+    if (window.x <= 0 || window.y <= 0) return {kReferenceWidth, kReferenceHeight};
+    const float k = Scale(window);
+    return {window.x / k, window.y / k};
+}
+
+inline Vector2 WindowToReference(Vector2 p, Vector2 window) {
+    const float k = Scale(window);
+    const Vector2 o = Offset(window);
+    return {(p.x - o.x) / k, (p.y - o.y) / k};
+}
+inline Vector2 ReferenceToWindow(Vector2 p, Vector2 window) {
+    const float k = Scale(window);
+    const Vector2 o = Offset(window);
+    return {o.x + p.x * k, o.y + p.y * k};
+}
+inline UiRect ReferenceToWindow(const UiRect& r, Vector2 window) {
+    const float k = Scale(window);
+    const Vector2 o = Offset(window);
+    return {o.x + r.x * k, o.y + r.y * k, r.w * k, r.h * k};
 }
 inline Vector2 ReferenceToCanvas(Vector2 p) {
     return {p.x - kReferenceWidth * 0.5f, kReferenceHeight * 0.5f - p.y};
@@ -37,11 +76,17 @@ inline Vector2 ReferenceToCanvas(Vector2 p) {
 inline Vector2 CanvasToReference(Vector2 p) {
     return {p.x + kReferenceWidth * 0.5f, kReferenceHeight * 0.5f - p.y};
 }
-inline Vector2 WindowToCanvas(Vector2 p, Vector2 screen) {
-    return ReferenceToCanvas(WindowToReference(p, screen));
+inline Vector2 WindowToCanvas(Vector2 p, Vector2 window) {
+    return ReferenceToCanvas(WindowToReference(p, window));
 }
-inline Vector2 CanvasToWindow(Vector2 p, Vector2 screen) {
-    return ReferenceToWindow(CanvasToReference(p), screen);
+inline Vector2 CanvasToWindow(Vector2 p, Vector2 window) {
+    return ReferenceToWindow(CanvasToReference(p), window);
 }
+
+// The window size the UI lays out for now: the current Ui's, else the
+// drawable size (Screen), else the reference itself.
+Vector2 CurrentWindow();
+// VisibleSize of the current window.
+inline Vector2 CurrentVisibleSize() { return VisibleSize(CurrentWindow()); }
 
 }  // namespace eng::UiScreen

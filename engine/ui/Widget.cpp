@@ -45,9 +45,18 @@ void Widget::SetAnchor(Pivot where, Vector2 offset) {
     Reanchor();
 }
 
+void Widget::FillScreen() {
+    fillScreen_ = true;
+    Reanchor();
+}
+
 void Widget::Reanchor() {
-    if (!anchored_ || !gameObject()) return;
-    Vector2 min{-UiScreen::kReferenceWidth * 0.5f, -UiScreen::kReferenceHeight * 0.5f};
+    if (!gameObject()) return;
+    laidOutFor_ = UiScreen::CurrentWindow();
+    const Vector2 visible = UiScreen::VisibleSize(laidOutFor_);
+    if (fillScreen_) size = visible;
+    if (!anchored_) return;
+    Vector2 min = visible * -0.5f;
     Vector2 max = -min;
     GameObject* parent = gameObject()->transform().parentObject();
     if (parent && !parent->GetComponent<UiRoot>())

@@ -72,11 +72,20 @@ public:
     Vector2 LocalCenter() const { return (LocalMin() + LocalMax()) * 0.5f; }
 
     // Places the object at a point of its parent widget's rectangle (or of the
-    // screen, for a widget with no parent widget) plus an offset.
+    // visible screen, for a widget whose parent is no widget) plus an offset:
+    // how HUD pieces hold to the window's edges and corners (UiScreen.h).
     void SetAnchor(Pivot where, Vector2 offset = {});
-    // Recomputes the anchored position, after the parent's size changed.
+    // Sizes the widget to the visible screen (UiScreen::VisibleSize), now and
+    // whenever the window's size changes: dims, touch areas, full-screen
+    // panels that edge-anchored children hang on.
+    void FillScreen();
+    // Recomputes the anchored position and the filled size, after the
+    // parent's size or the window's changed.
     void Reanchor();
     bool anchored() const { return anchored_; }
+    bool fillsScreen() const { return fillScreen_; }
+    // Whether the window has changed size since the last Reanchor.
+    bool LayoutStale(Vector2 window) const { return (anchored_ || fillScreen_) && window != laidOutFor_; }
 
     // Canvas-space placement walked up to the UI root (not cached).
     UiPlacement Placement() const;
@@ -95,6 +104,8 @@ public:
 
 private:
     bool anchored_ = false;
+    bool fillScreen_ = false;
+    Vector2 laidOutFor_;  // the window size of the last Reanchor
     Pivot anchor_ = Pivot::Center;
     Vector2 anchorOffset_;
 };

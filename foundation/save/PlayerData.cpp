@@ -59,7 +59,8 @@ void PlayerData::SetGem(const Saved<Amount>& self, Amount value) {
 void PlayerData::SetMaxEnergy(const Saved<int>& self, int value) {
     if (value == self.Get()) return;
     self.Store(value);
-    if (Energy.Get() != value) Energy = value;
+    // A new cap refills energy below it and never takes away energy held above it.
+    if (Energy.Get() < value) Energy = value;
 }
 
 int PlayerData::GetShipButtonSkillState(int skillId) {

@@ -34,7 +34,7 @@ public:
     static inline Saved<Amount> Coin{"Coin", 200, &SetCoin};
     static inline Saved<Amount> Gem{"Gem", 0, &SetGem};
     static inline Saved<int> Energy{"Energy", 20, OnEnergyChange};
-    // A new maximum also sets Energy to it, down as well as up.
+    // A new maximum raises Energy below it to it; energy above it is kept.
     static inline Saved<int> MaxEnergy{"MaxEnergy", 60, &SetMaxEnergy};
     static inline Saved<int> Sound{"Sound", 1};
     static inline Saved<int> Music{"Music", 1, OnMusicChange};

@@ -7,21 +7,22 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiSprite.h"
 #include "scenes/gameplay/GamePlayScene.h"
+#include "scenes/gameplay/RunLayout.h"
 
 namespace scenes {
 
 void AddBossBar(GamePlayBuild& b) {
     if (!b.ui || !b.game) return;
     eng::GameObject* root = eng::NewObject("BossHp", b.ui);
-    // Under the wave banner, clear of the experience and health bars on the left.
-    root->transform().localPosition = {0, 540 - 200, 0};
+    // Just under the health bar; a boss's body stays below it (its move points).
     auto* back = root->AddComponent<eng::UiSprite>("bar_back", eng::Vector2{900, 30});
     back->depth = 2;
+    back->SetAnchor(eng::Pivot::Top, runlayout::kBossBarFromTop);
     auto* fill = eng::NewObject("Fill", root)->AddComponent<eng::UiSprite>("bar_fill", eng::Vector2{900, 30});
     fill->depth = 3;
     fill->color = art::Palette::kEnemyRed;
     eng::GameObject* labelGo = eng::NewObject("BossLabel", root);
-    labelGo->transform().localPosition = {0, 34, 0};
+    labelGo->transform().localPosition = {-450 - 60, 0, 0};
     auto* label = labelGo->AddComponent<eng::Label>("BOSS", 24);
     label->bold = true;
     label->depth = 4;

@@ -154,11 +154,12 @@ void AddEnemies(GamePlayBuild& b) {
         spawner->spawnPointList.push_back(std::move(info));
     }
 
-    // The bosses' move points (set 1): across the upper half of the screen.
+    // The bosses' move points (set 1): across the upper half of the screen,
+    // the top row low enough that a boss's body stays under the top bars.
     registry->movePointList.push_back({"Spawn", {}});
     Point bossPoints{"Boss", {}};
     const SpawnPointPositionSpot spots[] = {
-        {PositionInfo::TopLeft, {5, -3}},  {PositionInfo::CenterUp, {0, -3}},  {PositionInfo::TopRight, {-5, -3}},
+        {PositionInfo::TopLeft, {5, -5.5f}},  {PositionInfo::CenterUp, {0, -5.5f}},  {PositionInfo::TopRight, {-5, -5.5f}},
         {PositionInfo::CenterLeft, {6, 2}}, {PositionInfo::CenterRight, {-6, 2}}, {PositionInfo::CenterUp, {0, -7}},
     };
     for (const auto& spot : spots) {
@@ -178,7 +179,8 @@ void AddEnemies(GamePlayBuild& b) {
     spawner->waveController = banner;
 
     eng::GameObject* fadeGo = eng::NewObject("WaveFade", b.ui);
-    auto* fade = fadeGo->AddComponent<eng::UiSprite>("white", eng::Vector2{1920 * 1.2f, 1080 * 1.2f});
+    auto* fade = fadeGo->AddComponent<eng::UiSprite>("white", eng::Vector2{1920, 1080});
+    fade->FillScreen();
     fade->color = eng::Color(0, 0, 0, 0);
     fade->depth = 1000;
     fadeGo->SetActive(false);

@@ -36,8 +36,8 @@ constexpr GroupTuning kBlock{5, 0, 0, 0, 3.0f, 0, 6.0f};             // template
 constexpr GroupTuning kCarrier{2, 1.6f, 8.0f, 2.5f, 0, 0, 0};        // template 24
 constexpr float kGlideSeconds = 0.8f;  // a member's move into a new layout
 // The blocks tour inside the screen (their layouts reach about 3 units out),
-// their lower corners above the run screen's bottom controls.
-const eng::Vector3 kBlockCorners[4] = {{-12.5f, 5.5f, 0}, {12.5f, 5.5f, 0}, {-12.5f, -3.5f, 0}, {12.5f, -3.5f, 0}};
+// their upper corners under the top bars, their lower ones above the bottom controls.
+const eng::Vector3 kBlockCorners[4] = {{-12.5f, 4.5f, 0}, {12.5f, 4.5f, 0}, {-12.5f, -3.5f, 0}, {12.5f, -3.5f, 0}};
 
 // Place i of a ring of n: heading -step*i, facing out.
 std::vector<GroupPoint> Ring(int n, float radius, float step) {

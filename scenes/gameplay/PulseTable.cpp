@@ -18,6 +18,7 @@
 #include "engine/ui/Tween.h"
 #include "engine/ui/UiSprite.h"
 #include "scenes/gameplay/GamePlayScene.h"
+#include "scenes/gameplay/RunLayout.h"
 
 namespace scenes {
 namespace {
@@ -27,7 +28,6 @@ using Model = PulseTableModel;
 // The in-game table: 500 units wide (the scanner's sweep), at the bottom.
 constexpr float kTableCell = 500.0f / Model::kColumns;
 constexpr float kTableRowStep = 52.0f;
-constexpr eng::Vector3 kTablePosition{0, -396, 0};
 // The editor.
 constexpr float kEditorCell = 132.0f;
 constexpr float kEditorTop = 250.0f;
@@ -51,8 +51,9 @@ eng::UiSprite* AddSprite(eng::GameObject* go, const std::string& sprite, eng::Ve
 // The HUD table: 32 slot sprites with their Dot and flash, and the scan bar.
 PulseTableControlDot* BuildInGameTable(GamePlayBuild& b, DotsController* dots) {
     eng::GameObject* table = eng::NewObject("PulseTable", b.ui);
-    table->transform().localPosition = kTablePosition;
-    AddSprite(table, "panel", {560, 4 * kTableRowStep + 44}, 0);
+    auto* back = AddSprite(table, "panel", {560, 4 * kTableRowStep + 44}, 0);
+    back->SetAnchor(eng::Pivot::Bottom, runlayout::kPulseTableFromBottom);
+    runlayout::SeeThrough(table, back);
     b.pulseTableButton = table->AddComponent<eng::Button>();
     b.inGameTable = table;
     auto* display = table->AddComponent<PulseTableControlDot>();
@@ -83,6 +84,7 @@ void BuildOverlay(GamePlayBuild& b, DotsController* dots, PulseTableControlDot* 
     auto* shadeSprite = AddSprite(shade, "white", {1920, 1080}, 0);
     shadeSprite->color = eng::Color(0, 0, 0, 0.78f);
     shadeSprite->blocksPointer = true;
+    shadeSprite->FillScreen();
 
     eng::GameObject* panel = eng::NewObject("Panel", bg);
     AddSprite(panel, "panel", {1500, 960}, 1);

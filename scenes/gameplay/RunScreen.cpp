@@ -17,6 +17,7 @@
 #include "engine/ui/Tween.h"
 #include "engine/ui/UiSprite.h"
 #include "scenes/gameplay/GamePlayScene.h"
+#include "scenes/gameplay/RunLayout.h"
 
 namespace scenes {
 namespace {
@@ -26,9 +27,6 @@ using art::Palette::kText;
 using art::Palette::kTextDim;
 using eng::GameObject;
 using eng::Vector2;
-
-// Strip positions: one screen width apart.
-constexpr float kStripStep = 1920;
 
 GameObject* Node(const std::string& name, GameObject* parent, Vector2 at = {}) {
     GameObject* g = eng::NewObject(name, parent);
@@ -57,6 +55,7 @@ void Dim(GameObject* parent, float alpha) {
     auto* f = g->AddComponent<eng::UiFrame>(Vector2{1920, 1080}, eng::Color(0.01f, 0.02f, 0.06f, alpha));
     f->radius = 0;
     f->blocksPointer = true;
+    f->FillScreen();
 }
 
 // A pill button: its sprite, an optional glyph and a caption.
@@ -108,20 +107,25 @@ T* RealTimeTween(GameObject* g, float duration) {
 
 void BuildHud(GameUIController* ui, GameObject* strip) {
     GameObject* hud = Node("MainVertical", strip);
-    hud->AddComponent<eng::Widget>()->size = {1920, 1080};
+    hud->AddComponent<eng::Widget>()->FillScreen();  // the HUD's pieces anchor to its edges
     ui->mainVertical = hud;
 
     // The run's coins, top left.
-    GameObject* coins = Frame("CoinBox", hud, {-960 + 190, 540 - 70}, {300, 92});
+    GameObject* coins = Frame("CoinBox", hud, {}, {300, 92});
     coins->GetComponent<eng::UiFrame>()->radius = 46;
+    coins->GetComponent<eng::UiFrame>()->SetAnchor(eng::Pivot::TopLeft, runlayout::kCoinsFromTopLeft);
+    runlayout::SeeThrough(coins, coins->GetComponent<eng::UiFrame>());
     Node("Icon", coins, {-100, 0})->AddComponent<eng::UiSprite>("icon_coin", Vector2{68, 68})->depth = 3;
     eng::Label* coinText = Text("CoinText", coins, {30, 0}, "0", 48);
     coinText->color = art::Palette::kCoin;
     ui->coinText = coinText;
 
     // The pulse table's own HUD display is the button that opens the overlay.
-    RoundButton("PauseButton", hud, {960 - 90, 540 - 90}, "icon_pause",
-                [ui](eng::UiCallbacks& c) { c.Add(ui, &GameUIController::OnPauseButton); });
+    eng::GameObject* pause = RoundButton("PauseButton", hud, {}, "icon_pause", [ui](eng::UiCallbacks& c) {
+                                 c.Add(ui, &GameUIController::OnPauseButton);
+                             })->gameObject();
+    pause->GetComponent<eng::UiFrame>()->SetAnchor(eng::Pivot::TopRight, runlayout::kPauseFromTopRight);
+    runlayout::SeeThrough(pause, pause->GetComponent<eng::UiFrame>());
 }
 
 void BuildPause(GameUIController* ui, GameObject* root) {
@@ -212,8 +216,8 @@ GameObject* RewardSlotTemplate() {
 }
 
 void BuildResult(GameUIController* ui, GameObject* strip, GamePlayBuild& b) {
-    GameObject* result = Node("LevelComplete", strip, {2 * kStripStep, 0});
-    result->AddComponent<eng::Widget>()->size = {1920, 1080};
+    GameObject* result = Node("LevelComplete", strip, {runlayout::kResultX, 0});
+    result->AddComponent<eng::Widget>()->FillScreen();
     ui->levelComplete = result;
     Dim(result, 0.6f);
     GameObject* frame = Frame("Frame", result, {0, 0}, {1000, 860});

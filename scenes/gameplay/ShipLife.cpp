@@ -23,6 +23,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiSprite.h"
 #include "scenes/gameplay/GamePlayScene.h"
+#include "scenes/gameplay/RunLayout.h"
 
 namespace scenes {
 namespace {
@@ -77,6 +78,7 @@ ControlInfo AddControlSet(eng::GameObject* ui, int side) {
     base->transform().localPosition = {kJoyRest.x * out, kJoyRest.y, 0};
     eng::UiSprite* knob = Sprite(base->gameObject(), "JoyKnob", "joy_knob", {kJoyKnob, kJoyKnob});
     knob->depth = -8;
+    runlayout::SeeThrough(base->gameObject(), base);
     auto* joy = area->AddComponent<TestJoy>();
     joy->bgJoy = base->gameObject();
     joy->handle = knob->gameObject();
@@ -91,6 +93,7 @@ ControlInfo AddControlSet(eng::GameObject* ui, int side) {
     buttonWidget->SetAnchor(right ? eng::Pivot::BottomLeft : eng::Pivot::BottomRight,
                             {-kSkillAt.x * out, kSkillAt.y});
     eng::UiSprite* skillBase = Sprite(button, "SkillBase", "skill_button", {kSkillButton, kSkillButton});
+    runlayout::SeeThrough(skillBase->gameObject(), skillBase);
     eng::UiSprite* icon = Sprite(skillBase->gameObject(), "SkillIcon", art::ActiveSkillSprite(0), {120, 120});
     icon->depth = 1;
     eng::UiSprite* fill = Sprite(skillBase->gameObject(), "SkillFill", "skill_fill", {kSkillButton, kSkillButton});
@@ -118,9 +121,10 @@ ControlInfo AddControlSet(eng::GameObject* ui, int side) {
 HealthBar* AddHealthBar(eng::GameObject* ui) {
     eng::GameObject* root = eng::NewObject("HealthBar", ui);
     // Under the experience bar, as wide.
-    root->transform().localPosition = {40, 540 - 60 - 50, 0};
     auto* back = root->AddComponent<eng::UiSprite>("bar_back", eng::Vector2{640, 34});
     back->depth = 2;
+    back->SetAnchor(eng::Pivot::Top, runlayout::kHealthBarFromTop);
+    runlayout::SeeThrough(root, back);
     eng::UiSprite* fill = Sprite(root, "Fill", "bar_fill", {640, 34});
     fill->depth = 3;
     fill->color = art::Palette::kConfirm;

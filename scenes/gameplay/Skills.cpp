@@ -31,6 +31,7 @@
 #include "engine/ui/Tween.h"
 #include "engine/ui/UiSprite.h"
 #include "scenes/gameplay/GamePlayScene.h"
+#include "scenes/gameplay/RunLayout.h"
 
 namespace scenes {
 namespace {
@@ -41,7 +42,6 @@ using art::Palette::kTextDim;
 using eng::GameObject;
 using eng::Vector2;
 
-constexpr float kRouletteX = 1920;  // the roulette's place on the panel strip
 constexpr Vector2 kCard{300, 400};
 constexpr float kCell = 430;
 constexpr Vector2 kWindow{340, 520};  // the visible part of a reel
@@ -89,10 +89,13 @@ eng::Button* PillButton(const std::string& name, GameObject* parent, Vector2 at,
 
 void BuildLevelBar(GamePlayBuild& b, GameUIController* ui) {
     GameObject* hud = ui && ui->mainVertical ? ui->mainVertical.Get() : b.ui;
-    GameObject* bar = Node("LevelUI", hud, {40, 540 - 60});
+    GameObject* bar = Node("LevelUI", hud);
     auto* level = bar->AddComponent<LevelUI>();
     level->gameUiController = ui;
-    bar->AddComponent<eng::UiSprite>("bar_back", Vector2{640, 40})->depth = 2;
+    auto* back = bar->AddComponent<eng::UiSprite>("bar_back", Vector2{640, 40});
+    back->depth = 2;
+    back->SetAnchor(eng::Pivot::Top, runlayout::kLevelBarFromTop);
+    runlayout::SeeThrough(bar, back);
     auto* fill = Node("Fill", bar)->AddComponent<eng::UiSprite>("bar_fill", Vector2{640, 40});
     fill->color = art::Palette::kStar;
     fill->depth = 3;
@@ -182,12 +185,13 @@ SelectSkillController* BuildColumn(GameObject* panel, int index, const std::vect
 
 void BuildRoulette(GamePlayBuild& b, GameUIController* ui) {
     GameObject* strip = ui && ui->mainVertical ? ui->mainVertical->transform().parentObject() : nullptr;
-    GameObject* panel = Node("SelectSkill", strip ? strip : b.ui, {strip ? kRouletteX : 0, 0});
-    panel->AddComponent<eng::Widget>()->size = {1920, 1080};
+    GameObject* panel = Node("SelectSkill", strip ? strip : b.ui, {strip ? runlayout::kRouletteX : 0, 0});
+    panel->AddComponent<eng::Widget>()->FillScreen();
     panel->AddComponent<eng::Panel>()->depth = kRouletteDepth;  // above the HUD's own pieces
     auto* dim = Node("Dim", panel)->AddComponent<eng::UiFrame>(Vector2{1920, 1080}, eng::Color(0.01f, 0.02f, 0.06f, 0.72f));
     dim->radius = 0;
     dim->blocksPointer = true;
+    dim->FillScreen();
     Text("Title", panel, {0, 440}, "Choose a skill", 72);
 
     std::vector<eng::Handle<GameObject>> cards;
@@ -247,7 +251,10 @@ void BuildInventory(GamePlayBuild& b, GameUIController* ui) {
     GameObject* host = eng::NewObject("Inventory");
     auto* inv = host->AddComponent<Inventory>();
     GameObject* hud = ui && ui->mainVertical ? ui->mainVertical.Get() : b.ui;
-    GameObject* parent = Node("YourSkills", hud, {-960 + 70, 540 - 170});
+    GameObject* parent = Node("YourSkills", hud);
+    auto* row = parent->AddComponent<eng::Widget>();  // a layout box: draws nothing, takes no taps
+    row->size = {};
+    row->SetAnchor(eng::Pivot::TopLeft, runlayout::kSkillsFromTopLeft);
     inv->yourSkillSlots = SlotRow(parent, {}, 56, 12);
     eng::Transform* frameT = ui && ui->pausePanel ? ui->pausePanel->transform().Find("Frame") : nullptr;
     GameObject* pauseFrame = frameT ? frameT->gameObject() : nullptr;
@@ -282,7 +289,7 @@ void BuildShowDamage(GamePlayBuild& b, GameUIController* ui) {
 
 GameObject* DiePanelTemplate() {
     GameObject* t = eng::NewTemplate("DiePanel");
-    t->AddComponent<eng::Widget>()->size = {1920, 1080};
+    t->AddComponent<eng::Widget>()->FillScreen();
     auto* panel = t->AddComponent<eng::Panel>();
     panel->depth = 45;
     auto* die = t->AddComponent<DieCounter>();
@@ -291,6 +298,7 @@ GameObject* DiePanelTemplate() {
     auto* dim = bg->AddComponent<eng::UiFrame>(Vector2{1920, 1080}, eng::Color(0.05f, 0.0f, 0.03f, 0.7f));
     dim->radius = 0;
     dim->blocksPointer = true;
+    dim->FillScreen();
     die->bg = bg;
 
     GameObject* frame = Node("Frame", t);

@@ -39,6 +39,7 @@ eng::GameObject* AdOverlay::Open(OfflineAdService& service, std::shared_ptr<Offl
     auto* back = Child(root, "Backdrop", {})->AddComponent<eng::UiFrame>(eng::Vector2{1920, 1080}, kBackdrop,
                                                                         eng::Color::clear(), 0.0f, 0.0f);
     back->blocksPointer = true;
+    back->FillScreen();
     auto* card = Child(root, "Card", {0, 40})->AddComponent<eng::UiFrame>(eng::Vector2{1100, 560}, kCard, kRim,
                                                                          32.0f, 6.0f);
     card->depth = 1;

@@ -23,8 +23,10 @@ std::optional<app::Options> Parse(std::vector<std::string> args, std::string* er
 TEST(RunFlagsTest, GoodFlagsParse) {
     auto o = Parse({"--chapter", "4", "--wave", "40", "--autoplay", "--invincible", "--set", "Fire_level=100",
                     "--set", "Fire_rank=5", "--set", "Coin=123456", "--set", "PlayerHpData=12.5", "--set",
-                    "DotDataPosition=junk=1"});
+                    "DotDataPosition=junk=1", "--window", "2400x1080"});
     ASSERT_TRUE(o);
+    EXPECT_EQ(o->windowWidth, 2400);
+    EXPECT_EQ(o->windowHeight, 1080);
     EXPECT_EQ(o->run.chapter, 4);
     EXPECT_EQ(o->run.wave, 40);
     EXPECT_TRUE(o->run.autoplay);
@@ -44,6 +46,8 @@ TEST(RunFlagsTest, BadValuesAreRefused) {
         {"--set", "NoSuchKey=1"}, {"--set", "Fire_level=ten"}, {"--set", "Fire_level="},
         {"--set", "=5"}, {"--set", "Fire_level"}, {"--set", "PlayerHpData=nan"},
         {"--set", "Coin=1e3"}, {"--set", "Fire_level=99999999999"}, {"--set"},
+        {"--window", "1080x2400"}, {"--window", "1920"}, {"--window", "1920x"}, {"--window", "0x0"},
+        {"--window", "20000x1080"}, {"--window", "1920X1080"}, {"--window"},
     };
     for (const auto& args : bad) {
         std::string error;

@@ -1,6 +1,6 @@
 #pragma once
 // What the disabled look-tests share: the art, a software renderer and the UI
-// at 1280 x 720 over the test world, and where the PNGs go ($PULSEWING_SHOTS,
+// at 1280 x 720 (or another size) over the test world, and where the PNGs go ($PULSEWING_SHOTS,
 // else the test's own data folder).
 #include <cstdlib>
 #include <string>
@@ -18,11 +18,11 @@ inline std::string ShotsDir(HeadlessWorld& hw) {
 }
 
 struct ShotRig {
-    explicit ShotRig(HeadlessWorld& hw)
+    explicit ShotRig(HeadlessWorld& hw, int width = 1280, int height = 720)
         : out((art::RegisterArtBook(), ShotsDir(hw))),
-          renderer(hw.world(), eng::RenderSettings{eng::RenderMode::Software, 1280, 720}),
+          renderer(hw.world(), eng::RenderSettings{eng::RenderMode::Software, width, height}),
           ui(hw.world()) {
-        ui.SetScreenSize({1280, 720});
+        ui.SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
     }
     std::string out;
     eng::Renderer renderer;

@@ -54,8 +54,8 @@ Widget* UiHarness::WidgetNamed(const std::string& nameOrPath) const {
 }
 
 Vector2 UiHarness::ReferenceToWindow(Vector2 d) const {
-    Vector2 s = ui_.screenSize();
-    return {d.x * s.x / UiScreen::kReferenceWidth, d.y * s.y / UiScreen::kReferenceHeight};
+    const float k = UiScreen::Scale(ui_.screenSize());
+    return {d.x * k, d.y * k};
 }
 
 bool UiHarness::TapAt(Vector2 p) {

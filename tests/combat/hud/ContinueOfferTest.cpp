@@ -116,6 +116,9 @@ TEST(DamageNumbers, RoundingAndPlacement) {
     // The centre of the screen is the UI origin; y grows upwards.
     EXPECT_EQ(hud::ScreenToReference({640, 360}, 1280, 720), eng::Vector2(0, 0));
     EXPECT_EQ(hud::ScreenToReference({1280, 0}, 1280, 720), eng::Vector2(960, 540));
+    // Wider and narrower screens scale both axes alike, as the UI does.
+    EXPECT_EQ(hud::ScreenToReference({2400, 0}, 2400, 1080), eng::Vector2(1200, 540));
+    EXPECT_EQ(hud::ScreenToReference({1024, 0}, 1024, 768), eng::Vector2(960, 720));
     // Odd sizes: the half is rounded down before it is taken off.
     EXPECT_EQ(hud::ScreenToReference({0, 101}, 101, 101, 101, 101), eng::Vector2(-50, -50));
 }

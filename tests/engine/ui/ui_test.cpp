@@ -474,33 +474,81 @@ TEST(Ui, AnchorsPlaceWidgetsOnTheScreenOrTheirParent) {
     EXPECT_EQ(inner->transform().localPosition, (Vector3{400, -200, 0}));
 }
 
-struct ScreenCase {
-    Vector2 screen;
-    Vector2 canvasPoint;
-    Vector2 windowPoint;
+// The layout rule: one uniform scale (by height, or by width where a narrow
+// window would clip the reference), the reference centred, anchors on the
+// window's own edges. One scene is carried through every window size, so the
+// table also shows anchored and screen-filling widgets following a resize.
+struct LayoutCase {
+    Vector2 window;
+    float scale;    // window pixels per reference pixel
+    Vector2 shown;  // the visible canvas, reference pixels
 };
-void PrintTo(const ScreenCase& c, std::ostream* os) {
-    *os << c.screen.x << "x" << c.screen.y << " at " << c.canvasPoint.x << "," << c.canvasPoint.y;
+
+TEST(Ui, LayoutScalesUniformlyAndAnchorsToTheWindowsEdges) {
+    const LayoutCase cases[] = {
+        {{1920, 1080}, 1.0f, {1920, 1080}},       {{2400, 1080}, 1.0f, {2400, 1080}},
+        {{2520, 1080}, 1.0f, {2520, 1080}},       {{1280, 720}, 2.0f / 3.0f, {1920, 1080}},
+        {{1024, 768}, 1024.0f / 1920, {1920, 1440}}, {{900, 700}, 900.0f / 1920, {1920, 700 * 1920.0f / 900}},
+    };
+    test::HeadlessWorld hw;
+    test::UiHarness ui(hw);
+    Widget* corner = nullptr;
+    Widget* edge = nullptr;
+    Widget* panel = nullptr;
+    Widget* dim = nullptr;
+    hw.BuildScene("s", [&] {
+        GameObject* root = NewUiRoot();
+        dim = NewObject("Dim", root)->AddComponent<UiSprite>("dim");
+        dim->FillScreen();
+        corner = NewObject("Pause", root)->AddComponent<UiSprite>("round", Vector2{128, 128});
+        corner->SetAnchor(Pivot::TopRight, {-90, -90});
+        edge = NewObject("Table", root)->AddComponent<UiSprite>("table", Vector2{740, 330});
+        edge->pivot = Pivot::Bottom;
+        edge->SetAnchor(Pivot::Bottom, {0, 20});
+        panel = NewObject("Result", root)->AddComponent<UiSprite>("result", Vector2{1000, 860});
+    });
+    for (const LayoutCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.window.x) + "x" + std::to_string(c.window.y));
+        ui.ui().SetScreenSize(c.window);
+        const float k = c.scale;
+        EXPECT_FLOAT_EQ(UiScreen::Scale(c.window), k);
+        EXPECT_NEAR(UiScreen::VisibleSize(c.window).x, c.shown.x, 1e-2f);
+        EXPECT_NEAR(UiScreen::VisibleSize(c.window).y, c.shown.y, 1e-2f);
+
+        auto drawn = ui.Draw();
+        auto window = [&](const char* name) {
+            const auto* item = drawn.Find(name);
+            EXPECT_NE(item, nullptr) << name;
+            return item ? UiScreen::ReferenceToWindow(item->rect, c.window) : eng::UiRect{};
+        };
+        // A round piece stays round, the same distance in from the corner at any shape.
+        const eng::UiRect round = window("round");
+        EXPECT_NEAR(round.w, round.h, 1e-3f);
+        EXPECT_NEAR(round.w, 128 * k, 1e-2f);
+        EXPECT_NEAR(round.x + round.w * 0.5f, c.window.x - 90 * k, 1e-2f);
+        EXPECT_NEAR(round.y + round.h * 0.5f, 90 * k, 1e-2f);
+        // An edge piece sits on the bottom edge, centred across.
+        const eng::UiRect table = window("table");
+        EXPECT_NEAR(table.x + table.w * 0.5f, c.window.x * 0.5f, 1e-2f);
+        EXPECT_NEAR(table.y + table.h, c.window.y - 20 * k, 1e-2f);
+        EXPECT_NEAR(table.w / table.h, 740.0f / 330.0f, 1e-3f);
+        // A panel stays centred and whole.
+        const eng::UiRect result = window("result");
+        EXPECT_NEAR(result.x + result.w * 0.5f, c.window.x * 0.5f, 1e-2f);
+        EXPECT_NEAR(result.y + result.h * 0.5f, c.window.y * 0.5f, 1e-2f);
+        EXPECT_NEAR(result.w, 1000 * k, 1e-2f);
+        EXPECT_GE(result.x, 0);
+        EXPECT_LE(result.y + result.h, c.window.y + 1e-3f);
+        // A screen-filling widget covers the window exactly.
+        const eng::UiRect cover = window("dim");
+        EXPECT_NEAR(cover.x, 0, 1e-2f);
+        EXPECT_NEAR(cover.y, 0, 1e-2f);
+        EXPECT_NEAR(cover.w, c.window.x, 1e-2f);
+        EXPECT_NEAR(cover.h, c.window.y, 1e-2f);
+        // A press lands where the piece is drawn.
+        EXPECT_EQ(ui.ui().WidgetAt({c.window.x - 90 * k, 90 * k}), corner);
+    }
 }
-
-
-class UiScreenMap : public ::testing::TestWithParam<ScreenCase> {};
-
-TEST_P(UiScreenMap, ReferenceIsStretchedToTheWindow) {
-    const ScreenCase& c = GetParam();
-    Vector2 w = UiScreen::CanvasToWindow(c.canvasPoint, c.screen);
-    EXPECT_FLOAT_EQ(w.x, c.windowPoint.x);
-    EXPECT_FLOAT_EQ(w.y, c.windowPoint.y);
-    Vector2 back = UiScreen::WindowToCanvas(w, c.screen);
-    EXPECT_NEAR(back.x, c.canvasPoint.x, 1e-3f);
-    EXPECT_NEAR(back.y, c.canvasPoint.y, 1e-3f);
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, UiScreenMap,
-                         ::testing::Values(ScreenCase{{1920, 1080}, {0, 0}, {960, 540}},
-                                           ScreenCase{{1280, 720}, {480, 270}, {960, 180}},
-                                           ScreenCase{{1280, 720}, {-960, -540}, {0, 720}},
-                                           ScreenCase{{2160, 1080}, {960, 0}, {2160, 540}}));
 
 TEST(Ui, WidgetWorldPositionIsInUiCameraUnits) {
     test::HeadlessWorld hw;

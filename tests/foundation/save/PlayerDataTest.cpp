@@ -83,7 +83,7 @@ TEST_F(PlayerDataTest, StoredAmountsDropTheFractionAndSurviveDamagedFloats) {
     }
 }
 
-TEST_F(PlayerDataTest, MaxEnergyChangeSetsEnergyToTheNewMaximum) {
+TEST_F(PlayerDataTest, MaxEnergyChangeRaisesEnergyBelowItAndNeverLowersIt) {
     auto energy = Record(PlayerData::OnEnergyChange);
     PlayerData::Energy = 5;
     energy->clear();
@@ -93,12 +93,17 @@ TEST_F(PlayerDataTest, MaxEnergyChangeSetsEnergyToTheNewMaximum) {
     EXPECT_FALSE(eng::Prefs::HasKey("MaxEnergy"));
     EXPECT_TRUE(energy->empty());
 
-    PlayerData::MaxEnergy = 20;  // down
+    PlayerData::MaxEnergy = 20;  // down, above the energy held: refilled to the cap
     EXPECT_EQ(PlayerData::MaxEnergy.Get(), 20);
     EXPECT_EQ(PlayerData::Energy.Get(), 20);
     EXPECT_EQ(energy->size(), 1u);
 
     PlayerData::MaxEnergy = 30;  // up
+    EXPECT_EQ(PlayerData::Energy.Get(), 30);
+    EXPECT_EQ(energy->size(), 2u);
+
+    PlayerData::MaxEnergy = 10;  // down below the energy held: nothing is taken away
+    EXPECT_EQ(PlayerData::MaxEnergy.Get(), 10);
     EXPECT_EQ(PlayerData::Energy.Get(), 30);
     EXPECT_EQ(energy->size(), 2u);
 
