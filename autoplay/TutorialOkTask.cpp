@@ -15,9 +15,18 @@ public:
     bool Act(Gestures& g) override {
         const TutorialPlayOld* t = TutorialPlayOld::Instance.Get();
         const eng::GameObject* ok = t ? t->okButton.Get() : nullptr;
-        if (!ok || !ok->activeInHierarchy()) return false;
+        if (!ok || !ok->activeInHierarchy()) {
+            seen_ = 0;
+            return false;
+        }
+        // A person reads the panel before tapping.
+        if (++seen_ < kReadFrames) return false;
         return Gestures::Reachable(*ok) && g.TapWidget(*ok);
     }
+
+private:
+    static constexpr int kReadFrames = 90;
+    int seen_ = 0;
 };
 
 }  // namespace

@@ -25,7 +25,10 @@ public:
         const TutorialPlayOld* t = TutorialPlayOld::Instance.Get();
         const GameUIController* ui = GameUIController::Instance.Get();
         if (!t || !ui) return false;
-        if (Showing(t->tapToPulseTable)) return TapButton(g, t->pulseTableButton.Get());
+        if (Showing(t->tapToPulseTable)) {
+            // A person reads the hint before tapping.
+            return ++seen_ >= kReadFrames && TapButton(g, t->pulseTableButton.Get());
+        }
         if (!ui->pulseTableBg || !ui->pulseTableBg->activeInHierarchy()) return false;
         // Taps land where the player sees the widgets: wait for the slide-in.
         for (auto& tw : ui->pulseTableTweenPosition)
@@ -40,6 +43,10 @@ public:
         if (Showing(t->handTapToContinue)) return TapButton(g, t->continueButton.Get());
         return false;
     }
+
+private:
+    static constexpr int kReadFrames = 45;
+    int seen_ = 0;
 };
 
 }  // namespace

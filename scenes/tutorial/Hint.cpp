@@ -6,6 +6,7 @@
 #include "art/Palette.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Tween.h"
 #include "engine/ui/UiSprite.h"
 #include "scenes/tutorial/TutorialOldScene.h"
@@ -16,12 +17,15 @@ namespace {
 constexpr float kHand = 120;      // the hand sprite, reference pixels
 constexpr float kBob = 26;        // how far it taps towards its target
 constexpr int kDepth = 30;        // above the widgets it points at
+constexpr int kPanelDepth = 5;    // above the HUD's panels, below the pause panel
 
 }  // namespace
 
 eng::GameObject* NewHint(const char* name, eng::GameObject* parent, const char* caption, bool captionBelow,
                          float handAngle) {
     eng::GameObject* hint = eng::NewObject(name, parent);
+    // Its own panel, so it draws over the HUD pieces that fade on panels of theirs.
+    hint->AddComponent<eng::Panel>()->depth = kPanelDepth;
     // The hand points along its own up; its fingertip sits at the hint's origin.
     eng::GameObject* turn = eng::NewObject("Hand", hint);
     turn->transform().localRotation = handAngle;

@@ -37,7 +37,7 @@ void AddSideHints(TutorialPlayOld& t, const ControlInfo& c, size_t side) {
         NewHighlight(ring, 250);
         eng::GameObject* caption = NewHint("Caption", ring, "Tap to use your skill", false);
         caption->transform().Find("Hand")->gameObject()->SetActive(false);  // the tap hint below has the hand
-        PlaceCaption(caption, {-kLean * in - 60 * in, 60});
+        PlaceCaption(caption, {-kLean * in, 190});  // above the button, towards the middle
         t.useSkillButton[side] = ring;
         t.tapToUseSkill[side] = NewHint("TapHint", button, "", false, -30.0f * in);
     }
@@ -47,7 +47,7 @@ void AddReleaseHint(TutorialBuild& b) {
     eng::GameObject* hint = eng::NewObject("ReleaseHint", b.ui);
     auto* w = hint->AddComponent<eng::Widget>();
     w->size = {0, 0};
-    w->SetAnchor(eng::Pivot::Top, {0, -190});
+    w->SetAnchor(eng::Pivot::Top, {0, -160});  // under the HUD bars, above the table panel
     eng::GameObject* text = eng::NewObject("Caption", hint);
     auto* label = text->AddComponent<eng::Label>("Let go of the stick: your ship aims and fires by itself", 40);
     label->bold = true;
@@ -66,7 +66,9 @@ void AddTableHint(TutorialBuild& b) {
     eng::GameObject* hint = NewHint("TapTableHint", table, "Tap the pulse table", false, 180.0f);
     hint->transform().localPosition = {0, 140, 0};
     PlaceCaption(hint, {0, 180});
-    NewFrameHighlight(hint, {600, 300})->transform().localPosition = {0, -140, 0};
+    eng::GameObject* ring = NewFrameHighlight(hint, {600, 290});
+    ring->transform().localPosition = {0, -140, 0};
+    ring->GetComponent<eng::UiFrame>()->radius = 36;  // the table's own corners
     hint->SetActive(false);
     b.script->tapToPulseTable = hint;
 }

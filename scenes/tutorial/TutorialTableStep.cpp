@@ -71,7 +71,7 @@ void AddContinueHint(TutorialBuild& b) {
 void AddExplanation(TutorialBuild& b) {
     TutorialPlayOld& t = *b.script;
     eng::GameObject* panel = eng::NewObject("PulseTutorialPanel", b.ui);
-    panel->transform().localPosition = {0, 250, 0};
+    panel->transform().localPosition = {0, 170, 0};  // below the release line, above the ship
     auto* p = panel->AddComponent<eng::Panel>();
     p->alpha = 0;
     // Real time: the panel opens as the game gets its time back.
@@ -92,15 +92,15 @@ void AddExplanation(TutorialBuild& b) {
     t.bgPulseTutorialTweenScale = scale;
 
     auto* frame = eng::NewObject("Frame", panel)->AddComponent<eng::UiFrame>(
-        eng::Vector2{1240, 330}, art::Palette::kPanel.WithAlpha(0.94f), art::Palette::kStar, 30, 3);
+        eng::Vector2{1240, 290}, art::Palette::kPanel.WithAlpha(0.94f), art::Palette::kStar, 30, 3);
     frame->depth = 1;
-    Text(panel, "Title", "Your weapon is the pulse table", 54, {0, 100});
-    Text(panel, "Line1", "The scanner sweeps the table; each column fires as it passes.", 36, {0, 25},
+    Text(panel, "Title", "Your weapon is the pulse table", 52, {0, 95});
+    Text(panel, "Line1", "The scanner sweeps the table; each column fires as it passes.", 34, {0, 32},
          art::Palette::kTextDim);
-    Text(panel, "Line2", "More nodes in a column make a stronger volley.", 36, {0, -25}, art::Palette::kTextDim);
+    Text(panel, "Line2", "More nodes in a column make a stronger volley.", 34, {0, -12}, art::Palette::kTextDim);
 
     eng::GameObject* ok = eng::NewObject("OkButton", panel);
-    ok->transform().localPosition = {0, -110, 0};
+    ok->transform().localPosition = {0, -85, 0};
     ok->AddComponent<eng::UiSprite>("button_green", eng::Vector2{300, 100})->depth = 3;
     ok->AddComponent<eng::Button>()->onClick.Add(&t, &TutorialPlayOld::OnOkButton);
     ok->AddComponent<eng::ButtonScale>();
