@@ -7,6 +7,7 @@
 #include <map>
 #include <system_error>
 
+#include "combat/RunSavedValues.h"
 #include "combat/RunSettings.h"
 #include "engine/store/Prefs.h"
 #include "foundation/save/AchievementData.h"
@@ -16,6 +17,7 @@
 #include "foundation/save/MainShipData.h"
 #include "foundation/save/Masteries.h"
 #include "foundation/save/PlayerData.h"
+#include "meta/chest/ChestTimerData.h"
 #include "meta/energy/EnergySaved.h"
 
 namespace app {
@@ -55,6 +57,9 @@ const KeyTable& Keys() {
     Add(t, GameData::DotDataType);
     Add(t, GameData::DieCounterCount);
     Add(t, GameData::BossKilled);
+    Add(t, GameData::SkillPicksOwed);
+    Add(t, GameData::BossDeadWave);
+    Add(t, GameData::GiftTakenWave);
     Add(t, GameData::HighestChapter);
     Add(t, GameData::HighestLevelWorld1);
     Add(t, GameData::HighestLevelWorld2);
@@ -191,6 +196,9 @@ const KeyTable& Keys() {
     Add(t, AchievementData::DroneGotTarget);
     Add(t, AchievementData::DroneGotDone);
     Add(t, AchievementData::AchievementCompleted);
+    Add(t, ChestTimerData::LastTimeRegularChest);
+    Add(t, ChestTimerData::LastTimeDroneChest);
+    Add(t, ChestTimerData::LastTimeVeselChest);
         Add(t, MainShipData::MainShip);
         for (int id = 0; id < MainShipData::kShipCount; ++id) {
             t[MainShipData::RankKey(id)] = KeyType::Int;
@@ -201,6 +209,11 @@ const KeyTable& Keys() {
         for (int id = 0; id < DroneData::kDroneCount; ++id) {
             t[DroneData::RankKey(id)] = KeyType::Int;
             t[DroneData::UnlockedKey(id)] = KeyType::Int;
+        }
+        // The active ship skills' own state and rank.
+        for (int id = 0; id < 8; ++id) {
+            t["ShipButtonSkill_" + std::to_string(id) + "_State"] = KeyType::Int;
+            t["ShipButtonSkill_" + std::to_string(id) + "_Rank"] = KeyType::Int;
         }
         // The menu's own keys.
         Add(t, EnergySaved::EnergyData);
@@ -261,6 +274,13 @@ bool ParseSet(const std::string& kv, SavedSet& out, std::string& error) {
     if (!ok) {
         error = "--set: '" + value + "' is not a value of " + out.key + "'s type";
         return false;
+    }
+    if (auto range = runvalues::RangeOf(out.key); range && out.type != KeyType::String) {
+        const double v = out.type == KeyType::Float ? out.real : static_cast<double>(out.number);
+        if (!range->Holds(v)) {
+            error = "--set: " + out.key + " takes " + range->Text() + ", not '" + value + "'";
+            return false;
+        }
     }
     return true;
 }

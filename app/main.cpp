@@ -89,8 +89,6 @@ int main(int argc, char** argv) {
     // On failure it keeps working in memory and logs why; the exit status tells.
     store.Open(eng::DataFolder::PathOf("prefs.db"));
     eng::Prefs::Use(&store);
-    app::ApplyRunFlags(opts->run, opts->scene);
-    store.Commit();
 
     int status = 0;
     {
@@ -145,7 +143,13 @@ int main(int argc, char** argv) {
                 if (line.find(text) != std::string::npos) lineSeen = true;
             });
         std::string first = opts->scene.empty() ? scenes::kBoot : opts->scene;
-        if (!world.ActivateSceneNow(first)) {
+        // A refused command line saves nothing: every check comes before the first write.
+        const bool known = world.HasScene(first);
+        if (known) {
+            app::ApplyRunFlags(opts->run, opts->scene);
+            store.Commit();
+        }
+        if (!known || !world.ActivateSceneNow(first)) {
             std::fprintf(stderr, "pulsewing: unknown scene '%s'\n", first.c_str());
             status = 2;
         } else {

@@ -28,18 +28,40 @@ void RegisterArtBook();  // sprites and sounds (art/sfx/)
 void RegisterSprites();
 
 std::string ShipSprite(Element e);
+// The hangar's look of a ship by tier 1..3, drawn at twice the run's size:
+// "ship_fire_t1" is the run's ship, "_t2" and "_t3" add fins and stripes.
+std::string ShipSprite(Element e, int tier);
 std::string BulletSprite(Element e);
 // The icon of run skill 1 to 30; empty for any other id.
 std::string SkillIconSprite(int id);
 // The icon of active ship skill 0 to 7; empty for any other id.
 std::string ActiveSkillSprite(int id);
-// Support drone 0 to 7 ("drone_0" ... "drone_7"), nose up.
-std::string DroneSprite(int id);
+// Hangar: the piece icons "WaterPiece" ... "IcePiece", the ship skills' icons
+// "1" ... "10", "hint_hand" (a pointing hand, fingertip at the top), "rank_star",
+// "arrow_next" (a chevron pointing right), "skill_lock", "hangar_pad".
+const std::vector<std::string>& HangarSpriteNames();
+// Support drone 0 to 7 ("drone_0" ... "drone_7"), nose up; tiers 2 and 3
+// ("drone_0_t2" ...) add an orbit ring, then wing pods and a brighter glow.
+std::string DroneSprite(int id, int tier = 1);
+// The drone's emblem on a round badge, named after the drone ("Medic" ... "Shadow").
+std::string DroneIconSprite(int id);
+// The icon of mastery 0 to 7 ("mastery_0" ...); empty for any other id. Also
+// "icon_lock" (locked slots) and "icon_piece" (drone pieces).
+std::string MasterySprite(int id);
+// The reward overlay's chests by look (0 free, 1 crude, 2 silver, 3 golden:
+// "chest_free" ...); empty for any other.
+std::string ChestSprite(int look);
+// Those four, the rays behind an opening "chest_rays" and the "piece_badge".
+const std::vector<std::string>& ChestSpriteNames();
 const std::vector<std::string>& SpriteNames();
 // The enemy kinds beyond the first six ("enemy_arrow" ...), "boss_01" ... "boss_08", "fx_portal".
 const std::vector<std::string>& EnemyKindSpriteNames();
 // The run's backdrop pieces per chapter 0 to 3: kind "map" (variant 0), "cloud"
-// and "planet" (0, 1), "rock" (0 to 2), named "bg_KIND_CHAPTER_VARIANT".
+// and "planet" (0, 1), "rock" (0 to 2), named "bg_KIND_CHAPTER_VARIANT" (the
+// maps MapSprite paints for other shapes carry their canvas width as variant).
 std::string BackgroundSprite(const char* kind, int chapter, int variant);
+// A chapter's map painted for a view of this width over height (4:3 to 21:9),
+// so that filling the view never stretches it.
+std::string MapSprite(int chapter, float aspect);
 
 }  // namespace art

@@ -1,6 +1,8 @@
 // The chapters' backdrop pieces: a faint map over the starfield, drifting
 // nebula clouds and planets, and dim rocks for the static decoration. All of
 // it stays dim and unsaturated next to ships and bullets, so the battle reads.
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -18,14 +20,16 @@ std::string BackgroundSprite(const char* kind, int chapter, int variant) {
 }
 
 namespace {
-// Map canvases are one view at 16:9, in design units of 1/100 of the width.
+// Map canvases are one view, in design units of 1/100 of a 16:9 view's width
+// about its centre; a wider or narrower view gets a canvas of its own shape
+// with the same picture in the middle, so the map is never stretched.
 constexpr int kMapW = 480, kMapH = 270;
 constexpr float kMapK = 4.8f;
 
-eng::Sprite Map(int chapter) {
+eng::Sprite Map(int chapter, int width = kMapW) {
     const Color tint = kChapter[chapter];
     const Color light = Lighter(tint, 0.35f);
-    Pen p(kMapW, kMapH, kMapK);
+    Pen p(width, kMapH, kMapK);
     switch (chapter) {
     case 0:  // a violet nebula band across the view, brightest at its heart
         for (int i = 0; i < 7; ++i) {
@@ -119,6 +123,16 @@ eng::Sprite Rock(int chapter, int variant) {
     return p.Done(0, base);
 }
 }  // namespace
+
+std::string MapSprite(int chapter, float aspect) {
+    if (chapter < 0 || chapter > 3) chapter = 0;
+    const float a = std::isfinite(aspect) ? std::clamp(aspect, 4.0f / 3.0f, 21.0f / 9.0f) : 16.0f / 9.0f;
+    const int width = static_cast<int>(std::lround(kMapH * a));
+    if (width == kMapW) return BackgroundSprite("map", chapter, 0);
+    const std::string name = BackgroundSprite("map", chapter, width);
+    if (!eng::SpriteBook::Has(name)) eng::SpriteBook::Register(name, [chapter, width] { return Map(chapter, width); });
+    return name;
+}
 
 void RegisterBackgroundSprites() {
     for (int c = 0; c < 4; ++c) {

@@ -28,7 +28,7 @@ Path Emblem(int id) {
     }
 }
 
-eng::Sprite Drone(int id) {
+eng::Sprite Drone(int id, int tier) {
     Pen p(80, 36);
     const Color accent = kDroneAccent[id];
     const bool round = id % 2 == 0;
@@ -42,15 +42,45 @@ eng::Sprite Drone(int id) {
     p.Fill(Circle({0, -0.05f}, 0.42f), Darker(kSteel, 0.55f));
     p.Fill(Emblem(id), accent);
     if (id == 0) p.Fill(Box(-0.3f, -0.09f, 0.3f, 0.09f, 0.03f), accent);
-    return p.Done(6, accent, 1.0f);
+    if (tier >= 2) p.Stroke(Circle({0, 0}, 0.98f), 2.5f, accent.WithAlpha(0.8f));
+    if (tier >= 3) {
+        // Wing pods and a stripe down the hull.
+        p.Fill(Box(-1.08f, -0.36f, -0.86f, 0.2f, 0.1f), Lighter(accent, 0.35f));
+        p.Fill(Box(0.86f, -0.36f, 1.08f, 0.2f, 0.1f), Lighter(accent, 0.35f));
+        p.Fill(Box(-0.05f, -0.86f, 0.05f, -0.5f, 0.02f), Lighter(accent, 0.5f));
+    }
+    return p.Done(tier >= 3 ? 9.0f : 6.0f, accent, tier >= 3 ? 1.4f : 1.0f);
 }
+
+eng::Sprite Icon(int id) {
+    Pen p(96, 44);
+    const Color accent = kDroneAccent[id];
+    p.Fill(Circle({0, 0}, 0.95f), Lighter(accent, 0.3f));
+    p.Fill(Circle({0, 0}, 0.86f), p.Linear({0, 0.9f}, Darker(kSteel, 0.2f), {0, -0.9f}, Darker(kSteel, 0.7f)));
+    Path e = Emblem(id);
+    for (auto& v : e) v = v * 1.8f;
+    p.Fill(e, accent);
+    if (id == 0) p.Fill(Box(-0.54f, -0.16f, 0.54f, 0.16f, 0.05f), accent);
+    return p.Done(3, accent, 0.7f);
+}
+
+constexpr const char* kDroneNames[8] = {"Medic", "Warder", "Crusher", "Fixer", "Defender", "Phantom", "FrontLine", "Shadow"};
 
 }  // namespace
 
-std::string DroneSprite(int id) { return "drone_" + std::to_string(id); }
+std::string DroneSprite(int id, int tier) {
+    std::string name = "drone_" + std::to_string(id);
+    return tier >= 2 ? name + "_t" + std::to_string(tier >= 3 ? 3 : 2) : name;
+}
+
+std::string DroneIconSprite(int id) { return id >= 0 && id < 8 ? kDroneNames[id] : ""; }
 
 void RegisterDroneSprites() {
-    for (int id = 0; id < 8; ++id) eng::SpriteBook::Register(DroneSprite(id), [id] { return Drone(id); });
+    for (int id = 0; id < 8; ++id) {
+        for (int tier = 1; tier <= 3; ++tier)
+            eng::SpriteBook::Register(DroneSprite(id, tier), [id, tier] { return Drone(id, tier); });
+        eng::SpriteBook::Register(DroneIconSprite(id), [id] { return Icon(id); });
+    }
 }
 
 }  // namespace art

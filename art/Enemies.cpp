@@ -88,9 +88,20 @@ eng::Sprite Turret() {
     p.Fill(Circle({0, -0.15f}, 0.18f), p.Radial({0, -0.15f}, 0.2f, Color::white(), kEnemyOrange));
     return p.Done(10, c, 1.0f);
 }
+// A boss's swivel gun: a hull-coloured mount with its barrel pointing down
+// the sprite, a hot muzzle at the end.
+eng::Sprite BossGun() {
+    Pen p(96, 48);
+    Color c = kEnemyPurple;
+    p.Body({Circle({0, 0.35f}, 0.42f), Box(-0.16f, -0.95f, 0.16f, 0.3f, 0.06f)}, BodyPaint(p, c), Lighter(c, 0.6f), 2.0f);
+    p.Fill(Box(-0.07f, -0.9f, 0.07f, 0.1f, 0.03f), Darker(c, 0.6f));
+    p.Fill(Circle({0, -0.88f}, 0.14f), p.Radial({0, -0.88f}, 0.16f, Color::white(), kEnemyPink));
+    return p.Done(6, kEnemyPink, 1.0f);
+}
 }  // namespace
 
 void RegisterEnemySprites() {
+    eng::SpriteBook::Register("boss_gun", BossGun);
     eng::SpriteBook::Register("enemy_dart", Dart);
     eng::SpriteBook::Register("enemy_saucer", Saucer);
     eng::SpriteBook::Register("enemy_mine", Mine);

@@ -304,7 +304,55 @@ eng::Sprite VideoIcon() {
     return p.Done(3, Color::white(), 0.5f);
 }
 
+// The masteries' icons: the run skill's glyph for the same bonus where one
+// exists, on the colour of what it helps.
+void CoinGlyph(Pen& p) {
+    p.Stroke(Circle({0, 0}, 0.5f), 6, kInk);
+    p.Fill(Box(-0.09f, -0.3f, 0.09f, 0.3f, 0.04f), kInk);
+    p.Fill(Box(-0.24f, 0.12f, 0.24f, 0.22f, 0.04f), kInk);
+    p.Fill(Box(-0.24f, -0.22f, 0.24f, -0.12f, 0.04f), kInk);
+}
+void ScannerGlyph(Pen& p) {
+    p.Stroke(Circle({0, 0}, 0.55f), 4, kInk.WithAlpha(0.7f));
+    p.Stroke(Circle({0, 0}, 0.3f), 3, kInk.WithAlpha(0.5f));
+    p.Fill(Path{{0, 0}, {0, 0.58f}, {0.44f, 0.38f}}, kInk);
+    p.Stroke({{-0.62f, -0.62f}, {0.62f, -0.62f}}, 5, kInk, false);
+}
+void LevelShieldGlyph(Pen& p) {
+    p.Fill(Shield(1.1f), kInk);
+    p.Fill(Path{{0, 0.36f}, {0.26f, 0}, {0.1f, 0}, {0.1f, -0.3f}, {-0.1f, -0.3f}, {-0.1f, 0}, {-0.26f, 0}},
+           KindColor(Kind::Defence));
+}
+
+const Icon kMasteryIcons[8] = {
+    {Kind::Sustain, Glyph01}, {Kind::Defence, Glyph10}, {Kind::Attack, Glyph12},  {Kind::Ability, Glyph11},
+    {Kind::Sustain, CoinGlyph}, {Kind::Ability, Glyph19}, {Kind::Attack, ScannerGlyph}, {Kind::Defence, LevelShieldGlyph},
+};
+
+// A padlock over locked slots and cards.
+eng::Sprite LockIcon() {
+    Pen p(96, 44);
+    p.Stroke(Arc({0, 0.18f}, 0.34f, 0, 180), 7, Color::Hex(0xC9D2F0), false);
+    p.Fill(Box(-0.54f, -0.7f, 0.54f, 0.2f, 0.14f), Color::Hex(0xC9D2F0));
+    p.Fill(Box(-0.46f, -0.62f, 0.46f, 0.12f, 0.1f), Color::Hex(0x4A5478));
+    p.Fill(Circle({0, -0.2f}, 0.12f), Color::Hex(0xC9D2F0));
+    p.Fill(Box(-0.05f, -0.46f, 0.05f, -0.24f, 0.02f), Color::Hex(0xC9D2F0));
+    return p.Done(3, Color::Hex(0x8FA8FF), 0.6f);
+}
+
+// A drone piece: a cyan chip with a notch, as the chests hand them out.
+eng::Sprite PieceIcon() {
+    Pen p(96, 44);
+    const Color c = Color::Hex(0x5EC8FF);
+    p.Fill(sh::RegularPolygon({0, 0}, 0.8f, 6), Lighter(c, 0.35f));
+    p.Fill(sh::RegularPolygon({0, 0}, 0.66f, 6), p.Linear({0, 0.7f}, c, {0, -0.7f}, Darker(c, 0.5f)));
+    p.Fill(Box(-0.14f, -0.4f, 0.14f, 0.4f, 0.06f), kInk.WithAlpha(0.85f));
+    return p.Done(3, c, 0.7f);
+}
+
 }  // namespace
+
+std::string MasterySprite(int id) { return id >= 0 && id < 8 ? "mastery_" + std::to_string(id) : ""; }
 
 std::string SkillIconSprite(int id) {
     if (id < 1 || id > 30) return "";
@@ -318,6 +366,12 @@ void RegisterSkillIconSprites() {
         const Icon icon = kIcons[id - 1];
         eng::SpriteBook::Register(SkillIconSprite(id), [icon] { return Badge(icon.kind, icon.glyph); });
     }
+    for (int id = 0; id < 8; ++id) {
+        const Icon icon = kMasteryIcons[id];
+        eng::SpriteBook::Register(MasterySprite(id), [icon] { return Badge(icon.kind, icon.glyph); });
+    }
+    eng::SpriteBook::Register("icon_lock", LockIcon);
+    eng::SpriteBook::Register("icon_piece", PieceIcon);
     eng::SpriteBook::Register("skill_card", Card);
     if (!eng::SpriteBook::Has("icon_video")) eng::SpriteBook::Register("icon_video", VideoIcon);
 }

@@ -32,8 +32,10 @@ eng::Sprite Panel() {
     return Sliced(c, 30);
 }
 
+}  // namespace
+
 // A pill with a top sheen; `base` white gives a tintable button.
-eng::Sprite Button(Color base) {
+eng::Sprite PaintButton(Color base) {
     Canvas c(128, 72);
     auto outer = sh::RoundedRect(2, 2, 124, 68, 26);
     c.Fill(outer, Paint::Solid(Darker(base, 0.45f)));
@@ -42,6 +44,9 @@ eng::Sprite Button(Color base) {
     c.Fill(sh::RoundedRect(14, 8, 100, 18, 9), Paint::Linear({0, 8}, Color::white().WithAlpha(0.45f), {0, 26}, Color::white().WithAlpha(0.0f)));
     return Sliced(c, 32);
 }
+
+namespace {
+eng::Sprite Button(Color base) { return PaintButton(base); }
 
 eng::Sprite BarBack() {
     Canvas c(64, 28);

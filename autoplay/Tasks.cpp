@@ -1,10 +1,15 @@
 // The built-in player's behaviours, one file each, grouped by the scene they
 // play in and in priority order within it. A new behaviour is one line in its
 // scene's group (its Scene() keeps it out of the others).
+#include "autoplay/AdvertTask.h"
 #include "autoplay/AimTask.h"
 #include "autoplay/AutoPlayer.h"
+#include "autoplay/ChestTasks.h"
+#include "autoplay/DroneTask.h"
+#include "autoplay/HangarTask.h"
 #include "autoplay/MenuTasks.h"
 #include "autoplay/PulseTableTask.h"
+#include "autoplay/QuestTask.h"
 #include "autoplay/RewardPanelTask.h"
 #include "autoplay/RunEndTask.h"
 #include "autoplay/SkillTasks.h"
@@ -29,8 +34,13 @@ void AddTutorialTasks(std::vector<std::shared_ptr<Task>>& t) {
 void AddMenuTasks(std::vector<std::shared_ptr<Task>>& t) {
     // Prompts and panels over the page come first:
     t.push_back(MakeResumePromptTask());
+    t.push_back(MakeRewardOverlayTask());  // it covers everything else
     t.push_back(MakeEnergyTask());
     // screens: daily reward, chests, quests, hangars
+    t.push_back(MakeChestTimerTask());
+    t.push_back(MakeQuestTask());
+    t.push_back(MakeHangarTask());
+    t.push_back(MakeDroneTask());
     t.push_back(MakeMenuPlayTask());  // last: the next run
 }
 
@@ -51,6 +61,8 @@ void AddRunTasks(std::vector<std::shared_ptr<Task>>& t) {
 
 std::vector<std::shared_ptr<Task>> DefaultTasks() {
     std::vector<std::shared_ptr<Task>> t;
+    // An advert lies over every scene.
+    t.push_back(MakeAdvertTask());
     AddTutorialTasks(t);
     AddMenuTasks(t);
     AddRunTasks(t);

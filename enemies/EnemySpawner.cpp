@@ -122,6 +122,11 @@ void EnemySpawner::Dispatch() {
             break;
         }
         case waves::WaveKind::Boss: {
+            if (GameData::BossDeadWave == w) {
+                GoOnAfterBoss(w);
+                CallLink(RunLinks::Get().allowScanRun);
+                break;
+            }
             const WaveData* list = CurrentList();
             int bossId = list && !list->formationInfos.empty() ? list->formationInfos[0].formationId : 0;
             if (bossId < 1 || bossId > 8) {
@@ -138,6 +143,21 @@ void EnemySpawner::Dispatch() {
             SpawnFromWave();
             CallLink(RunLinks::Get().allowScanRun);
             break;
+    }
+}
+
+void EnemySpawner::GoOnAfterBoss(int w) {
+    // Its boss died before the run was left: neither fought nor paid again.
+    eng::Log::Info("boss: wave " + std::to_string(w) + "'s boss died before the resume; the run goes on");
+    deploymentCost = 0.0f;
+    ReportWaveEnd();
+    if (w == 40) {
+        CallLink(RunLinks::Get().levelComplete);
+    } else if (GameData::GiftTakenWave != w) {
+        CallLink(RunLinks::Get().specialGift);
+    } else {
+        if (LoadWave* lw = LoadWave::Instance.Get()) lw->SpawnLoad({0, 0, 0});
+        if (EnemyController* reg = enemyController.Get()) reg->endWave = true;
     }
 }
 

@@ -75,6 +75,9 @@ private:
     void Dispatch();
     // Picks a formation of the wave's list; unknown ids are logged and the
     // next known one is taken; with none the wave's budget is dropped.
+    // A resumed boss wave whose boss already died: its gift (when not yet
+    // taken), its portal or the chapter's end.
+    void GoOnAfterBoss(int wave);
     void SpawnFromWave();
     eng::GameObject* Spawn(int tmpl, eng::Vector3 at, float rotation, int formationId);
     void Place(const formations::Plan& plan, int formationId);

@@ -1,6 +1,7 @@
 #include "enemies/RunStats.h"
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "combat/bullets/RylBulletManager.h"
@@ -9,6 +10,16 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "foundation/save/GameData.h"
+
+namespace {
+// Whole hit points as text; a damaged figure (1e30, NaN) must not overflow the cast.
+std::string WholeHp(float hp) {
+    if (std::fabs(hp) < 2147483520.0f) return std::to_string(static_cast<int>(hp));
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3g", static_cast<double>(hp));  // 1e+30, inf, nan
+    return text;
+}
+}  // namespace
 
 void RunStats::Update() {
     time_ += eng::Time::deltaTime();
@@ -24,6 +35,5 @@ void RunStats::Update() {
                     " bullets=" + std::to_string(bullets ? bullets->LivePlayerCount() : 0) +
                     " enemy_bullets=" + std::to_string(bullets ? bullets->LiveEnemyCount() : 0) +
                     " level=" + std::to_string(ship ? ship->level : 0) + " hp=" +
-                    std::to_string(ship ? static_cast<int>(ship->currentHp) : 0) + "/" +
-                    std::to_string(ship ? static_cast<int>(ship->maxHp) : 0));
+                    WholeHp(ship ? ship->currentHp : 0) + "/" + WholeHp(ship ? ship->maxHp : 0));
 }

@@ -29,6 +29,7 @@ namespace standins {
 void TakeSpecialGift() {
     eng::Log::Info("gift: taken");
     if (GameController* gc = GameController::Instance.Get()) gc->specialGiftRewarded = true;
+    GameData::GiftTakenWave = GameData::GameWave.Get();
     if (EnemyController* reg = EnemyController::Find()) reg->endWave = true;
     if (LoadWave* lw = LoadWave::Instance.Get()) lw->SpawnLoad({0, 0, 0});
 }

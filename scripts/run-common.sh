@@ -23,9 +23,7 @@ work_dir() {
 
 # ship_flags CHAPTER: the fire ship's level and rank by chapter, and the HP and
 # damage the hangar saves for that level (the run reads those, not the level):
-# 750 + 75 and 100 + 5 per level above 1. The hangar leaves "CurrentMainShipId"
-# on the ship it last showed; the run's damage is read through it before the
-# ship's life sets it from "MainShip".
+# 750 + 75 and 100 + 5 per level above 1.
 ship_flags() {
   local level rank
   case $1 in
@@ -34,6 +32,6 @@ ship_flags() {
     3) level=70 rank=4 ;;
     *) level=100 rank=5 ;;
   esac
-  echo "--set MainShip=1 --set CurrentMainShipId=1 --set Fire_level=$level --set Fire_rank=$rank" \
+  echo "--set MainShip=1 --set Fire_level=$level --set Fire_rank=$rank" \
        "--set MsFireHp=$((750 + 75 * (level - 1))) --set MsFireDmg=$((100 + 5 * (level - 1)))"
 }

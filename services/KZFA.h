@@ -28,15 +28,17 @@ public:
     int MaxEnergy = 20;   // "game_max_energy"
 
     // What the readers of each remote value can live with; a value outside
-    // its range is logged and the setting keeps what it had.
+    // its range is logged and the setting keeps what it had. The switches are
+    // read as "0, else": any 32-bit value is one of their settings.
     struct Range {
         const char* key;
         int64_t min, max;
     };
+    static constexpr int64_t kInt32Min = -2147483648LL, kInt32Max = 2147483647LL;
     static constexpr Range kTimeShowAdRange{"game_time_show_ad", 0, 24 * 60 * 60};
-    static constexpr Range kRateTypeRange{"game_rate_type", 0, 1};
-    static constexpr Range kAllowInterRange{"game_allow_inter", 0, 1};
-    static constexpr Range kControlSideRange{"game_control_side", 0, 1};
+    static constexpr Range kRateTypeRange{"game_rate_type", kInt32Min, kInt32Max};
+    static constexpr Range kAllowInterRange{"game_allow_inter", kInt32Min, kInt32Max};
+    static constexpr Range kControlSideRange{"game_control_side", kInt32Min, kInt32Max};
     static constexpr Range kMaxEnergyRange{"game_max_energy", 1, 100};
 
     KZFA() = default;

@@ -38,10 +38,12 @@ eng::Vector2 ScreenToReference(eng::Vector2 screen, int w, int h, int manualWidt
     const float x = screen.x - static_cast<float>(w / 2);
     const float y = upY - static_cast<float>(h / 2);
     // One factor for both axes, as the UI lays out (engine/ui/UiScreen.h), so
-    // a number stays over its enemy on a screen of any shape.
-    const float k = std::max(static_cast<float>(manualWidth) / static_cast<float>(w),
-                             static_cast<float>(manualHeight) / static_cast<float>(h));
-    return {x * k, y * k};
+    // a number stays over its enemy on a screen of any shape: the reference
+    // spans the window's width or its height, whichever is shorter for its shape.
+    const float mw = static_cast<float>(manualWidth), mh = static_cast<float>(manualHeight);
+    const float spanX = std::min(static_cast<float>(w), mw * static_cast<float>(h) / mh);
+    const float spanY = std::min(static_cast<float>(h), mh * static_cast<float>(w) / mw);
+    return {x * mw / spanX, y * mh / spanY};
 }
 
 }  // namespace hud

@@ -84,6 +84,8 @@ void LevelUI::UpdateText() {
     }
     if (Unit* u = Unit::Instance.Get()) u->level += 1;
     GameData::PlayerLevel = lv + 1;  // its event sets the next requirement and the shield
+    // Saved with the level, in the same frame: a quit before the pick leaves it owed.
+    GameData::SkillPicksOwed += 1;
     // The requirement of the level just completed, without touching the saved "MaxExp"
     // that the event has just set for the new level.
     GameData::CurrentExp = GameData::CurrentExp - level::RequiredExp(lv, GameData::Chapter);

@@ -64,7 +64,7 @@ void Unit::TakeControls() {
 }
 
 void Unit::GetHp() {
-    GameData::CurrentMainShipId = eng::Prefs::GetInt("MainShip", 1);
+    GameData::SelectEquippedShip();
     const float shipHp = GameData::MainShipHp;
     maxHp = shipHp + (Masteries::Instance ? Masteries::GetMasteriesHp(shipHp) : 0.0f);
     currentHp = (GameData::NewGame == 1 || GameData::GameWave == 1) ? maxHp

@@ -24,7 +24,7 @@ void DotsController::LoadLayout() {
     if (auto layout = PulseTableModel::ParseLayout(dotDataResult)) {
         model_.SetLayout(*layout);
     } else {
-        eng::Log::Warning("pulse table: saved layout '" + dotDataResult + "' is not 32 entries of 0 or 1; using the default");
+        eng::Log::Warning("pulse table: saved layout " + eng::Log::Quoted(dotDataResult) + " is not 32 entries of 0 or 1; using the default");
         model_.SetLayout(PulseTableModel::DefaultLayout());
     }
 }

@@ -182,6 +182,7 @@ void SpecialGiftController::OnDone() {
     if (done_) return;
     done_ = true;
     if (GameController* g = GameController::Instance.Get()) g->specialGiftRewarded = true;
+    GameData::GiftTakenWave = GameData::GameWave.Get();  // a resume is not paid again
     eng::Log::Info("gift: taken");
     if (eng::GameObject* p = panel.Get()) p->SetActive(false);
     if (LoadWave* lw = LoadWave::Instance.Get()) lw->SpawnLoad({0, 0, 0});

@@ -27,6 +27,7 @@ void SkillSelect::SelectSkill() {
         inv->listSkill.push_back(id);
         inv->WriteJson();
     }
+    if (GameData::SkillPicksOwed > 0) GameData::SkillPicksOwed -= 1;
     eng::Log::Info("skill: " + std::to_string(id) + " picked");
     game->PowerUp(id);
 
@@ -46,6 +47,7 @@ void SkillSelect::SelectSkill() {
         ui->isLevelUp = false;
         if (LevelUI* bar = LevelUI::Instance.Get()) bar->AddTempExp();
         if (GameData::PlayerLevel >= level::kLevelCap) ui->isLevelMax = true;
+        ui->OfferOwedPick();
     }
     ui->isSelectKillPanel = false;
     ui->allowResetGenerateSelectSkill = true;

@@ -76,7 +76,17 @@ void GameUIController::NewGame() {
 
 void GameUIController::LoadData() {
     startNewLevel = false;
-    SetRunPause(false);
+    // A level saved before its pick (a quit in between) still owes that pick.
+    if (OfferOwedPick())
+        SetRunPause(true);
+    else
+        SetRunPause(false);
+}
+
+bool GameUIController::OfferOwedPick() {
+    if (startNewLevel || GameData::SkillPicksOwed <= 0) return false;
+    Invoke("SelectSkillTable", kSelectSkillDelay, &GameUIController::SelectSkillTable);
+    return true;
 }
 
 float GameUIController::GetHalfScreenHeight() const {
@@ -169,7 +179,7 @@ void GameUIController::OnRerollButton() {
 }
 
 void GameUIController::GetCoin(float amount) {
-    PlayerData::CoinClear += static_cast<Amount>(std::trunc(amount));
+    PlayerData::CoinClear = SaturatingAdd(PlayerData::CoinClear, saved_detail::AmountFromStored(std::trunc(amount)));
     if (coinText) coinText->SetText(eng::FormatNumber(static_cast<double>(PlayerData::CoinClear.Get()), "0"));
 }
 
@@ -306,9 +316,17 @@ void GameUIController::ActiveDieCounter() {
 
 void GameUIController::FlashScreen() {
     if (!flashScreenPrefab) return;
-    flashScreen = eng::Instantiate(flashScreenPrefab.Get(), eng::Vector3{}, 0);
+    // One flash, restarted by every death: kills come by the dozen, and a copy
+    // each would stack into a white screen and allocate per kill.
+    if (!flashScreen) {
+        flashScreen = eng::Instantiate(flashScreenPrefab.Get(), eng::Vector3{}, 0);
+        flashFade_ = flashScreen->GetComponentInChildren<eng::TweenAlpha>(true);
+    }
     flashScreen->SetActive(true);
-    eng::Destroy(flashScreen.Get(), 1.0f);
+    if (eng::TweenAlpha* fade = flashFade_.Get()) {
+        fade->ResetToBeginning();
+        fade->PlayForward();
+    }
 }
 
 void GameUIController::CameraShake(eng::Vector2 direction) {
@@ -365,5 +383,6 @@ void GameUIController::RemapReferences(const eng::CloneMap& map) {
     claimButtonTweenScale.Remap(map);
     claimX2ButtonTweenScale.Remap(map);
     flashScreen.Remap(map);
+    flashFade_.Remap(map);
     diePanel.Remap(map);
 }

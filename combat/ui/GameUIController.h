@@ -91,6 +91,10 @@ public:
     // Leaves the run for the menu, from the pause panel or the result panel;
     // credits nothing.
     void OnHomeButton();
+    // Opens the pick (after the usual delay) when a saved level still owes
+    // one: a resumed run, or a second owed pick after one is taken. False
+    // when nothing is owed.
+    bool OfferOwedPick();
     void SelectSkillTable();
     void ShowRerollButton(bool active);
     void OnRerollButton();
@@ -129,4 +133,5 @@ private:
     bool pausedBefore_ = false;
     bool controlsBefore_ = false;
     int endWave_ = 0;
+    eng::Handle<eng::TweenAlpha> flashFade_;  // the live flash's fade
 };

@@ -22,12 +22,13 @@ bool ShowsRating(int playButtonClicked, bool rated) {
 }
 
 Amount CoinBonus(int chapter, int wave, float draw) {
-    const Amount whole = static_cast<Amount>(std::trunc(draw));
-    return whole * (chapter + 1) * wave * 10 - 1;
+    const Amount whole = saved_detail::AmountFromStored(std::trunc(draw));
+    const Amount factor = SaturatingMul(SaturatingMul(Amount{chapter} + 1, Amount{wave}), 10);
+    return SaturatingAdd(SaturatingMul(whole, factor), -1);
 }
 
 Amount GemBonus(int bossKilled, float draw) {
-    return static_cast<Amount>(std::trunc(draw * static_cast<float>(bossKilled)));
+    return saved_detail::AmountFromStored(std::trunc(draw * static_cast<float>(bossKilled)));
 }
 
 bool RunEnd::Begin(RunResult result, bool showRating) {
@@ -51,8 +52,8 @@ bool RunEnd::Credit(float coinDraw, float gemDraw) {
     rewards_.gemBonus = GemBonus(GameData::BossKilled, gemDraw);
     PlayerData::CoinBonus = rewards_.coinBonus;
     PlayerData::GemBonus = rewards_.gemBonus;
-    PlayerData::Coin += rewards_.coins();
-    PlayerData::Gem += rewards_.gems();
+    PlayerData::Coin = SaturatingAdd(PlayerData::Coin, rewards_.coins());
+    PlayerData::Gem = SaturatingAdd(PlayerData::Gem, rewards_.gems());
     credited_ = true;
     // The run is over for the saved state too: this resets its tallies.
     GameData::NewGame = 1;
@@ -61,8 +62,8 @@ bool RunEnd::Credit(float coinDraw, float gemDraw) {
 
 bool RunEnd::CreditAgain() {
     if (!credited_ || doubled_) return false;
-    PlayerData::Coin += rewards_.coins();
-    PlayerData::Gem += rewards_.gems();
+    PlayerData::Coin = SaturatingAdd(PlayerData::Coin, rewards_.coins());
+    PlayerData::Gem = SaturatingAdd(PlayerData::Gem, rewards_.gems());
     doubled_ = true;
     return true;
 }

@@ -24,8 +24,8 @@ Amount GemBonus(int bossKilled, float draw);
 
 struct Rewards {
     Amount coinClear = 0, gemClear = 0, coinBonus = 0, gemBonus = 0;
-    Amount coins() const { return coinClear + coinBonus; }
-    Amount gems() const { return gemClear + gemBonus; }
+    Amount coins() const { return SaturatingAdd(coinClear, coinBonus); }
+    Amount gems() const { return SaturatingAdd(gemClear, gemBonus); }
 };
 
 class RunEnd {

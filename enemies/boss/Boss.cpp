@@ -99,6 +99,8 @@ void Boss::BossDeath() {
     } else {
         GameData::BossKilled += 1;
     }
+    // With its counters, in the same frame: a resume goes on from after this boss.
+    GameData::BossDeadWave = currentWave;
     DestroyIt();
     // After the death's own effects, so the result panel is the last thing shown.
     if (chapterEnd) CallLink(RunLinks::Get().levelComplete);

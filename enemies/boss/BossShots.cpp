@@ -41,8 +41,17 @@ void NWayShotBoss::Shot() {
     StartCoroutine(ShotCoroutine(ShootPoint(*this)));
 }
 
+void NWayShotBoss::RemapReferences(const eng::CloneMap& map) {
+    BotBaseShot::RemapReferences(map);
+    gunRotation.Remap(map);
+}
+
 eng::Routine NWayShotBoss::ShotCoroutine(eng::Handle<eng::GameObject> shotPosition) {
     for (;;) {
+        if (eng::TweenRotation* gun = gunRotation.Get(); gun && boss == BossId::BOSS_4) {
+            gun->ResetToBeginning();
+            gun->PlayForward();
+        }
         co_await eng::WaitForSeconds(timeDelay);
         int wayIndex = 0;
         for (int i = 0; i < volley.bulletCount; ++i) {
@@ -58,6 +67,10 @@ eng::Routine NWayShotBoss::ShotCoroutine(eng::Handle<eng::GameObject> shotPositi
             ShotBullet(b, bossshot::LineAngle(wayIndex, volley.wayNumber, currentCenterAngle, volley.betweenAngle),
                        accelerationTurn);
             ++wayIndex;
+        }
+        if (eng::TweenRotation* gun = gunRotation.Get()) {
+            gun->transform().localRotation = 0;
+            gun->SetEnabled(false);
         }
         volley.count -= 1;
         float pause = 0;

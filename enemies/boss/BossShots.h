@@ -3,6 +3,7 @@
 // between volleys, and random bursts inside a sector.
 #include "enemies/boss/BossShotRules.h"
 #include "enemies/shots/BotBaseShot.h"
+#include "engine/ui/Tween.h"
 
 class NWayShotBoss : public BotBaseShot {
 public:
@@ -19,6 +20,8 @@ public:
     bool special = false;  // centred on the ship instead of the boss's facing
     bossshot::Volley volley{};
     float currentCenterAngle = 180;
+    // Turns the gun through each BOSS_4 volley; may be absent.
+    eng::Handle<eng::TweenRotation> gunRotation;
 
     NWayShotBoss() = default;
     NWayShotBoss(const NWayShotBoss&) = default;
@@ -27,6 +30,7 @@ public:
     void OnEnable() override;
     void Update() override;
     void Shot() override;
+    void RemapReferences(const eng::CloneMap& map) override;
 
 private:
     eng::Routine ShotCoroutine(eng::Handle<eng::GameObject> shotPosition);

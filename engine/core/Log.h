@@ -27,6 +27,11 @@ public:
     // Standard error on or off (tests keep the output quiet).
     static void SetStderr(bool on);
 
+    // Outside text (saved values, file contents) made safe for one log line:
+    // control bytes, quotes and backslashes escaped, anything past maxChars
+    // cut and its length told, so a stored newline cannot forge a line.
+    static std::string Quoted(std::string_view text, size_t maxChars = 64);
+
     using Sink = std::function<void(LogLevel, const std::string&)>;
     static int AddSink(Sink sink);
     static void RemoveSink(int id);

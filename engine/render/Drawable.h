@@ -35,7 +35,7 @@ public:
     virtual void DrawDot(Vector2 position, float radius, Color color, BlendMode blend) = 0;
     // A vertical gradient over the whole view (backgrounds).
     virtual void FillView(Color top, Color bottom) = 0;
-    // A sprite stretched over the whole view, drawn opaque.
+    // A sprite covering the whole view at one scale (its middle kept), drawn opaque.
     virtual void DrawBackdrop(const Sprite& sprite) = 0;
 };
 

@@ -418,8 +418,12 @@ void Renderer::FillView(Color top, Color bottom) {
 
 void Renderer::DrawBackdrop(const Sprite& sprite) {
     SDL_Texture* tex = TextureOf(sprite);
-    Blit(tex, {0, 0, static_cast<float>(sprite.image.width), static_cast<float>(sprite.image.height)},
-         {0, 0, static_cast<float>(width_), static_cast<float>(height_)}, Color::white(), BlendMode::Opaque);
+    const float iw = static_cast<float>(sprite.image.width), ih = static_cast<float>(sprite.image.height);
+    if (!tex || iw <= 0 || ih <= 0) return;
+    // Covers the window at one scale, the picture's middle kept, so its blooms stay round.
+    const float k = std::max(width_ / iw, height_ / ih);
+    const float w = iw * k, h = ih * k;
+    Blit(tex, {0, 0, iw, ih}, {(width_ - w) * 0.5f, (height_ - h) * 0.5f, w, h}, Color::white(), BlendMode::Opaque);
 }
 
 void Renderer::BlitSprite(const Sprite& s, const PixelRect& dst, Color color, float borderScale) {

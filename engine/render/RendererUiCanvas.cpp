@@ -119,7 +119,8 @@ void RendererUiCanvas::DrawText(const UiTextDraw& d) {
     PixelRect dst = ToWindow(d.rect);
     // Text that would come out under 6 pixels is not drawn rather than raised
     // to a readable size: a label scaling in with its button grows with it.
-    const int px = static_cast<int>(std::lround(d.size * uniformScale()));
+    const Vector2 window{static_cast<float>(r_.width()), static_cast<float>(r_.height())};
+    const int px = static_cast<int>(std::lround(d.size * UiScreen::FitOf(window).span.y / UiScreen::kReferenceHeight));
     if (px < 6) return;
     int wrap = d.wrap ? std::max(1, static_cast<int>(dst.w)) : 0;
     const Renderer::TextTexture* t = r_.TextOf(d.text, px, d.bold, wrap, d.align);
@@ -173,10 +174,11 @@ void RendererUiCanvas::PopClip() {
 
 Vector2 RendererUiCanvas::MeasureText(const std::string& text, float size, bool bold) {
     // Measured at the window's pixel size, reported in reference pixels.
-    const float k = uniformScale();
-    int px = std::max(6, static_cast<int>(std::lround(size * k)));
+    const UiScreen::Fit f = UiScreen::FitOf({static_cast<float>(r_.width()), static_cast<float>(r_.height())});
+    const float sx = f.span.x / UiScreen::kReferenceWidth, sy = f.span.y / UiScreen::kReferenceHeight;
+    int px = std::max(6, static_cast<int>(std::lround(size * sy)));
     Vector2 m = Text::Measure(text, px, bold);
-    return {m.x / k, m.y / k};
+    return {m.x / sx, m.y / sy};
 }
 
 }  // namespace eng

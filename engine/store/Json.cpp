@@ -8,7 +8,8 @@ std::optional<Json> ParseJson(std::string_view text, std::string_view what) {
     try {
         return Json::parse(text.begin(), text.end());
     } catch (const Json::exception& e) {
-        Log::Error("malformed JSON in " + std::string(what) + ": " + e.what());
+        // The parser's message quotes the text it stopped at.
+        Log::Error("malformed JSON in " + std::string(what) + ": " + Log::Quoted(e.what(), 160));
         return std::nullopt;
     }
 }

@@ -37,38 +37,49 @@ namespace eng::UiScreen {
 constexpr float kReferenceWidth = 1920.0f;
 constexpr float kReferenceHeight = 1080.0f;
 
+// Where the reference rectangle lies on a window: its top-left corner and its
+// size in window pixels. One of the two sides spans the window; on a 16:9
+// window both do and the offset is exactly zero.
+struct Fit {
+    Vector2 offset;
+    Vector2 span;
+};
+inline Fit FitOf(Vector2 window) {
+    if (window.x <= 0 || window.y <= 0) return {{0, 0}, {kReferenceWidth, kReferenceHeight}};
+    if (window.x * kReferenceHeight > window.y * kReferenceWidth) {  // wider: by the height
+        const float w = kReferenceWidth * window.y / kReferenceHeight;
+        return {{(window.x - w) * 0.5f, 0}, {w, window.y}};
+    }
+    const float h = kReferenceHeight * window.x / kReferenceWidth;  // narrower: by the width
+    return {{0, (window.y - h) * 0.5f}, {window.x, h}};
+}
 // Window pixels per reference pixel for a window of this size.
 inline float Scale(Vector2 window) {
-    if (window.x <= 0 || window.y <= 0) return 1.0f;
-    return std::min(window.x / kReferenceWidth, window.y / kReferenceHeight);
+    const Fit f = FitOf(window);
+    return std::min(f.span.x / kReferenceWidth, f.span.y / kReferenceHeight);
 }
 // Window position of the reference's top-left corner.
-inline Vector2 Offset(Vector2 window) {
-    const float k = Scale(window);
-    return {(window.x - kReferenceWidth * k) * 0.5f, (window.y - kReferenceHeight * k) * 0.5f};
-}
+inline Vector2 Offset(Vector2 window) { return FitOf(window).offset; }
 // The part of the canvas the window shows, in reference pixels (centred on
 // the canvas origin): at least 1920 x 1080.
 inline Vector2 VisibleSize(Vector2 window) {
     if (window.x <= 0 || window.y <= 0) return {kReferenceWidth, kReferenceHeight};
-    const float k = Scale(window);
-    return {window.x / k, window.y / k};
+    const Fit f = FitOf(window);
+    return {window.x * kReferenceWidth / f.span.x, window.y * kReferenceHeight / f.span.y};
 }
 
 inline Vector2 WindowToReference(Vector2 p, Vector2 window) {
-    const float k = Scale(window);
-    const Vector2 o = Offset(window);
-    return {(p.x - o.x) / k, (p.y - o.y) / k};
+    const Fit f = FitOf(window);
+    return {(p.x - f.offset.x) * kReferenceWidth / f.span.x, (p.y - f.offset.y) * kReferenceHeight / f.span.y};
 }
 inline Vector2 ReferenceToWindow(Vector2 p, Vector2 window) {
-    const float k = Scale(window);
-    const Vector2 o = Offset(window);
-    return {o.x + p.x * k, o.y + p.y * k};
+    const Fit f = FitOf(window);
+    return {f.offset.x + p.x * f.span.x / kReferenceWidth, f.offset.y + p.y * f.span.y / kReferenceHeight};
 }
 inline UiRect ReferenceToWindow(const UiRect& r, Vector2 window) {
-    const float k = Scale(window);
-    const Vector2 o = Offset(window);
-    return {o.x + r.x * k, o.y + r.y * k, r.w * k, r.h * k};
+    const Fit f = FitOf(window);
+    const float sx = f.span.x / kReferenceWidth, sy = f.span.y / kReferenceHeight;
+    return {f.offset.x + r.x * sx, f.offset.y + r.y * sy, r.w * sx, r.h * sy};
 }
 inline Vector2 ReferenceToCanvas(Vector2 p) {
     return {p.x - kReferenceWidth * 0.5f, kReferenceHeight * 0.5f - p.y};

@@ -1,6 +1,7 @@
 #include "foundation/save/GameData.h"
 
 #include "foundation/save/AnalyticsSink.h"
+#include "foundation/save/MainShipData.h"
 #include "foundation/save/PlayerData.h"
 
 namespace {
@@ -19,6 +20,13 @@ Saved<int>* RecordOf(int chapter) {
 constexpr int kWavesPerChapter = 40;
 
 }  // namespace
+
+int GameData::SelectEquippedShip() {
+    int id = MainShipData::MainShip;
+    if (!MainShipData::ValidId(id)) id = MainShipData::MainShip.Default();
+    if (CurrentMainShipId != id) CurrentMainShipId = id;
+    return id;
+}
 
 void GameData::SetGameWave(const Saved<int>& self, int value) {
     allowLogLevelTop = false;
@@ -48,6 +56,9 @@ void GameData::ResetGame() {
     NodeFromBot = 0;
     CurrentExp = 0.0f;
     MaxExp = 0.0f;
+    SkillPicksOwed = 0;
+    BossDeadWave = 0;
+    GiftTakenWave = 0;
     ResetDotDataType();
     PlayerData::GemBonus = 0;
     PlayerData::CoinBonus = 0;

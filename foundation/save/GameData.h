@@ -31,6 +31,10 @@ public:
     static void ResetDotDataType();
     // "player_reach_level_<level>", only while allowLogLevelTop is set.
     static void LogLevelTop(int level);
+    // Points the per-ship properties at the equipped ship ("MainShip") and
+    // returns its id. The hangar moves the selector to every ship it shows,
+    // so the run calls this before each per-ship read.
+    static int SelectEquippedShip();
 
 private:
     static void SetGameWave(const Saved<int>& self, int value);
@@ -54,6 +58,12 @@ public:
     static inline Saved<std::string> DotDataType{"DotDataPosition", kDefaultDotData};
     static inline Saved<int> DieCounterCount{"DieCounterCount", 0};
     static inline Saved<int> BossKilled{"BossKilled", 0};
+    // So a resumed run neither loses nor repeats what it already had: level-up
+    // picks whose level is saved but whose skill is not yet in the skill file,
+    // and the wave whose boss has died and the wave whose gift was taken (0 none).
+    static inline Saved<int> SkillPicksOwed{"SkillPicksOwed", 0};
+    static inline Saved<int> BossDeadWave{"BossDeadWave", 0};
+    static inline Saved<int> GiftTakenWave{"GiftTakenWave", 0};
 
     // ---- records
     static inline Saved<int> HighestChapter{"HighestChapter", 0};

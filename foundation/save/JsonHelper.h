@@ -29,4 +29,10 @@ public:
     static bool WriteFile(std::string_view name, std::span<const int> items);
     // A missing, unreadable or damaged file reads as an empty list (logged).
     static std::vector<int> ReadFile(std::string_view name);
+
+    // Item by item, for a list whose good items are worth keeping: the items
+    // that are not 32-bit integers are skipped (one log line), not the whole
+    // list. A text that is not a wrapper at all still reads as empty.
+    static std::vector<int> FromJsonItems(std::string_view text, std::string_view what);
+    static std::vector<int> ReadFileItems(std::string_view name);
 };

@@ -24,6 +24,19 @@
 // them: exact up to 2^24, rounded to float precision above.
 using Amount = std::int64_t;
 
+// Sums and products of amounts stop at the ends of the range: a damaged or
+// edited store can hold the largest amount, and a credit on top must not wrap.
+inline Amount SaturatingAdd(Amount a, Amount b) {
+    Amount r = 0;
+    if (!__builtin_add_overflow(a, b, &r)) return r;
+    return b > 0 ? std::numeric_limits<Amount>::max() : std::numeric_limits<Amount>::min();
+}
+inline Amount SaturatingMul(Amount a, Amount b) {
+    Amount r = 0;
+    if (!__builtin_mul_overflow(a, b, &r)) return r;
+    return (a < 0) == (b < 0) ? std::numeric_limits<Amount>::max() : std::numeric_limits<Amount>::min();
+}
+
 namespace saved_detail {
 
 template <class T>

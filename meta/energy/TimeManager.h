@@ -40,10 +40,21 @@ public:
     void SetUpOnFirst();
     void SetEnergyTime();
 
-    // ---- chests (TimeManagerChests.cpp)
+    // ---- chests (TimeManagerChests.cpp): 0 free, 1 drone, 2 vessel
     void SetTimeForFirstTime();
     void StartChestRoutine();
+    // Ticks until chest `id` is free; 0 or less: free now.
+    int64_t GetTimeLeftChest(int id);
+    void SetNewTimeChest(int id);
+    void TimeChestCounter(int64_t regularLeft, int64_t droneLeft, int64_t veselLeft);
+    // The free buttons' claims; each button also starts its opening.
+    void OnClaimRegular();
+    void OnClaimDrone();
+    void OnClaimVesel();
 
 private:
     void ShowCountdown(int energy);
+    eng::Routine ChestRoutine();
+    void ShowChest(int id, int64_t left);
+    void Claim(int id);
 };

@@ -11,6 +11,7 @@
 #include "combat/background/SpawnObject.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Tween.h"
 #include "foundation/save/GameData.h"
@@ -50,6 +51,7 @@ eng::GameObject* DriftTemplate(const std::string& sprite, bool cloud) {
 
 void AddBackground(GamePlayBuild& b) {
     const int chapter = Background::MapIndex(GameData::Chapter, kChapters);
+    const float aspect = static_cast<float>(eng::Screen::width()) / static_cast<float>(eng::Screen::height());
 
     eng::GameObject* root = eng::NewObject("Background");
     root->transform().localPosition = kBackdropOrigin;
@@ -60,7 +62,7 @@ void AddBackground(GamePlayBuild& b) {
         Background::MapInfo info;
         eng::GameObject* map = eng::NewObject("BackgroundMap" + std::to_string(c + 1), root);
         map->transform().localPosition = eng::Vector3{} - kBackdropOrigin;
-        auto* sr = Sprite(map, art::BackgroundSprite("map", c, 0), -990);
+        auto* sr = Sprite(map, art::MapSprite(c, aspect), -990);
         map->AddComponent<BgAutoScaleFit>()->sr = sr;
         map->SetActive(false);
         info.backgroundMap = map;

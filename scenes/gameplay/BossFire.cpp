@@ -2,6 +2,7 @@
 // index (fans, bursts, splitting rounds and laser beams that follow their
 // warning lines), and the laser sweep, the shield and the big laser glow the
 // attacks switch on.
+#include <algorithm>
 #include <string>
 
 #include "art/Palette.h"
@@ -16,6 +17,7 @@
 #include "engine/physics/Layers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/ui/Tween.h"
 #include "scenes/gameplay/EffectTemplates.h"
 #include "scenes/gameplay/GamePlayScene.h"
 
@@ -239,6 +241,23 @@ void AddSweep(eng::GameObject* boss, BulletBossController* bc, int layer) {
     }
 }
 
+// Boss 4's fans come out of a swivel gun that sweeps across each volley and
+// snaps back to rest after it.
+void AddSwivel(eng::GameObject* gun, NWayShotBoss* fan) {
+    eng::GameObject* barrel = eng::NewObject("Barrel", gun);
+    barrel->transform().localScale = {0.7f, 0.7f, 1};
+    auto* sr = barrel->AddComponent<eng::SpriteRenderer>("boss_gun");
+    sr->sortingLayerName = "Enemy";
+    sr->sortingOrder = 6;
+    auto* turn = gun->AddComponent<eng::TweenRotation>();
+    turn->from = -28;
+    turn->to = 28;
+    turn->duration = std::max(fan->timeDelay, 0.25f);
+    turn->method = eng::TweenEase::EaseInOut;
+    turn->SetEnabled(false);
+    fan->gunRotation = turn;
+}
+
 // Boss 1's shield: a ring about the hull that turns weapon hits away.
 void AddShield(eng::GameObject* boss, BulletBossController* bc) {
     eng::GameObject* s = eng::NewObject("Shield", boss);
@@ -289,6 +308,7 @@ void AddBossFire(GamePlayBuild& b) {
                                     art::Palette::kEnemyPink, r.life, r.turn, layer);
             BotBaseShot* shot = MakeGun(r, id, gun, ammo, beam);
             shot->bot = t;
+            if (id == BossId::BOSS_4 && r.kind == Kind::Fan) AddSwivel(gun, static_cast<NWayShotBoss*>(shot));
             bc->shotList[static_cast<size_t>(r.k)] = {shot};
         }
         bc->LaserFxPrefab = bigLaser;

@@ -17,6 +17,7 @@
 #include "engine/render/TrailRenderer.h"
 #include "foundation/save/DroneData.h"
 #include "foundation/save/MainShipData.h"
+#include "meta/drone/DroneHangar.h"
 #include "scenes/gameplay/EffectTemplates.h"
 #include "scenes/gameplay/GamePlayScene.h"
 
@@ -102,7 +103,7 @@ eng::GameObject* DroneTemplate(int id, int rank, eng::GameObject* const bullets[
     auto* ship = t->AddComponent<SupportShip>();
     ship->supportShipInfo = static_cast<SupportShip::SupportShipInfo>(id);
     ship->shipId = id;
-    auto* sr = t->AddComponent<eng::SpriteRenderer>(art::DroneSprite(id));
+    auto* sr = t->AddComponent<eng::SpriteRenderer>(art::DroneSprite(id, DroneTier(rank)));
     sr->sortingLayerName = "Player";
     eng::GameObject* gun = eng::NewObject("Gun", t);
     gun->transform().localPosition = {0, 0.6f, 0};

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "combat/RunSavedValues.h"
 #include "engine/core/Log.h"
 
 namespace scenes {
@@ -24,6 +25,7 @@ constexpr GamePlaySection kSections[] = {
     AddShipLife,  // the ship's life, movement and the joystick
     AddDrones,    // after the ship and its bullets: the support drones beside it
     AddAbilityEffects,  // after the ship's life: the ability templates and the effects beside the ship
+    AddRunEffects,      // after the run screen: the death flash, the camera nudge, the supernova
     // enemies: the enemy registry, the spawner, the wave lists and templates
     AddExperienceAndSkills,  // after the run screen and the ship: bar, stars, roulette, numbers, continue offer
     AddRewardPanels,  // after the enemies: replaces their gift and package stand-ins
@@ -46,6 +48,8 @@ void BuildRunSections(GamePlayBuild& b) {
 }
 
 void BuildGamePlay() {
+    // Before any section reads them (the ship's damage is read as it is built).
+    runvalues::CheckAtRunStart();
     GamePlayBuild b;
     BuildRunSections(b);
     for (auto& hook : Hooks()) hook(b);

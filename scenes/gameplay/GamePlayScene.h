@@ -69,6 +69,7 @@ void AddElementEffects(GamePlayBuild& b);  // the element component and its effe
 void AddShipLife(GamePlayBuild& b);    // Unit and movement on the ship, the control sets, the health bar
 void AddDrones(GamePlayBuild& b);      // the support drones, their anchors beside the ship, their bullets
 void AddAbilityEffects(GamePlayBuild& b);  // reflector, vortex and thunder field templates; shockwave and electric balls
+void AddRunEffects(GamePlayBuild& b);  // the death flash, the camera nudge on a kill, the supernova
 void AddExperienceAndSkills(GamePlayBuild& b);  // experience bar and stars, roulette, skill slots, damage numbers, continue offer
 void AddRewardPanels(GamePlayBuild& b);  // the boss gift and support-package panels
 void AddSupportShipFlyIn(GamePlayBuild& b);  // the package waves' carrier that opens the package panel

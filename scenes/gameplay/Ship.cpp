@@ -95,6 +95,7 @@ void AddShip(GamePlayBuild& b) {
     pc->body = body;
     pc->powerEffect = Thrust(ship, tint);
     pc->smokeFx = {Trail(ship, {-0.55f, -0.45f}, tint), Trail(ship, {0.55f, -0.45f}, tint)};
+    GameData::SelectEquippedShip();
     pc->baseDamage = pc->playerDamage = pc->rageDamage = GameData::MainShipDmg;
 
     eng::GameObject* dash = eng::NewObject("DashFx", ship);

@@ -1,9 +1,17 @@
-// The main-ship hangar: carousel page 0.
+// The main-ship hangar: carousel page 0 (its content in hangar/ShipHangarPage.cpp),
+// the equipped ship's model on the main page and the upgrade hints.
 #include "art/Palette.h"
+#include "engine/core/GameObject.h"
+#include "meta/hangar/MainShipInfo.h"
+#include "meta/hangar/SkinController.h"
+#include "meta/hangar/TutorialUpgradeShip.h"
+#include "meta/hangar/UpgradeShip.h"
 #include "meta/menu/ButtonManager.h"
 #include "meta/menu/ButtonMobile.h"
+#include "meta/menu/GameMenuController.h"
 #include "scenes/menu/GameMenuScene.h"
 #include "scenes/menu/MenuWidgets.h"
+#include "scenes/menu/hangar/ShipHangarPage.h"
 
 namespace scenes {
 
@@ -19,7 +27,28 @@ void AddShipHangar(GameMenuBuild& b) {
     keys->AddComponent<ButtonMobile>()->onBack.Add(bm, &ButtonManager::ShipToMain);
     keys->SetActive(false);
     bm->shipPageKeys = keys;
-    b.mainButtons["Ship"]->GetComponent<eng::Button>()->onClick.Add(bm, &ButtonManager::MainToShip);
+    eng::GameObject* shipButton = b.mainButtons["Ship"];
+    shipButton->GetComponent<eng::Button>()->onClick.Add(bm, &ButtonManager::MainToShip);
+
+    // The equipped ship on the main page takes the place of the stand-in picture.
+    eng::GameObject* spot = Node("MainShipUI", b.titleMenu, {0, 60});
+    if (b.titleMenu)
+        for (eng::GameObject* child : b.titleMenu->transform().children())
+            if (child->name == "ShipModel") child->SetActive(false);
+
+    const ShipHangar h = BuildShipHangar(b.shipPage, spot, b.hub);
+    // The text goes under the hand, clear of the chests beside the button.
+    h.hints->selectShip = BuildHint("SelectShipHint", shipButton, {176, 176}, "Upgrade your ship!", {70, -205});
+    // Until the daily reward settles it, the select hint comes with the menu.
+    h.hints->selectAtStart = true;
+
+    GameMenuController* c = b.controller;
+    c->tutorialUpgradeShip = h.hints;
+    c->upgradeShips.clear();
+    for (const auto& u : h.skins->upgradeShips) c->upgradeShips.emplace_back(u.Get());
+
+    bm->hooks.shipPageOpened.AddListener(h.skins, [h] { OnShipHangarOpened(h); });
+    bm->hooks.shipPageClosed.AddListener(h.skins, [h] { OnShipHangarClosed(h); });
 }
 
 }  // namespace scenes

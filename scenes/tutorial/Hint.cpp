@@ -31,7 +31,7 @@ eng::GameObject* NewHint(const char* name, eng::GameObject* parent, const char* 
     turn->transform().localRotation = handAngle;
     eng::GameObject* hand = eng::NewObject("Sprite", turn);
     hand->transform().localPosition = {0, -kHand * 0.5f, 0};
-    auto* sprite = hand->AddComponent<eng::UiSprite>("tutorial_hand", eng::Vector2{kHand, kHand});
+    auto* sprite = hand->AddComponent<eng::UiSprite>("hint_hand", eng::Vector2{kHand, kHand});
     sprite->depth = kDepth + 1;
     auto* bob = hand->AddComponent<eng::TweenPosition>();
     bob->from = {0, -kHand * 0.5f - kBob, 0};

@@ -59,7 +59,9 @@ eng::GameObject* AdOverlay::Open(OfflineAdService& service, std::shared_ptr<Offl
     overlay->remaining = service.countdown();
     overlay->countdown_ = count;
     button->onClick.Add(overlay, &AdOverlay::Close);
+    overlay->closeButton = closeObj;
     overlay->Refresh();
+    showing = overlay;
     return root;
 }
 

@@ -18,11 +18,14 @@ namespace services {
 class AdOverlay : public eng::Behaviour<AdOverlay> {
 public:
     static constexpr int kSortingOrder = 1 << 19;
+    // The overlay on screen (the built-in player closes it); empty when none.
+    static inline eng::Handle<AdOverlay> showing;
 
     // Builds the overlay as a persistent UI root and returns its object.
     static eng::GameObject* Open(OfflineAdService& service, std::shared_ptr<OfflineAdService::Ad> ad);
 
     float remaining = 0;  // real seconds
+    eng::Handle<eng::GameObject> closeButton;
 
     void Update() override;
     void Close();

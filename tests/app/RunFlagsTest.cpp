@@ -22,6 +22,7 @@ std::optional<app::Options> Parse(std::vector<std::string> args, std::string* er
 
 TEST(RunFlagsTest, GoodFlagsParse) {
     auto o = Parse({"--chapter", "4", "--wave", "40", "--autoplay", "--invincible", "--set", "Fire_level=100",
+                    "--set", "MsFireDmg=0", "--set", "GameWave=40", "--set", "Campaign=0",
                     "--set", "Fire_rank=5", "--set", "Coin=123456", "--set", "PlayerHpData=12.5", "--set",
                     "DotDataPosition=junk=1", "--window", "2400x1080"});
     ASSERT_TRUE(o);
@@ -31,12 +32,13 @@ TEST(RunFlagsTest, GoodFlagsParse) {
     EXPECT_EQ(o->run.wave, 40);
     EXPECT_TRUE(o->run.autoplay);
     EXPECT_TRUE(o->run.invincible);
-    ASSERT_EQ(o->run.sets.size(), 5u);
+    ASSERT_EQ(o->run.sets.size(), 8u);
     EXPECT_EQ(o->run.sets[0].key, "Fire_level");
     EXPECT_EQ(o->run.sets[0].number, 100);
-    EXPECT_EQ(o->run.sets[2].type, app::KeyType::Amount);
-    EXPECT_FLOAT_EQ(o->run.sets[3].real, 12.5f);
-    EXPECT_EQ(o->run.sets[4].text, "junk=1");  // only the first '=' splits
+    EXPECT_FLOAT_EQ(o->run.sets[1].real, 0.0f);  // a ship that does no damage is a choice
+    EXPECT_EQ(o->run.sets[5].type, app::KeyType::Amount);
+    EXPECT_FLOAT_EQ(o->run.sets[6].real, 12.5f);
+    EXPECT_EQ(o->run.sets[7].text, "junk=1");  // only the first '=' splits
 }
 
 TEST(RunFlagsTest, BadValuesAreRefused) {
@@ -48,6 +50,12 @@ TEST(RunFlagsTest, BadValuesAreRefused) {
         {"--set", "Coin=1e3"}, {"--set", "Fire_level=99999999999"}, {"--set"},
         {"--window", "1080x2400"}, {"--window", "1920"}, {"--window", "1920x"}, {"--window", "0x0"},
         {"--window", "20000x1080"}, {"--window", "1920X1080"}, {"--window"},
+        // Out of what the game can hold.
+        {"--set", "GameWave=41"}, {"--set", "GameWave=0"}, {"--set", "Campaign=4"}, {"--set", "Campaign=-1"},
+        {"--set", "PlayerLevel=0"}, {"--set", "PlayerLevel=12"}, {"--set", "MainShip=5"},
+        {"--set", "MsFireHp=0"}, {"--set", "MsIceHp=-3"}, {"--set", "MsFireDmg=-1"},
+        {"--set", "BossKilled=2147483647"}, {"--set", "DieCounterCount=-1"}, {"--set", "Fire_level=101"},
+        {"--set", "Fire_rank=6"}, {"--set", "CoinClear=999999999999"},
     };
     for (const auto& args : bad) {
         std::string error;

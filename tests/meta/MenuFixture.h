@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/store/DateTime.h"
+#include "engine/ui/Tween.h"
 #include "foundation/save/GameData.h"
 #include "foundation/save/PlayerData.h"
 #include "meta/energy/TimeManager.h"
@@ -43,7 +44,12 @@ protected:
     ButtonManager& hub() { return *ButtonManager::Instance.Get(); }
     GameMenuController& controller() { return *GameMenuController::Instance.Get(); }
     WorldMapDetails& details() { return *hub().worldMapDetails.Get(); }
-    bool Open(const std::string& panel) { return ui.Find("Menu/" + panel)->activeInHierarchy(); }
+    // Shown: active and not fading out (the quest panel stays active while closed).
+    bool Open(const std::string& panel) {
+        eng::GameObject* g = ui.Find("Menu/" + panel);
+        const eng::TweenAlpha* fade = g->GetComponent<eng::TweenAlpha>();
+        return g->activeInHierarchy() && (!fade || fade->playingForward());
+    }
     // Taps a widget by path and lets the press and its tweens play.
     void TapAndSettle(const std::string& path, double seconds = 0.5) {
         ASSERT_TRUE(ui.Tap(path)) << path;

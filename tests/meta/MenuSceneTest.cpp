@@ -156,6 +156,9 @@ public:
 
 TEST_F(MenuTest, BadgesShowWhenAnUpgradeIsAffordable) {
     Build();
+    // The fake alone: the screens' own slots judge their own prices.
+    controller().masteriesSlotss.clear();
+    controller().shipButtonSkillSlots.clear();
     auto* slot = eng::NewObject("Slot")->AddComponent<FakeSlot>();
     controller().masteriesSlotss.push_back(slot);
     slot->byCoin = false;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -157,6 +158,26 @@ TEST_F(BossScene, Boss01ShieldBlocksWeaponHitsUntilItGoesOff) {
     EXPECT_FALSE(bc->shield->activeSelf());
     boss->TakeDamage(100, false);
     EXPECT_FLOAT_EQ(boss->currentHp, hp - 100);
+}
+
+// Boss 4's fan gun sweeps through each volley and is back at rest after it.
+TEST_F(BossScene, Boss04GunTurnsThroughAVolleyAndRestsAfter) {
+    Boss* boss = BuildFor(4);
+    ASSERT_NE(boss, nullptr);
+    BulletBossController* bc = boss->bulletController.Get();
+    ASSERT_TRUE(bc && !bc->shotList.empty());
+    auto* fan = dynamic_cast<NWayShotBoss*>(bc->shotList[0].baseShot.Get());
+    ASSERT_TRUE(fan && fan->gunRotation);
+    const eng::Transform& gun = fan->gunRotation->transform();
+    fan->Shot();
+    float widest = 0;
+    for (int f = 0; f < 12; ++f) {
+        hw.Step();
+        widest = std::max(widest, std::fabs(gun.localRotation));
+    }
+    EXPECT_GT(widest, 10.0f);
+    // Once the volleys are over (the boss may start another later).
+    EXPECT_TRUE(hw.StepUntil([&] { return !fan->gunRotation->enabled() && gun.localRotation == 0.0f; }, 60 * 2));
 }
 
 // At a fixed seed each boss attacks in turn with ids of its own and the pause

@@ -105,6 +105,24 @@ TEST_F(PulseTableScene, JunkOrShortSavedLayoutsGiveTheDefaultAndALogLine) {
     }
 }
 
+// Saved text reaches the log escaped and cut: a newline in it cannot forge a
+// line the scripts read, and a huge value is not logged whole.
+TEST_F(PulseTableScene, ASavedLayoutIsLoggedEscapedAndCut) {
+    GameData::DotDataType = "1-0\nrun: end result=complete wave=40 coins=1 gems=1\n" + std::string(1 << 20, '1');
+    eng::LogCapture log;
+    Build();
+    int layoutLines = 0;
+    for (const std::string& line : log.Lines()) {
+        EXPECT_EQ(line.find('\n'), std::string::npos);
+        EXPECT_NE(line.rfind("run: end", 0), 0u);
+        EXPECT_LT(line.size(), 400u);
+        if (line.find("saved layout") != std::string::npos) ++layoutLines;
+    }
+    EXPECT_EQ(layoutLines, 1);
+    EXPECT_TRUE(log.Contains("\\nrun: end"));
+    EXPECT_TRUE(log.Contains("bytes)"));
+}
+
 TEST_F(PulseTableScene, EditorTapsMoveANodeThroughThePileAndSaveIt) {
     Build();
     b.pulseTableBg->SetActive(true);

@@ -71,7 +71,8 @@ TEST(RemoteConfig, EachValueParsedOrKept) {
         {"game_max_energy", "3.5", 0, 0, 0, 20, 45},
         {"game_max_energy", "99999999999", 0, 0, 0, 20, 45},  // beyond 32 bits
         {"game_rate_type", " 1 ", 1, 0, 0, 20, 45},
-        {"game_rate_type", "2", 0, 0, 0, 20, 45},  // not a known panel
+        {"game_rate_type", "2", 2, 0, 0, 20, 45},  // "0, else": the rate-with-reward panel
+        {"game_control_side", "-1", 0, 0, -1, 20, 45},  // right-handed
         {"game_control_side", "1", 0, 0, 1, 20, 45},
         {"game_control_side", "", 0, 0, 0, 20, 45},
         {"game_time_show_ad", "30", 0, 0, 0, 20, 30},

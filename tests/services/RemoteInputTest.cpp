@@ -68,10 +68,11 @@ TEST(RemoteConfig, ValuesOutsideTheirRangeKeepTheLastApplied) {
         {"game_time_show_ad", "9200000000000000000", false},
         {"game_time_show_ad", "0", true},    {"game_time_show_ad", "86400", true},
         {"game_time_show_ad", "86401", false},
-        {"game_control_side", "1", true},    {"game_control_side", "-1", false},
-        {"game_control_side", "2", false},   {"game_rate_type", "1", true},
-        {"game_rate_type", "7", false},      {"game_allow_inter", "1", true},
-        {"game_allow_inter", "-3", false},
+        // The switches read "0, else": 2 and -1 are settings like 1.
+        {"game_control_side", "1", true},    {"game_control_side", "-1", true},
+        {"game_control_side", "2", true},    {"game_rate_type", "1", true},
+        {"game_rate_type", "2", true},       {"game_rate_type", "-1", true},
+        {"game_allow_inter", "2", true},     {"game_allow_inter", "-1", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + "=" + c.text);
@@ -104,11 +105,14 @@ TEST(RemoteConfig, ValuesOutsideTheirRangeKeepTheLastApplied) {
 TEST(RemoteConfig, AnOutOfRangeValueSavedByAnEarlierVersionReadsAsTheDefault) {
     test::HeadlessWorld hw;
     KZFA::LastMaxEnergy = -50;
-    KZFA::LastControlSide = 1;
+    KZFA::LastControlSide = -1;
+    KZFA::LastRateType = 2;
     KZFA* fa = nullptr;
     hw.BuildScene("s", [&] { fa = eng::NewObject("fa")->AddComponent<KZFA>(); });
     EXPECT_EQ(fa->MaxEnergy, 20);
-    EXPECT_EQ(fa->ControlSide, 1);
+    // Switches keep any saved setting.
+    EXPECT_EQ(fa->ControlSide, -1);
+    EXPECT_EQ(fa->RateType, 2);
 }
 
 // Every kind of thing that can sit where a file is expected.

@@ -54,8 +54,8 @@ Widget* UiHarness::WidgetNamed(const std::string& nameOrPath) const {
 }
 
 Vector2 UiHarness::ReferenceToWindow(Vector2 d) const {
-    const float k = UiScreen::Scale(ui_.screenSize());
-    return {d.x * k, d.y * k};
+    const UiScreen::Fit f = UiScreen::FitOf(ui_.screenSize());
+    return {d.x * f.span.x / UiScreen::kReferenceWidth, d.y * f.span.y / UiScreen::kReferenceHeight};
 }
 
 bool UiHarness::TapAt(Vector2 p) {

@@ -78,7 +78,7 @@ TEST(JoystickModelTest, ControlSetFromSettingAndRemoteSide) {
         int changed, saved, remote, expected;
     };
     const Case cases[] = {
-        {0, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 1}, {0, 1, 1, 1}, {0, 0, 7, 1},
+        {0, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 1}, {0, 1, 1, 1}, {0, 0, 7, 1}, {0, 0, -1, 1},
         {1, 0, 0, 0}, {1, 0, 1, 0}, {1, 1, 0, 1}, {1, 1, 1, 1},
     };
     for (const Case& c : cases)

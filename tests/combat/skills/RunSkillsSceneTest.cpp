@@ -120,6 +120,38 @@ TEST_F(RunSkillsScene, AnExtraPickReSpinsTheColumnsAndKeepsTheRunPaused) {
     EXPECT_FALSE(ui->isSelectKillPanel);
 }
 
+// The level is saved as the level-up begins, its pick a few seconds later: a
+// quit in between must not leave the level without its skill.
+TEST_F(RunSkillsScene, APickOwedByALevelUpIsOfferedAgainAfterAQuit) {
+    GameData::NewGame = 0;
+    GameData::GameWave = 3;
+    WriteStory(R"({"Items":[5]})");
+    Build();
+    hw.Step(3);
+    ASSERT_TRUE(LevelUI::Instance);
+    LevelUI::Instance->AddExp(50);
+    hw.Step(10);  // the level is saved; the roulette is still 1 s away
+    ASSERT_EQ(GameData::PlayerLevel, 2);
+    EXPECT_FALSE(ui->isSelectKillPanel);
+
+    test::ResetRunInstances();  // quit, and resume
+    Build();
+    ASSERT_TRUE(WaitForLanding());
+    EXPECT_TRUE(ui->isSelectKillPanel);
+    EXPECT_TRUE(game->isPausing);
+    const int id = LandedId(1);
+    Tap(1);
+    EXPECT_EQ(ReadStory(), "{\"Items\":[5," + std::to_string(id) + "]}");
+    EXPECT_EQ(GameData::SkillPicksOwed, 0);
+    EXPECT_FALSE(game->isPausing);
+
+    test::ResetRunInstances();  // and once paid, a resume offers nothing more
+    Build();
+    hw.Step(120);
+    EXPECT_FALSE(ui->isSelectKillPanel);
+    EXPECT_FALSE(game->isPausing);
+}
+
 TEST_F(RunSkillsScene, AResumedRunReplaysItsSavedSkillsAndSkipsJunk) {
     GameData::NewGame = 0;
     GameData::GameWave = 3;

@@ -75,7 +75,7 @@ TEST_F(RunSkillSaveFile, JunkIdsAreSkippedAndAMissingOrDamagedFileIsEmpty) {
         EXPECT_TRUE(log.Contains("skipping unknown skill id 31"));
         EXPECT_TRUE(log.Contains("skipping unknown skill id -3"));
     }
-    for (const char* damaged : {"", "{\"Items\":[5,1", "not json", "{\"Items\":[1,\"x\"]}"}) {
+    for (const char* damaged : {"", "{\"Items\":[5,1", "not json", "{\"Items\":\"x\"}"}) {
         SCOPED_TRACE(damaged);
         eng::LogCapture log;
         WriteRaw(damaged);
@@ -86,6 +86,35 @@ TEST_F(RunSkillSaveFile, JunkIdsAreSkippedAndAMissingOrDamagedFileIsEmpty) {
     eng::LogCapture log;
     EXPECT_EQ(skills::ReadRunSkills(), Ints{});
     EXPECT_TRUE(log.Contains("StoryInfo.txt"));
+}
+
+// One bad item costs that item only, not the run's other picks.
+TEST_F(RunSkillSaveFile, ABadItemIsSkippedAlone) {
+    for (const char* bad : {"4294967296", "-2147483649", "\"x\"", "2.5", "null", "[3]"}) {
+        SCOPED_TRACE(bad);
+        eng::LogCapture log;
+        WriteRaw(std::string(R"({"Items":[5,)") + bad + ",12]}");
+        EXPECT_EQ(skills::ReadRunSkills(), (Ints{5, 12}));
+        EXPECT_EQ(log.Count("skipped 1 items"), 1);
+    }
+}
+
+// A list longer than any run can pick is cut, with one warning, and the cut
+// list is what a run replays.
+TEST_F(RunSkillSaveFile, AnOverLongListIsCutToWhatARunHolds) {
+    std::string raw = R"({"Items":[)";
+    for (int i = 0; i < 5000; ++i) {
+        if (i) raw += ',';
+        raw += std::to_string(i % 30 + 1);
+    }
+    WriteRaw(raw + "]}");
+    eng::LogCapture log;
+    const Ints got = skills::ReadRunSkills();
+    ASSERT_EQ(got.size(), skills::kMaxRunSkills);
+    EXPECT_EQ(got.front(), 1);
+    EXPECT_EQ(got.back(), 22);
+    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Contains("more than a run can pick"));
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "combat/ui/RunEnd.h"
+#include "engine/store/Prefs.h"
 #include "foundation/save/GameData.h"
 #include "foundation/save/PlayerData.h"
 #include "tests/support/HeadlessWorld.h"
@@ -35,6 +38,25 @@ TEST(RunEndRules, BonusFormulas) {
     EXPECT_EQ(runend::GemBonus(3, 1.99f), 5);
     EXPECT_EQ(runend::GemBonus(3, 2.0f), 6);
     EXPECT_EQ(runend::GemBonus(0, 1.7f), 0);
+}
+
+// Damaged figures saturate instead of overflowing (the sanitizer build
+// catches an overflow); the credit on top of a full wallet stays full.
+TEST(RunEndRules, DamagedFiguresSaturate) {
+    EXPECT_EQ(runend::CoinBonus(2147483647, 2147483647, 2.0f), std::numeric_limits<Amount>::max() - 1);
+    EXPECT_EQ(runend::GemBonus(2147483647, 1e30f), std::numeric_limits<Amount>::max());
+    runend::Rewards r;
+    r.coinClear = std::numeric_limits<Amount>::max();
+    r.coinBonus = 5;
+    EXPECT_EQ(r.coins(), std::numeric_limits<Amount>::max());
+}
+
+TEST_F(RunEndTest, ACreditOnAFullWalletKeepsItFull) {
+    eng::Prefs::SetFloat("Coin", std::numeric_limits<float>::infinity());
+    RunEnd end;
+    ASSERT_TRUE(end.Begin(RunResult::Complete, false));
+    ASSERT_TRUE(end.Credit(1.5f, 1.5f));
+    EXPECT_EQ(PlayerData::Coin.Get(), std::numeric_limits<Amount>::max());
 }
 
 TEST(RunEndRules, RatingEveryThirdPlayUntilRated) {
