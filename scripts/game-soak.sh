@@ -26,12 +26,15 @@
 # Prints "game-soak: chapters C/4, runs N, failures M"; exits 0 only for 4/4
 # and no failure.
 #
-# GAME_SOAK_DAYS=N: N days instead, with no seeded coins: day d is one launch
+# GAME_SOAK_DAYS=N: N days instead, with no seeded coins and a ship that can
+# die (so a run too hard for it ends and the day goes on): day d is one launch
 # on the same data folder with the wall clock d days after the first, so each
 # day begins back in the menu and the daily reward, the chests, the quests and
-# the energy turn over. Each day must claim its daily reward (day d mod 7 + 1
-# of the cycle), draw its quest board and exit cleanly with no unexplained
-# warning; the first day also plays the tutorial as above. Prints
+# the energy turn over (each launch comes a day and ten minutes after the one
+# before). Each day must claim its daily reward (day d mod 7 + 1 of the
+# cycle), draw its quest board, claim the free chest (every day after the
+# first) and exit cleanly with no unexplained warning; the first day also
+# plays the tutorial as above. Prints
 # "game-soak: days D/N, runs R, failures M".
 #
 #   scripts/game-soak.sh [BINARY]          (default build/release/pulsewing)
@@ -63,9 +66,10 @@ allowed_re=$(IFS='|'; echo "${ALLOWED[*]:-}")
 
 # The checks of one log. Prints "CHAPTERS RUNS FAILURES" on its first line,
 # then one line per failure (the first few) and notes.
-#   check_log LOG RC MODE        MODE: game (the default launch), first-day, day
+#   check_log LOG RC MODE [CLEARED]   MODE: game (the default launch), first-day, day;
+#   CLEARED: the highest chapter complete before this launch (0)
 check_log() {
-  awk -v rc="$2" -v mode="$3" -v allowed="$allowed_re" '
+  awk -v rc="$2" -v mode="$3" -v cleared0="${4:-0}" -v allowed="$allowed_re" '
     function fail(msg) { failures++; if (failures <= 8) notes[++nnotes] = msg }
     function note(msg) { notes[++nnotes] = msg }
     function want(name, line) { if (!(name in seen)) { seen[name] = NR; order[++norder] = name } }
@@ -88,13 +92,14 @@ check_log() {
       else if (line ~ /^hint: done$/) want("hint done")
       else if (line ~ /^daily: claim day=[1-7] /) { split(line, f, /[= ]/); claims[++nclaims] = f[4] }
       else if (line ~ /^quest: board .* (drawn|redrawn)$/) boards++
+      else if (line ~ /^chest: timer kind=free claimed$/) freeChests++
       else if (line ~ /^map: play chapter=[1-4] /) {
         split(line, f, /[= ]/); mapped = f[4] + 0
         if (mapped > cleared + 1) fail("the map played chapter " mapped " before chapter " mapped - 1 " was complete")
       } else if (line ~ /^run: start /) {
         runs++
         split(line, f, /[= ]/); chapter = f[4] + 0; w0 = f[6] + 0
-        if (runs == 1) {
+        if (runs == 1 && mode != "day") {
           want("first run")
           if (line !~ /^run: start chapter=1 wave=1 new=1 ship=1$/) fail("the first run is not a new chapter 1 run: " line)
           if (tend == 0 && mode != "day") fail("the first run starts before the tutorial ends")
@@ -127,7 +132,7 @@ check_log() {
         laststats = line
       }
     }
-    BEGIN { cleared = 0 }
+    BEGIN { cleared = cleared0 + 0 }
     END {
       if (mode != "day") {
         n = split("tutorial scene,tutorial start,tutorial end,first run,first run end,menu scene,menu start", need, ",")
@@ -152,6 +157,7 @@ check_log() {
         if (nclaims < 1) fail("no daily reward claimed")
         else print "claim", claims[1]
         if (boards < 1) fail("no quest board drawn")
+        if (mode == "day" && freeChests < 1) fail("the free chest was not claimed")
       }
       if (rc != 0) fail("exit status " rc)
       print cleared + 0, runs + 0, failures + 0
@@ -211,13 +217,17 @@ rm -rf "$data" && mkdir -p "$data"
 runs=0
 failures=0
 good=0
+cleared=0  # the highest chapter complete before the day's launch
 for ((d = 0; d < DAYS; d++)); do
-  day=$(date -d "$START_DAY +$d day" +%m/%d/%Y)
-  "$BIN" --headless --autoplay --invincible --seed $((SEED + d)) --clock "$day $START_TIME" \
+  # A day and ten minutes after the day before, so the day's chest (claimed a
+  # little after the launch) is ready again at the next one.
+  day=$(date -d "$START_DAY $START_TIME today + $((d * 1450)) minutes" "+%m/%d/%Y %H:%M:%S")
+  # The ship can die here: a run too hard for it ends, and the day goes on in the menu.
+  "$BIN" --headless --autoplay --seed $((SEED + d)) --clock "$day" \
       --frames "$DAY_FRAMES" --log-level debug --data-dir "$data" --dump-saved "$WORK/day$d.json" \
       > /dev/null 2> "$WORK/day$d.log"
   rc=$?
-  result=$(check_log "$WORK/day$d.log" "$rc" "$([[ $d -eq 0 ]] && echo first-day || echo day)")
+  result=$(check_log "$WORK/day$d.log" "$rc" "$([[ $d -eq 0 ]] && echo first-day || echo day)" "$cleared")
   claim=$(sed -n 's/^claim //p' <<< "$result")
   result=$(grep -v '^claim ' <<< "$result")
   print_result "$result"
@@ -230,6 +240,8 @@ for ((d = 0; d < DAYS; d++)); do
   runs=$((runs + R_RUNS))
   failures=$((failures + f))
   [[ $f -eq 0 ]] && good=$((good + 1))
+  got=$(grep -o '"HighestChapter": *[0-9]*' "$WORK/day$d.json" 2>/dev/null | sed 's/.*: *//')
+  cleared=${got:-$cleared}
 done
 echo "game-soak: days $good/$DAYS, runs $runs, failures $failures (seed $SEED, logs $WORK)"
 [[ $failures -eq 0 ]]
