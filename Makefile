@@ -1,4 +1,5 @@
 # Front door for newcomers: `make play` and `make test` on a fresh Debian machine.
+SHELL := /bin/bash
 JOBS ?= $(shell nproc)
 ARGS ?=
 
@@ -22,9 +23,13 @@ test: deps
 bench: deps
 	@cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
 	@cmake --build build/release -j $(JOBS)
-	@set -e; for b in build/release/bench/*_bench; do [ "$$b" = build/release/bench/combat_bench ] || { echo "== $$b"; $$b; }; done
-	@echo "== bench/startup/startup.sh"; ./bench/startup/startup.sh build/release/pulsewing
-	@echo "== build/release/bench/combat_bench"; ./build/release/bench/combat_bench
+	@set -e -o pipefail; { \
+	  for b in build/release/bench/*_bench; do [ "$$b" = build/release/bench/combat_bench ] || { echo "== $$b"; $$b; }; done; \
+	  echo "== bench/startup/startup.sh"; ./bench/startup/startup.sh build/release/pulsewing; \
+	  echo "== build/release/bench/combat_bench"; ./build/release/bench/combat_bench; \
+	} 2>&1 | tee build/release/bench.log
+	@echo "== the figures that count"
+	@grep -E "^(heavy frame|heavy field|heavy warm-up|limit frame|windowed|trigger grid|b2DynamicTree|physics|bullets (raw|entries|ours)|combat (raw|bullet|frame))" build/release/bench.log
 
 # The built-in player through the four chapters, headless and in parallel,
 # and chapter 1 once more with the sanitizer build of `make test` (see

@@ -91,6 +91,8 @@ int main(int argc, char** argv) {
     eng::Prefs::Use(&store);
 
     int status = 0;
+    bool leftAudioOpen = false;
+    std::chrono::steady_clock::time_point loopEnded{};  // for the quit line
     {
         eng::World world;
         world.AddFrameEndHook([&store] { store.Commit(); });
@@ -182,6 +184,7 @@ int main(int argc, char** argv) {
                                                        clock::now() - launched).count()) +
                                     " ms");
             }
+            loopEnded = std::chrono::steady_clock::now();
             if (!opts->screenshotAfter.empty() && !lineSeen)
                 eng::Log::Warning("render: no log line contained '" + opts->screenshotAfter + "'; the screenshot shows the last frame");
             if (!opts->screenshot.empty() && !renderer.SaveScreenshot(opts->screenshot)) status = 1;
@@ -190,7 +193,7 @@ int main(int argc, char** argv) {
         world.Quit();
         scenes::ClearGamePlayHooks();  // they hold this scope's player maker
         eng::AudioClips::StopBackground();
-        eng::Audio::Close();
+        leftAudioOpen = eng::Audio::CloseAtExit();  // quits at once, not after the device's drain
     }
     if (!opts->tools.dumpSaved.empty()) {
         store.Commit();  // the dump shows what the folder holds
@@ -200,6 +203,12 @@ int main(int argc, char** argv) {
     if (!store.Close() && status == 0) status = 1;
     eng::Prefs::Use(nullptr);
     eng::Clock::Use(nullptr);
-    SDL_Quit();
+    if (leftAudioOpen) SDL_QuitSubSystem(SDL_WasInit(0) & ~static_cast<Uint32>(SDL_INIT_AUDIO));
+    else SDL_Quit();
+    if (loopEnded != std::chrono::steady_clock::time_point{} && !opts->headless)  // bench/startup reads this
+        eng::Log::Debug("quit: " +
+                        std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                           std::chrono::steady_clock::now() - loopEnded).count()) +
+                        " ms from the frame loop's end");
     return status;
 }

@@ -75,7 +75,8 @@ public:
             g.Release(kFinger);
             g.Press(kFinger, base);
             pressedAt_ = base;
-            if (!holding_) eng::Log::Debug("autoplay: steer hold");
+            static const std::string kHold = "autoplay: steer hold";  // made once: a hold may come every frame
+            if (!holding_) eng::Log::Debug(kHold);
             holding_ = true;
             return false;
         }
@@ -87,7 +88,8 @@ public:
 private:
     void Let(Gestures& g) {
         g.Release(kFinger);
-        if (holding_) eng::Log::Debug("autoplay: steer release");
+        static const std::string kRelease = "autoplay: steer release";
+        if (holding_) eng::Log::Debug(kRelease);
         holding_ = false;
     }
 

@@ -302,7 +302,7 @@ void Bot::ChaseShip() {
 void Bot::CullIfLost() {
     const eng::Vector2 here = Pos(*this);
     if (std::fabs(here.x) <= halfWidth + cullMargin && std::fabs(here.y) <= halfHeight + cullMargin) return;
-    eng::Log::Debug(std::string("cull: ") + KindName());
+    if (eng::Log::Level() <= eng::LogLevel::Debug) eng::Log::Debug(std::string("cull: ") + KindName());
     // Leaves the registry through OnDestroy, with no death of its own.
     destroyed = true;
     eng::Destroy(gameObject());

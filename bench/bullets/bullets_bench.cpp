@@ -1,8 +1,13 @@
 // 2,000 live player bullets from the real shot slots of the GamePlay weapon,
 // flying and hitting 200 enemy units around the ship, one simulated frame per
-// iteration, against the same scene as plain Box2D bodies (a body per bullet,
-// contacts counted, hit bullets fired again). Prints the mean frame, the
-// ratio of the best runs and the allocations per steady frame.
+// iteration. Beside it, frame for frame, plain Box2D holds the same objects as
+// bodies (a sensor body per enemy and per bullet) placed each frame where
+// ours are and stepped as ours is, so both sides find the same touches: the
+// bullets' entries into the enemies, counted on both sides and printed beside
+// the ratio (the plain side's count is each bullet's first touch in its
+// flight, as ours ends a bullet at its first enemy; a bullet that passes
+// through enemies counts more on our side). Prints the mean frame and the
+// allocations per steady frame.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -13,6 +18,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
+#include <memory>
 #include <new>
 #include <vector>
 
@@ -59,9 +65,9 @@ constexpr float kBulletSpeed = 22, kBulletLife = 1.1f, kBulletRadius = 0.22f;
 
 double g_ours = std::numeric_limits<double>::max();
 double g_raw = std::numeric_limits<double>::max();
-double g_oursMean = 0;
 double g_allocsPerFrame = -1;
-long g_hits = 0;
+long g_entries = 0, g_contacts = 0, g_firstTouches = 0;
+size_t g_rawBodies = 0;
 
 // A unit that stands its ground and never dies, so the field stays full.
 // Once held, a spring pulls it back to where it was then after each
@@ -81,6 +87,11 @@ struct Target : BotKind<Target, Enemy> {
     void Update() override {
         if (held) body->AddForce((home - body->position()) * kSpring);
     }
+    // A bullet's entry (not another unit's): what the plain side counts as a contact.
+    static inline long entries = 0;
+    void OnTriggerEnter2D(eng::Collider2D* other) override {
+        if (other && !other->gameObject()->GetComponent<Target>()) ++entries;
+    }
     void TakeDamage(float dmg, bool critical) override {
         ++hits;
         Enemy::TakeDamage(dmg, critical);
@@ -92,6 +103,119 @@ Vector2 RingPoint(float rMin, float rMax) {
     Vector2 d = Mathf::DirectionOf(Random::Range(0.0f, 360.0f));
     return d * Random::Range(rMin, rMax);
 }
+
+// Counts our fixed steps, so the plain side takes as many, frame for frame.
+struct StepCounter : Behaviour<StepCounter> {
+    static inline long steps = 0;
+    void FixedUpdate() override { ++steps; }
+};
+
+// Plain Box2D holding ours: a sensor body per target and per bullet slot of
+// the registry, placed where ours are after each of our frames and stepped as
+// many fixed steps as ours took.
+// Every contact, and the bullets' first touches: ours ends a bullet at its
+// first enemy, so a bullet that meets two at once enters one of them.
+struct RawListener : b2ContactListener {
+    long contacts = 0, firstTouches = 0;
+    void BeginContact(b2Contact* c) override {
+        ++contacts;
+        for (b2Fixture* f : {c->GetFixtureA(), c->GetFixtureB()})
+            if (auto* touched = reinterpret_cast<bool*>(f->GetUserData().pointer); touched && !*touched) {
+                *touched = true;
+                ++firstTouches;
+            }
+    }
+};
+class RawMirror {
+public:
+    explicit RawMirror(const std::vector<Target*>& targets) {
+        world_.SetContactListener(&listener_);
+        for (Target* t : targets) {
+            targets_.push_back(t);
+            enemies_.push_back(Body(t->transform().position(), kEnemyRadius, false));
+        }
+    }
+    // Outside the timing: where each of ours is (a new slot gets its body).
+    void Gather(const RylBulletManager& registry) {
+        const auto& list = registry.bulletList;
+        while (bullets_.size() < list.size()) {
+            bullets_.push_back(std::make_unique<RawBullet>());
+            RawBullet& r = *bullets_.back();
+            r.body = Body({kFar, kFar}, kBulletRadius, true);
+            r.body->GetFixtureList()->GetUserData().pointer = reinterpret_cast<uintptr_t>(&r.touched);
+        }
+        for (size_t i = 0; i < list.size(); ++i) {
+            RawBullet& r = *bullets_[i];
+            if (r.flight != list[i].flight) r.flight = list[i].flight, r.touched = false;
+            const bool live = list[i].playerSide && !registry.IsEmpty(list[i]);
+            r.live = live;
+            if (!live) continue;
+            const RylBullet* b = list[i].bullet.Get();
+            r.at = b->transform().position();
+            // A live bullet without a live circle (a split copy, a blast) touches nothing.
+            const auto* c = b->gameObject()->GetComponent<CircleCollider2D>();
+            r.live = c && c->isActiveAndEnabled();
+            r.radius = c ? c->WorldRadius() : 0.0f;
+        }
+        enemyAt_.resize(targets_.size());
+        for (size_t i = 0; i < targets_.size(); ++i) enemyAt_[i] = targets_[i]->transform().position();
+    }
+    // The timed part: place the bodies, step.
+    void Frame(int steps) {
+        for (size_t i = 0; i < enemies_.size(); ++i) enemies_[i]->SetTransform(b2Vec2(enemyAt_[i].x, enemyAt_[i].y), 0);
+        for (size_t i = 0; i < bullets_.size(); ++i) {
+            RawBullet& r = *bullets_[i];
+            if (r.live) {
+                b2Fixture* f = r.body->GetFixtureList();
+                if (f->GetShape()->m_radius != r.radius) f->GetShape()->m_radius = r.radius;
+                r.body->SetTransform(b2Vec2(r.at.x, r.at.y), 0);
+                r.parked = false;
+            }
+            else if (!r.parked) r.body->SetTransform(b2Vec2(kFar + 2.0f * static_cast<float>(i), kFar), 0), r.parked = true;
+        }
+        for (int k = 0; k < steps; ++k)
+            world_.Step(0.02f, Physics2D::kVelocityIterations, Physics2D::kPositionIterations);
+    }
+    long contacts() const { return listener_.contacts; }
+    long firstTouches() const { return listener_.firstTouches; }
+    size_t bodies() const { return enemies_.size() + bullets_.size(); }
+
+private:
+    static constexpr float kFar = 1.0e4f;  // where an empty slot's body waits, apart from the others
+    struct RawBullet {
+        b2Body* body = nullptr;
+        bool live = false;
+        Vector2 at;
+        bool parked = true;
+        float radius = kBulletRadius;
+        uint64_t flight = 0;   // the registry's flight the body stands for
+        bool touched = false;  // it met a target in this flight
+    };
+    b2Body* Body(Vector2 p, float r, bool bullet) {
+        b2BodyDef def;
+        def.type = b2_dynamicBody;
+        def.position = b2Vec2(p.x, p.y);
+        def.allowSleep = false;
+        def.fixedRotation = true;
+        b2Body* b = world_.CreateBody(&def);
+        b2CircleShape circle;
+        circle.m_radius = r;
+        b2FixtureDef fd;
+        fd.shape = &circle;
+        fd.density = 1.0f;
+        fd.isSensor = true;
+        fd.filter.categoryBits = bullet ? 0x2 : 0x1;
+        fd.filter.maskBits = bullet ? 0x1 : 0x2;
+        b->CreateFixture(&fd);
+        return b;
+    }
+    b2World world_{b2Vec2(0, 0)};
+    RawListener listener_;
+    std::vector<Target*> targets_;
+    std::vector<b2Body*> enemies_;
+    std::vector<Vector2> enemyAt_;
+    std::vector<std::unique_ptr<RawBullet>> bullets_;  // held in place: the bodies point at their flags
+};
 
 void BM_BulletsOurs(benchmark::State& state) {
     Log::SetLevel(LogLevel::Error);
@@ -112,6 +236,7 @@ void BM_BulletsOurs(benchmark::State& state) {
         b.projectiles = NewObject("Projectiles");
         b.hub = NewObject("GameController");
         gc = b.game = b.hub->AddComponent<GameController>();
+        b.hub->AddComponent<StepCounter>();
         gc->projectileParent = b.projectiles;
         gc->criticalChance = 0.05f;
         gc->criticalDamage = 2;
@@ -140,7 +265,8 @@ void BM_BulletsOurs(benchmark::State& state) {
     RylBulletManager* registry = RylBulletManager::Instance();
 
     int slot = 0;
-    auto frame = [&] {
+    // `beforeStep` runs between the volleys and the world's step, untimed.
+    auto frame = [&](auto&& beforeStep) {
         ship->transform().SetRotation(ship->transform().rotation() + 23.0f);
         // Real volleys topping the field up to its 2,000 bullets. Holding 2,000
         // takes about 7 volleys a frame on average; at most 8 keeps the fire
@@ -150,8 +276,10 @@ void BM_BulletsOurs(benchmark::State& state) {
             holder->Fire(slot);
             slot = (slot + 1) % 15;
         }
+        beforeStep();
         world.Step(kFrame);
     };
+    auto nothing = [] { return 0.0; };
     // Into the steady state: the pools and the kept storage of split copies
     // grow with each kind's highest demand, which the random spreads reach
     // only after about a minute of fire (at 10 s they still grew by a few
@@ -159,115 +287,63 @@ void BM_BulletsOurs(benchmark::State& state) {
     for (int i = 0; i < kWarmUp; ++i) {
         if (i == kFieldSetUp)
             for (Target* t : targets) t->Hold();
-        frame();
+        frame(nothing);
     }
+    RawMirror raw(targets);
+    raw.Gather(*registry);
+    raw.Frame(1);
+    const long contacts0 = raw.contacts(), touches0 = raw.firstTouches();
     Target::hits = 0;
-    double total = 0;
-    long allocs0 = g_allocs.load();
+    Target::entries = 0;
+    double total = 0, rawTotal = 0;
+    long allocs = 0;
     long frames = 0;
     double live = 0;
-    BENCH_PROFILE_START();
     for (auto _ : state) {
+        const long a0 = g_allocs.load();
+        const long steps0 = StepCounter::steps;
+        BENCH_PROFILE_START();
+        // The plain side reads where ours are when our fixed step reads them:
+        // after the volleys, before the step.
+        double gatherUs = 0;
         auto t0 = std::chrono::steady_clock::now();
-        frame();
-        total += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
+        frame([&] {
+            BENCH_PROFILE_STOP();
+            const long g0 = g_allocs.load();
+            auto g = std::chrono::steady_clock::now();
+            raw.Gather(*registry);
+            gatherUs = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - g).count();
+            allocs -= g_allocs.load() - g0;
+            BENCH_PROFILE_START();
+        });
+        total += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count() - gatherUs;
+        BENCH_PROFILE_STOP();
+        allocs += g_allocs.load() - a0;
         ++frames;
         live += static_cast<double>(registry->LivePlayerCount());
+        auto r0 = std::chrono::steady_clock::now();
+        raw.Frame(static_cast<int>(StepCounter::steps - steps0));
+        rawTotal += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - r0).count();
     }
-    BENCH_PROFILE_STOP();
     double mean = total / static_cast<double>(state.iterations());
     if (mean < g_ours) {
         g_ours = mean;
-        g_allocsPerFrame = static_cast<double>(g_allocs.load() - allocs0) / static_cast<double>(frames);
+        g_raw = rawTotal / static_cast<double>(state.iterations());
+        g_allocsPerFrame = static_cast<double>(allocs) / static_cast<double>(frames);
+        g_entries = Target::entries;
+        g_contacts = raw.contacts() - contacts0;
+        g_firstTouches = raw.firstTouches() - touches0;
+        g_rawBodies = raw.bodies();
     }
-    g_oursMean = mean;
-    g_hits = Target::hits;
     state.counters["live"] = live / static_cast<double>(frames);  // mean over the frames
     state.counters["hits"] = static_cast<double>(Target::hits);
+    state.counters["entries_ours"] = static_cast<double>(Target::entries);
+    state.counters["contacts_raw"] = static_cast<double>(raw.contacts() - contacts0);
     world.Quit();
-}
-
-struct RawBullet {
-    b2Body* body;
-    float age;
-    bool hit;
-};
-
-struct RawListener : b2ContactListener {
-    long hits = 0;
-    void BeginContact(b2Contact* c) override {
-        auto* a = reinterpret_cast<RawBullet*>(c->GetFixtureA()->GetUserData().pointer);
-        auto* b = reinterpret_cast<RawBullet*>(c->GetFixtureB()->GetUserData().pointer);
-        if (a) a->hit = true;
-        if (b) b->hit = true;
-        ++hits;
-    }
-};
-
-void BM_BulletsRaw(benchmark::State& state) {
-    Random::InitState(11);
-    b2World world(b2Vec2(0, 0));
-    RawListener listener;
-    world.SetContactListener(&listener);
-    auto body = [&](Vector2 p, float r, bool bullet, RawBullet* user) {
-        b2BodyDef def;
-        def.type = b2_dynamicBody;
-        def.position = b2Vec2(p.x, p.y);
-        def.allowSleep = false;
-        def.fixedRotation = true;
-        def.linearDamping = bullet ? 0.0f : 5.0f;
-        b2Body* b = world.CreateBody(&def);
-        b2CircleShape circle;
-        circle.m_radius = r;
-        b2FixtureDef fd;
-        fd.shape = &circle;
-        fd.density = 1.0f;
-        fd.isSensor = true;
-        fd.filter.categoryBits = bullet ? 0x2 : 0x1;
-        fd.filter.maskBits = bullet ? 0x1 : 0x3;
-        fd.userData.pointer = reinterpret_cast<uintptr_t>(user);
-        b->CreateFixture(&fd);
-        return b;
-    };
-    for (int i = 0; i < kEnemies; ++i) body(RingPoint(3, 12), kEnemyRadius, false, nullptr);
-    std::vector<RawBullet> bullets(kBullets);
-    auto fire = [&](RawBullet& r) {
-        Vector2 d = Mathf::DirectionOf(Random::Range(0.0f, 360.0f));
-        r.body->SetTransform(b2Vec2(0, 0), 0);
-        r.body->SetLinearVelocity(b2Vec2(d.x * kBulletSpeed, d.y * kBulletSpeed));
-        r.age = Random::Range(0.0f, kBulletLife);
-        r.hit = false;
-    };
-    for (RawBullet& r : bullets) {
-        r.body = body({0, 0}, kBulletRadius, true, &r);
-        fire(r);
-    }
-    double acc = 0;
-    auto frame = [&] {
-        acc += kFrame;
-        while (acc >= 0.02) {
-            acc -= 0.02;
-            world.Step(0.02f, Physics2D::kVelocityIterations, Physics2D::kPositionIterations);
-        }
-        for (RawBullet& r : bullets) {
-            r.age += static_cast<float>(kFrame);
-            if (r.hit || r.age >= kBulletLife) fire(r);
-        }
-    };
-    for (int i = 0; i < 180; ++i) frame();
-    double total = 0;
-    for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
-        frame();
-        total += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
-    }
-    g_raw = std::min(g_raw, total / static_cast<double>(state.iterations()));
-    state.counters["hits"] = static_cast<double>(listener.hits);
 }
 
 }  // namespace
 
-BENCHMARK(BM_BulletsRaw)->Iterations(kFrames)->Repetitions(3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BulletsOurs)->Iterations(kFrames)->Repetitions(3)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
@@ -281,6 +357,12 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     if (g_ours < std::numeric_limits<double>::max()) {
         std::printf("bullets frame: %.0f us\n", g_ours);
+        std::printf("bullets raw holds: %zu sensor bodies (200 targets and a body per bullet slot), placed where ours "
+                    "are; ours: 200 bodies, every collider in our grid\n",
+                    g_rawBodies);
+        std::printf("bullets entries into targets: ours %ld, raw %ld (a bullet's first touch in its flight; %ld "
+                    "contacts in all)\n",
+                    g_entries, g_firstTouches, g_contacts);
         if (g_raw > 0 && g_raw < std::numeric_limits<double>::max())
             std::printf("bullets ours/raw: %.2f\n", g_ours / g_raw);
         std::printf("bullets allocs/frame: %.1f\n", g_allocsPerFrame);

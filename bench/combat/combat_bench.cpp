@@ -42,6 +42,7 @@ constexpr int kEnemies = 200;
 constexpr int kBullets = 2000;
 constexpr int kWarmFrames = 480;  // past the enemy rounds' 5 s, so their pools are full
 constexpr int kFrames = 1200;
+constexpr int kWarmBlock = 300, kMaxWarmBlocks = 20;
 constexpr double kFrame = 1.0 / 60.0;
 constexpr float kHalfW = 8.9f, kHalfH = 5.0f;
 constexpr float kEnemyRadius = 0.45f, kBulletRadius = 0.08f;
@@ -86,7 +87,12 @@ struct Bullet : Behaviour<Bullet> {
         p.y += velocity.y * Time::deltaTime();
         Wrap(p.x, p.y);
     }
-    void OnTriggerEnter2D(Collider2D*) override { ++hits; }
+    static inline long touches = 0;  // entries and exits with enemies, over all bullets
+    void OnTriggerEnter2D(Collider2D*) override {
+        ++hits;
+        ++touches;
+    }
+    void OnTriggerExit2D(Collider2D*) override { ++touches; }
 };
 
 struct Emitter : Behaviour<Emitter> {
@@ -207,10 +213,14 @@ struct Ours {
 };
 
 // ---- raw Box2D on the same bodies
+// A bullet's touches of the enemies, as ours counts them.
 struct RawListener : b2ContactListener {
-    long hits = 0;
-    void BeginContact(b2Contact*) override { hits += 2; }
-    void EndContact(b2Contact*) override { hits += 2; }
+    long touches = 0;
+    static bool HasBullet(b2Contact* c) {
+        return (c->GetFixtureA()->GetFilterData().categoryBits | c->GetFixtureB()->GetFilterData().categoryBits) & 0x2;
+    }
+    void BeginContact(b2Contact* c) override { touches += HasBullet(c); }
+    void EndContact(b2Contact* c) override { touches += HasBullet(c); }
 };
 struct Raw {
     b2World world{b2Vec2(0, 0)};
@@ -335,13 +345,24 @@ int main() {
         ours.world.Step(kFrame);
         raw.Frame();
     }
+    // Ours on until a block of frames allocates nothing: the rounds' pools
+    // grow with the most the random spreads ever hold at once.
+    for (int block = 0; block < kMaxWarmBlocks; ++block) {
+        const long a0 = g_allocs.load(std::memory_order_relaxed);
+        for (int f = 0; f < kWarmBlock; ++f) ours.world.Step(kFrame);
+        if (g_allocs.load(std::memory_order_relaxed) == a0) break;
+    }
+    Bullet::touches = 0;
+    const long rawTouches0 = raw.listener.touches;
     double oursUs = 0, rawUs = 0;
     long allocs = 0;
     for (int f = 0; f < kFrames; ++f) {
         long a0 = g_allocs.load(std::memory_order_relaxed);
+        BENCH_TRACE_START();
         auto t0 = Clock::now();
         ours.world.Step(kFrame);
         auto t1 = Clock::now();
+        BENCH_TRACE_STOP();
         allocs += g_allocs.load(std::memory_order_relaxed) - a0;
         raw.Frame();
         auto t2 = Clock::now();
@@ -357,9 +378,16 @@ int main() {
                 rounds, kGuns, ours.physics.BodyCount(), raw.bodies.size());
     std::printf("nested waits 4000: %.1f us per frame\n", nested);
     std::printf("take and return with 4000 routines + 4000 delayed calls live: %.2f us\n", takeReturn);
+    std::printf("combat raw holds: %zu bodies (enemies, bullets and rounds, each a sensor body); ours: %zu bodies "
+                "(the enemies), the bullets and rounds in our trigger grid; the raw bullets fly on from their first "
+                "places and never expire, ours are fired by the emitters and expire\n",
+                raw.bodies.size(), ours.physics.BodyCount());
+    std::printf("combat bullet touches of enemies: ours %ld, raw %ld\n", Bullet::touches,
+                raw.listener.touches - rawTouches0);
     std::printf("combat frame raw: %.1f us\n", rawUs / kFrames);
     std::printf("combat frame: %.1f us\n", oursUs / kFrames);
     std::printf("combat frame allocations: %ld\n", (allocs + kFrames - 1) / kFrames);
+    std::printf("combat frame allocations in all: %ld in %d frames\n", allocs, kFrames);
     std::printf("combat frame ours/raw: %.2f\n", oursUs / rawUs);
     return 0;
 }

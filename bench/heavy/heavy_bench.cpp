@@ -15,8 +15,12 @@
 #include <ctime>
 #include <vector>
 
+#include <malloc.h>
+#include <sys/resource.h>
+
 #include "art/ArtBook.h"
 #include "autoplay/AutoPlayer.h"
+#include "bench/limit/LimitFrame.h"
 #include "bench/support/BenchStore.h"
 #include "combat/GameController.h"
 #include "combat/RunSettings.h"
@@ -41,6 +45,7 @@
 #include "scenes/gameplay/GamePlayScene.h"
 #include "services/offline/OfflineServices.h"
 
+#include "bench/support/CountAllocations.h"
 #include "bench/support/Profile.h"
 
 using namespace eng;
@@ -50,9 +55,11 @@ namespace {
 constexpr double kFrame = 1.0 / 60.0;
 constexpr double kBudgetUs = 16667.0;
 constexpr int kEnemies = 200;
+constexpr size_t kMaxGuns = 400;  // the guns topping the enemies' fire up, held from the start
 constexpr int kPlayerBullets = 1000;
 constexpr int kEnemyBullets = 1000;
-constexpr int kWarmFrames = 600;
+constexpr int kWarmBlock = 600;
+constexpr int kMaxWarmBlocks = 20;
 constexpr int kFrames = 1200;
 // HEAVY_FRAMES shortens the measured run, e.g. under a profiler.
 int FramesToMeasure() {
@@ -75,6 +82,14 @@ double CpuUs() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+// The heap's bytes handed out now.
+size_t HeapInUse() { return mallinfo2().uordblks; }
+// Pages this thread faulted in: a first touch of memory the frame paid for.
+long MinorFaults() {
+    rusage u{};
+    getrusage(RUSAGE_THREAD, &u);
+    return u.ru_minflt;
 }
 }  // namespace
 
@@ -135,22 +150,29 @@ int main() {
         boss->currentHp = boss->maxHp * 0.45f;
 
         // The field: the scene's enemy templates, tough enough to stay.
+        // Units that leave the field are replaced, one a frame, so a long
+        // warm-up keeps it as full as at the start.
         std::vector<Handle<EnemyBulletController>> guns;
         const auto& kinds = spawner->botPrefabs;
-        for (int i = 0; reg->LiveCount() < kEnemies && i < 4 * kEnemies; ++i) {
-            const GameObject* tmpl = kinds[static_cast<size_t>(i) % kinds.size()].Get();
-            if (!tmpl || tmpl->GetComponent<Boss>()) continue;  // one boss: the wave's own
+        size_t kind = 0;
+        auto addEnemy = [&] {
+            const GameObject* tmpl = kinds[kind++ % kinds.size()].Get();
+            if (!tmpl || tmpl->GetComponent<Boss>()) return;  // one boss: the wave's own
             const float a = Random::Range(0.0f, 360.0f) * kDeg2Rad;
             const float r = Random::Range(4.0f, 12.0f);
             GameObject* e = reg->GetEnemy(tmpl, {std::cos(a) * r, 3.0f + std::sin(a) * r * 0.5f, 0}, 0);
-            if (!e) continue;
+            if (!e) return;
             if (Bot* b = e->GetComponent<Bot>()) b->maxHp = b->currentHp = 1e9f;
-            if (auto* g = e->GetComponentInChildren<EnemyBulletController>()) guns.emplace_back(g);
-        }
+            if (auto* g = e->GetComponentInChildren<EnemyBulletController>(); g && guns.size() < kMaxGuns)
+                guns.emplace_back(g);
+        };
+        for (int i = 0; reg->LiveCount() < kEnemies && i < 4 * kEnemies; ++i) addEnemy();
 
+        guns.reserve(kMaxGuns);
         int slot = 0;
         size_t gun = 0;
-        double worst = 0, total = 0, cpu = 0, lastCpu = 0;
+        long topUpAllocs = 0;
+        double worst = 0, total = 0, cpu = 0, lastCpu = 0, worstCpu = 0;
         auto frame = [&] {
             // Each side topped up with its own real volleys.
             for (int k = 0; k < kVolleysPerFrame && bullets->LivePlayerCount() < kPlayerBullets; ++k) {
@@ -160,6 +182,15 @@ int main() {
             for (int k = 0; k < kVolleysPerFrame && bullets->LiveEnemyCount() < kEnemyBullets && !guns.empty();
                  ++k, gun = (gun + 1) % guns.size())
                 if (EnemyBulletController* g = guns[gun].Get(); g && g->gameObject()->activeInHierarchy()) g->Shot();
+            if (reg->LiveCount() < kEnemies) {
+                // The benchmark's own stand-in for the wave: not the frame's.
+                const long a0 = bench::g_allocs.load(std::memory_order_relaxed);
+                const bool tracing = bench::g_tracing;
+                bench::g_tracing = false;
+                addEnemy();
+                bench::g_tracing = tracing;
+                topUpAllocs += bench::g_allocs.load(std::memory_order_relaxed) - a0;
+            }
             if (Bot* b = bossHandle.Get()) b->currentHp = std::max(b->currentHp, b->maxHp * 0.3f);
             const double c0 = CpuUs();
             auto t0 = Clock::now();
@@ -169,22 +200,68 @@ int main() {
             return us;
         };
         const int frames = FramesToMeasure();
-        for (int i = 0; i < kWarmFrames; ++i) frame();
+        // Warm until a block of frames makes nothing new: no allocation and
+        // no growth of the heap in use (pools, kept storage and the status
+        // effects of fresh summons fill over the first minutes of the fight).
+        int warm = 0;
+        for (int block = 0; block < kMaxWarmBlocks; ++block) {
+            const long a0 = bench::g_allocs.load(std::memory_order_relaxed) - topUpAllocs;
+            const size_t heap0 = HeapInUse();
+            for (int i = 0; i < kWarmBlock; ++i) frame();
+            warm += kWarmBlock;
+            if (bench::g_allocs.load(std::memory_order_relaxed) - topUpAllocs == a0 && HeapInUse() <= heap0) break;
+        }
+        const long allocs0 = bench::g_allocs.load(std::memory_order_relaxed) - topUpAllocs;
+        const long faults0 = MinorFaults();
+        const size_t heapBefore = HeapInUse();
+        // The floor, on a field of this one's size, frame for frame beside it
+        // so drift in the machine's speed hits both alike.
+        bench::LimitFrame limit({reg->LiveCount(), bullets->LivePlayerCount(), bullets->LiveEnemyCount()});
+        for (int i = 0; i < 60; ++i) limit.Step(static_cast<float>(kFrame));
+        double limitTotal = 0;
+        size_t limitHits = 0;
+        BENCH_TRACE_START();
+        const bool spikes = std::getenv("HEAVY_SPIKES") != nullptr;
         BENCH_PROFILE_START();
         for (int i = 0; i < frames; ++i) {
             const double us = frame();
             total += us;
             cpu += lastCpu;
             worst = std::max(worst, us);
+            worstCpu = std::max(worstCpu, lastCpu);
+            if (spikes && lastCpu > 1200) {
+                timespec now{};
+                clock_gettime(CLOCK_MONOTONIC, &now);
+                const double end = static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+                std::fprintf(stderr, "spike: frame %d, %.0f us processor time, %.6f to %.6f\n", i, lastCpu, end - us / 1e6, end);
+            }
+            BENCH_PROFILE_STOP();
+            const auto l0 = Clock::now();
+            limitHits += limit.Step(static_cast<float>(kFrame));
+            limitTotal += Us(l0, Clock::now());
+            BENCH_PROFILE_START();
         }
         BENCH_PROFILE_STOP();
+        BENCH_TRACE_STOP();
+        const long allocs = bench::g_allocs.load(std::memory_order_relaxed) - topUpAllocs - allocs0;
+        const long faults = MinorFaults() - faults0;
+        const size_t heapAfter = HeapInUse();
         const double mean = total / frames;
         std::printf("heavy field: boss %s, %d enemies, %d player bullets, %d enemy bullets\n",
                     bossHandle ? "in the fight" : "gone", reg->LiveCount(), bullets->LivePlayerCount(),
                     bullets->LiveEnemyCount());
         std::printf("heavy frame: %.0f us mean, %.0f us worst\n", mean, worst);
         std::printf("heavy frame ratio sim/budget: %.2f\n", mean / kBudgetUs);
-        std::printf("heavy frame processor time: %.0f us mean\n", cpu / frames);
+        std::printf("heavy frame processor time: %.0f us mean, %.0f us worst\n", cpu / frames, worstCpu);
+        std::printf("heavy warm-up: %d frames; heap in use %.1f MiB, %.1f MiB after the measured frames\n", warm,
+                    static_cast<double>(heapBefore) / (1 << 20), static_cast<double>(heapAfter) / (1 << 20));
+        std::printf("heavy frame page faults: %ld in %d frames\n", faults, frames);
+        std::printf("heavy frame allocations: %ld\n", (allocs + frames - 1) / frames);
+        std::printf("heavy frame allocations in all: %ld in %d frames (the field's top-up of enemies left out)\n",
+                    allocs, frames);
+        std::printf("limit frame: %.1f us, %.1f hits a frame, on a field of the same counts\n", limitTotal / frames,
+                    static_cast<double>(limitHits) / frames);
+        std::printf("heavy frame / limit: %.1f\n", total / limitTotal);
         world.Quit();
     }
     Audio::Close();

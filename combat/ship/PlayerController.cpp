@@ -94,7 +94,8 @@ void PlayerController::GetProjectile(const std::string& key) {
     }
     lastShotId_ = s.shotId;
     if (s.shotId >= 0) FireShot(s.shotId);
-    eng::Log::Debug("ship: volley key=" + key + " shot=" + std::to_string(s.shotId));
+    if (eng::Log::Level() <= eng::LogLevel::Debug)
+        eng::Log::Debug("ship: volley key=" + key + " shot=" + std::to_string(s.shotId));
     SpShipShot();
 }
 
@@ -168,7 +169,10 @@ void PlayerController::FireMine() {
 
 void PlayerController::BurningCircuit() {
     const eng::Vector2 at = transform().position();
-    for (eng::Collider2D* c : eng::Physics2D::OverlapCircleAll(at, burningCircuitRadius, botLayerMask)) {
+    burning_.clear();
+    if (eng::Physics2D* physics = eng::Physics2D::Current())
+        physics->OverlapCircleAll(at, burningCircuitRadius, botLayerMask, burning_);
+    for (eng::Collider2D* c : burning_) {
         if (!c || !(c->CompareTag(EnemyTag) || c->CompareTag(BossTag))) continue;
         burnTime += eng::Time::deltaTime();
         if (burnTime < kBurnTick) continue;

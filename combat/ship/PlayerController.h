@@ -122,4 +122,5 @@ private:
 
     int lastShotId_ = -1;
     eng::RoutineHandle warmongerRoutine_;
+    std::vector<eng::Collider2D*> burning_;  // the burning circuit's reach, kept between frames
 };

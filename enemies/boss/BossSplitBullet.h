@@ -22,6 +22,7 @@ public:
     BossSplitBullet() { allowMove = true; }
     BossSplitBullet(const BossSplitBullet&) = default;
     std::unique_ptr<eng::Component> Clone() const override { return std::make_unique<BossSplitBullet>(*this); }
+    bool CopyFrom(const eng::Component& src) override { return eng::CopyInPlace(*this, src); }
 
     void DestroyIt() override;
 

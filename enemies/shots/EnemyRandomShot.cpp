@@ -27,6 +27,10 @@ void EnemyRandomShot::Shot() { StartCoroutine(ShotCoroutine()); }
 eng::Routine EnemyRandomShot::ShotCoroutine() {
     // The list of values still to fire; kept per volley, as volleys overlap.
     std::vector<int> left;
+    if (!spareLists_.empty()) {
+        left = std::move(spareLists_.back());
+        spareLists_.pop_back();
+    }
     for (int turn = 0; turn < turnCount; ++turn) {
         left.clear();
         for (int v = 0; v < bulletAmount; ++v) left.push_back(v);
@@ -45,4 +49,5 @@ eng::Routine EnemyRandomShot::ShotCoroutine() {
         }
         co_await eng::WaitForSeconds(nextTurnDelay);
     }
+    spareLists_.push_back(std::move(left));
 }

@@ -188,6 +188,18 @@ bool Audio::Open(AudioMode mode) {
 
 void Audio::Close() { Current() = std::make_unique<NullAudioDevice>(); }
 
+bool Audio::CloseAtExit() {
+    if (Device().isNull()) {
+        Close();
+        return false;
+    }
+    Mix_HaltChannel(-1);  // silent now: the mixer's thread reads no chunk again
+    // The device and its chunks go with the process.
+    static_cast<void>(Current().release());
+    Current() = std::make_unique<NullAudioDevice>();
+    return true;
+}
+
 AudioDevice& Audio::Device() { return *Current(); }
 
 }  // namespace eng

@@ -77,6 +77,12 @@ public:
     // the null device (logged). Returns true when a real device is in use.
     static bool Open(AudioMode mode);
     static void Close();  // back to a fresh null device
+    // For the process's last moments: silences the device at once and leaves
+    // it to the system to reclaim, since a close waits for the sound library's
+    // thread to drain two buffers (50-70 ms). Afterwards the null device is in
+    // use, and the audio subsystem must not be shut down (SDL_Quit would close
+    // the device and wait after all). Returns true when a real device was left.
+    static bool CloseAtExit();
     static AudioDevice& Device();
     static bool usingNull() { return Device().isNull(); }
 };

@@ -6,7 +6,9 @@
 //
 // Start makes the heap grow in large steps; Follow asks for large pages for
 // whatever it grew by since the last call (cheap when it did not grow: no
-// system call). Both do nothing elsewhere, and under the sanitizers.
+// system call). Each step is also faulted in on a worker thread, so no frame
+// waits for the system to zero a fresh page the first time the heap hands it
+// out. All of this does nothing elsewhere, and under the sanitizers.
 namespace eng::LargePages {
 void Start();
 void Follow();

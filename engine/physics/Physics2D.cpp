@@ -369,11 +369,14 @@ void Physics2D::Unregister(Collider2D* x, bool notify) {
         bool toPartner;
         bool toSelf;
     };
-    Exit exits[64];
+    // Room on the stack for a collider in a storm: the ship leaving with
+    // dozens of rounds on it must not allocate.
+    constexpr size_t kInline = 64;
+    Exit exits[kInline];
     size_t exitCount = 0;
     std::vector<Exit> moreExits;  // only for a collider touching very many
     auto addExit = [&](Exit e) {
-        if (exitCount < 64) exits[exitCount++] = e;
+        if (exitCount < kInline) exits[exitCount++] = e;
         else moreExits.push_back(e);
     };
     auto forExits = [&](auto&& fn) {
@@ -382,7 +385,7 @@ void Physics2D::Unregister(Collider2D* x, bool notify) {
     };
     // Its touching pairs, found through the partners listed at the last pair
     // pass and struck out where they stand (the next pass drops them), in key order.
-    uint64_t gone[16];
+    uint64_t gone[kInline];
     size_t goneCount = 0;
     std::vector<uint64_t> moreGone;
     const Span pairs = SpanOf(pairSpan_, pi);
@@ -392,7 +395,7 @@ void Physics2D::Unregister(Collider2D* x, bool notify) {
                                    [](uint64_t a, uint64_t b) { return (a & ~kGonePair) < b; });
         if (it == pairs_.end() || *it != key) continue;  // gone already
         *it |= kGonePair;
-        if (goneCount < 16) gone[goneCount++] = key;
+        if (goneCount < kInline) gone[goneCount++] = key;
         else moreGone.push_back(key);
     }
     if (notify) {

@@ -53,7 +53,8 @@ void SdlPlatform::Vibrate(int64_t ms) {
         SDL_HapticRumblePlay(haptic_, 0.6f, static_cast<Uint32>(std::min<int64_t>(ms, 10000)));
         return;
     }
-    Log::Debug("platform: vibrate " + std::to_string(ms) + " ms (no vibrator here)");
+    // A hit may ask for this: no string is made unless the line is printed.
+    if (Log::Level() == LogLevel::Debug) Log::Debug("platform: vibrate " + std::to_string(ms) + " ms (no vibrator here)");
 }
 
 void SdlPlatform::Quit() {

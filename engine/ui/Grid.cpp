@@ -9,18 +9,24 @@ namespace eng {
 
 std::vector<Transform*> Grid::GetChildList() const {
     std::vector<Transform*> list;
+    FillChildList(list);
+    return list;
+}
+
+void Grid::FillChildList(std::vector<Transform*>& list) const {
+    list.clear();
     for (GameObject* ch : transform().children())
         if (!ch->destroyed() && (!hideInactive || ch->activeSelf())) list.push_back(&ch->transform());
     if (sorting == Sorting::Alphabetic)
         std::stable_sort(list.begin(), list.end(), [](Transform* a, Transform* b) {
             return a->gameObject()->name < b->gameObject()->name;
         });
-    return list;
 }
 
 void Grid::Reposition() {
     repositionNow = false;
-    auto list = GetChildList();
+    std::vector<Transform*>& list = childScratch_;
+    FillChildList(list);
     const int n = static_cast<int>(list.size());
     const int perLine = maxPerLine > 0 ? maxPerLine : INT_MAX;
     const bool horizontal = arrangement == Arrangement::Horizontal;

@@ -35,6 +35,10 @@ public:
 
     void Start() override { Reposition(); }
     void LateUpdate() override;
+
+private:
+    void FillChildList(std::vector<Transform*>& list) const;
+    std::vector<Transform*> childScratch_;  // kept: a grid may lay out every frame
 };
 
 }  // namespace eng

@@ -125,11 +125,28 @@ const Ui::Kinds& Ui::KindsOf(GameObject* obj) const {
 }
 
 std::vector<Ui::Entry> Ui::Collect() const {
+    std::vector<Entry> out;
+    Collect(out);
+    return out;
+}
+
+Ui::Collected::Collected(const Ui& ui) : ui_(ui) {
+    if (!ui.spareLists_.empty()) {
+        list_ = std::move(ui.spareLists_.back());
+        ui.spareLists_.pop_back();
+    }
+    ui.Collect(list_);
+}
+
+Ui::Collected::~Collected() { ui_.spareLists_.push_back(std::move(list_)); }
+
+void Ui::Collect(std::vector<Entry>& out) const {
     clips_.clear();
     window_ = screenSize();
-    std::vector<Entry> out;
+    out.clear();
     int tree = 0;
-    auto roots = UiRoot::Active();
+    std::vector<UiRoot*>& roots = roots_;
+    UiRoot::Active(roots);
     for (size_t i = 0; i < roots.size(); ++i)
         for (GameObject* ch : roots[i]->gameObject()->transform().children())
             CollectTree(ch, UiPlacement{}, 1.0f, -1, static_cast<int>(i), 0, 0, out, tree);
@@ -140,15 +157,14 @@ std::vector<Ui::Entry> Ui::Collect() const {
     bool sorted = std::is_sorted(out.begin(), out.end(),
                                  [&](const Entry& a, const Entry& b) { return key(a) < key(b); });
     if (!sorted) {
-        std::vector<uint32_t> order(out.size());
+        std::vector<uint32_t>& order = sortOrder_;
+        order.resize(out.size());
         for (uint32_t i = 0; i < order.size(); ++i) order[i] = i;
         std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return key(out[a]) < key(out[b]); });
-        std::vector<Entry> sortedOut;
-        sortedOut.reserve(out.size());
-        for (uint32_t i : order) sortedOut.push_back(out[i]);
-        out.swap(sortedOut);
+        sorted_.clear();
+        for (uint32_t i : order) sorted_.push_back(out[i]);
+        out.swap(sorted_);
     }
-    return out;
 }
 
 void Ui::CollectTree(GameObject* obj, const UiPlacement& parent, float alpha, int clip, int rootOrder,
@@ -212,7 +228,8 @@ void Ui::CollectTree(GameObject* obj, const UiPlacement& parent, float alpha, in
 }
 
 void Ui::Draw(UiCanvas& canvas) {
-    auto entries = Collect();
+    Collected collected(*this);
+    std::vector<Entry>& entries = *collected;
     int pushed = -1;
     for (auto& e : entries) {
         if (!e.widget || e.alpha <= kInvisible) continue;
@@ -266,13 +283,15 @@ const Ui::Entry* Ui::HitTop(const std::vector<Entry>& entries, Vector2 p, bool n
 }
 
 Widget* Ui::WidgetAt(Vector2 windowPixels) const {
-    auto entries = Collect();
+    Collected collected(*this);
+    const std::vector<Entry>& entries = *collected;
     const Entry* e = HitTop(entries, WindowToCanvas(windowPixels), false, nullptr);
     return e ? e->widget : nullptr;
 }
 
 Component* Ui::PressHandlerAt(Vector2 windowPixels) const {
-    auto entries = Collect();
+    Collected collected(*this);
+    const std::vector<Entry>& entries = *collected;
     Component* handler = nullptr;
     HitTop(entries, WindowToCanvas(windowPixels), true, &handler);
     return handler;
@@ -293,7 +312,8 @@ Vector2 Ui::WindowToLocal(const Widget& w, Vector2 windowPixels) const {
 // ---- routing
 
 bool Ui::Press(const PointerEvent& ev, Vector2 p) {
-    auto entries = Collect();
+    Collected collected(*this);
+    const std::vector<Entry>& entries = *collected;
     Component* handler = nullptr;
     const Entry* hit = HitTop(entries, p, true, &handler);
     if (!hit) return false;
@@ -301,14 +321,33 @@ bool Ui::Press(const PointerEvent& ev, Vector2 p) {
     f.pressPosition = f.last = p;
     if (!handler) {
         f.absorbed = true;
-        fingers_[ev.finger] = f;
+        Capture(ev.finger, f);
         return true;
     }
     f.target = handler;
     f.pressed = hit->widget;
-    fingers_[ev.finger] = f;
+    Capture(ev.finger, f);
     dynamic_cast<PointerTarget*>(handler)->OnUiPress({ev.finger, p, {}, p});
     return true;
+}
+
+void Ui::Capture(int finger, const Finger& f) {
+    if (auto it = fingers_.find(finger); it != fingers_.end()) {
+        it->second = f;
+        return;
+    }
+    if (spareFinger_.empty()) {
+        fingers_.emplace(finger, f);
+        return;
+    }
+    spareFinger_.key() = finger;
+    spareFinger_.mapped() = f;
+    fingers_.insert(std::move(spareFinger_));
+}
+
+void Ui::Free(std::unordered_map<int, Finger>::iterator it) {
+    spareFinger_ = fingers_.extract(it);
+    spareFinger_.mapped() = {};  // holds no handle to what it pressed
 }
 
 bool Ui::RoutePointer(const PointerEvent& ev) {
@@ -319,7 +358,7 @@ bool Ui::RoutePointer(const PointerEvent& ev) {
         if (it != fingers_.end()) {
             // A press whose release never came: let it go first.
             if (Component* c = it->second.target.Get()) dynamic_cast<PointerTarget*>(c)->OnUiCancel();
-            fingers_.erase(it);
+            Free(it);
         }
         return Press(ev, p);
     }
@@ -332,7 +371,7 @@ bool Ui::RoutePointer(const PointerEvent& ev) {
         if (f.absorbed) return true;
         Component* c = f.target.Get();
         if (!c) {
-            fingers_.erase(it);
+            Free(it);
             return true;
         }
         auto* t = dynamic_cast<PointerTarget*>(c);
@@ -354,7 +393,7 @@ bool Ui::RoutePointer(const PointerEvent& ev) {
 
     // Up
     Finger f = it->second;
-    fingers_.erase(it);
+    Free(it);
     if (f.absorbed) return true;
     Component* c = f.target.Get();
     if (!c) return true;

@@ -98,6 +98,7 @@ public:
     };
     // Every visible widget, bottom first.
     std::vector<Entry> Collect() const;
+    void Collect(std::vector<Entry>& out) const;
     const std::vector<UiRect>& clips() const { return clips_; }
 
 private:
@@ -130,9 +131,32 @@ private:
     Input* input_ = nullptr;
     Vector2 screen_{UiScreen::kReferenceWidth, UiScreen::kReferenceHeight};
     std::unordered_map<int, Finger> fingers_;
+    // A press's entry is made in the storage the last release freed.
+    std::unordered_map<int, Finger>::node_type spareFinger_;
+    void Capture(int finger, const Finger& f);
+    void Free(std::unordered_map<int, Finger>::iterator it);
     mutable std::vector<UiRect> clips_;
     mutable Vector2 window_;  // the window size of the layout pass under way
     mutable std::unordered_map<const GameObject*, Kinds> kinds_;
+    // What a collection reuses, so that none allocates once these have grown:
+    // entry lists on loan (a handler may ask what lies under a point while a
+    // press still reads its own list), the roots, the sort's scratch.
+    class Collected {
+    public:
+        explicit Collected(const Ui& ui);
+        ~Collected();
+        Collected(const Collected&) = delete;
+        Collected& operator=(const Collected&) = delete;
+        std::vector<Entry>& operator*() { return list_; }
+
+    private:
+        const Ui& ui_;
+        std::vector<Entry> list_;
+    };
+    mutable std::vector<std::vector<Entry>> spareLists_;
+    mutable std::vector<UiRoot*> roots_;
+    mutable std::vector<uint32_t> sortOrder_;
+    mutable std::vector<Entry> sorted_;
 };
 
 // Finds the pointer handler on an object that takes presses now, if any.

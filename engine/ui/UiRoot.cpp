@@ -28,17 +28,25 @@ void UiRoot::OnDisable() {
 }
 
 std::vector<UiRoot*> UiRoot::Active() {
+    std::vector<UiRoot*> out;
+    Active(out);
+    return out;
+}
+
+void UiRoot::Active(std::vector<UiRoot*>& out) {
     auto& reg = Registry();
     std::erase_if(reg, [](const Handle<UiRoot>& h) { return !h; });
-    std::vector<UiRoot*> out;
+    out.clear();
     for (auto& h : reg)
         if (UiRoot* r = h.Get(); r && !r->destroyed() && r->gameObject()->activeInHierarchy())
             out.push_back(r);
-    std::stable_sort(out.begin(), out.end(), [](const UiRoot* a, const UiRoot* b) {
+    auto before = [](const UiRoot* a, const UiRoot* b) {
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         return a->enabledSerial_ < b->enabledSerial_;
-    });
-    return out;
+    };
+    // A handful of roots: an insertion sort, stable and with no buffer to allocate.
+    for (size_t i = 1; i < out.size(); ++i)
+        for (size_t j = i; j > 0 && before(out[j], out[j - 1]); --j) std::swap(out[j], out[j - 1]);
 }
 
 GameObject* NewUiRoot(const std::string& name, int sortingOrder) {

@@ -35,6 +35,7 @@ public:
 
     // Live, enabled roots, by sorting order then the order they were enabled in.
     static std::vector<UiRoot*> Active();
+    static void Active(std::vector<UiRoot*>& out);
 
 private:
     uint64_t enabledSerial_ = 0;

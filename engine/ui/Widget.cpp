@@ -70,17 +70,6 @@ void Widget::Reanchor() {
     lp = {p.x, p.y, lp.z};
 }
 
-namespace {
-std::vector<const GameObject*> ChainToRoot(const GameObject* g) {
-    std::vector<const GameObject*> chain;
-    for (; g; g = g->transform().parentObject()) {
-        if (g->GetComponent<UiRoot>()) break;
-        chain.push_back(g);
-    }
-    return chain;
-}
-}  // namespace
-
 Vector2 Turn(Vector2 v, float degrees) { return degrees == 0 ? v : Mathf::Rotate(v, degrees); }
 
 UiPlacement Compose(const UiPlacement& parent, const Transform& t) {
@@ -92,19 +81,16 @@ UiPlacement Compose(const UiPlacement& parent, const Transform& t) {
     return out;
 }
 
+// Composed from the top down, a level of recursion per parent: UI trees are
+// shallow, and no list of the chain is made.
 UiPlacement PlacementOf(const GameObject* obj) {
-    UiPlacement p;
-    auto chain = ChainToRoot(obj);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) p = Compose(p, (*it)->transform());
-    return p;
+    if (!obj || obj->GetComponent<UiRoot>()) return {};
+    return Compose(PlacementOf(obj->transform().parentObject()), obj->transform());
 }
 
 UiPlacement PlacementIn(const GameObject* obj, const GameObject* ancestor) {
-    std::vector<const GameObject*> chain;
-    for (const GameObject* g = obj; g && g != ancestor; g = g->transform().parentObject()) chain.push_back(g);
-    UiPlacement p;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) p = Compose(p, (*it)->transform());
-    return p;
+    if (!obj || obj == ancestor) return {};
+    return Compose(PlacementIn(obj->transform().parentObject(), ancestor), obj->transform());
 }
 
 UiPlacement Widget::Placement() const { return PlacementOf(gameObject()); }
@@ -122,7 +108,7 @@ bool Widget::ContainsCanvasPoint(Vector2 p) const {
 
 float Widget::FinalAlpha() const {
     float a = 1;
-    for (const GameObject* g : ChainToRoot(gameObject())) {
+    for (const GameObject* g = gameObject(); g && !g->GetComponent<UiRoot>(); g = g->transform().parentObject()) {
         if (auto* p = g->GetComponent<Panel>()) a *= p->alpha;
         if (auto* w = g->GetComponent<Widget>()) a *= w->color.a;
     }

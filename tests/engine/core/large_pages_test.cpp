@@ -6,6 +6,11 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <chrono>
+#include <thread>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include "engine/core/LargePages.h"
 
@@ -52,4 +57,24 @@ TEST(LargePages, TheHeapsGrowthIsAdvised) {
     const std::string flags = FlagsOfMappingAt(reinterpret_cast<uintptr_t>(block + kBlock / 2));
     std::free(block);
     EXPECT_NE(flags.find(" hg"), std::string::npos) << flags;
+}
+
+// The growth is faulted in off the caller's thread: its pages turn resident
+// without the test touching them.
+TEST(LargePages, TheHeapsGrowthIsFaultedInOnAWorker) {
+    if (!kAsked) GTEST_SKIP() << "large pages are asked for with glibc on Linux only, and not under the sanitizers";
+    eng::LargePages::Start();
+    constexpr size_t kBlock = 24u << 20;
+    char* block = static_cast<char*>(std::malloc(kBlock));
+    ASSERT_NE(block, nullptr);
+    eng::LargePages::Follow();
+    const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+    auto* middle = reinterpret_cast<char*>(reinterpret_cast<uintptr_t>(block + kBlock / 2) & ~(page - 1));
+    unsigned char resident = 0;
+    for (int i = 0; i < 200 && !(resident & 1); ++i) {
+        ASSERT_EQ(mincore(middle, page, &resident), 0);
+        if (!(resident & 1)) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    std::free(block);
+    EXPECT_TRUE(resident & 1) << "the middle of a fresh block was never faulted in";
 }
