@@ -59,7 +59,7 @@ void AddContinueHint(TutorialBuild& b) {
     NewFrameHighlight(hint, {440, 150});
     eng::GameObject* caption = NewHint("Caption", hint, "Done! Tap Continue", false);
     caption->transform().Find("Hand")->gameObject()->SetActive(false);
-    PlaceCaption(caption, {-40, 70});
+    PlaceCaption(caption, {-60, 118});  // clear of the button
     hint->SetActive(false);
     t.tapToContinue = hint;
     eng::GameObject* hand = NewHint("ContinueHand", cont, "", false, 20.0f);
