@@ -18,7 +18,9 @@
 #include "foundation/save/Masteries.h"
 #include "foundation/save/PlayerData.h"
 #include "meta/chest/ChestTimerData.h"
+#include "meta/daily/DaySaved.h"
 #include "meta/energy/EnergySaved.h"
+#include "meta/shop/PackSaved.h"
 
 namespace app {
 namespace {
@@ -217,6 +219,11 @@ const KeyTable& Keys() {
         }
         // The menu's own keys.
         Add(t, EnergySaved::EnergyData);
+        Add(t, DaySaved::DayWatch);
+        Add(t, DaySaved::WatchCoinLeft);
+        Add(t, DaySaved::WatchGemLeft);
+        Add(t, PackSaved::Starter);
+        Add(t, PackSaved::Deal);
         return t;
     }();
     return table;

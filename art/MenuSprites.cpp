@@ -131,6 +131,14 @@ eng::Sprite BadgeDot() {
     return p.Done(3, kEnemyRed, 0.8f);
 }
 
+// A claimed day: a green disc with a white tick.
+eng::Sprite Check() {
+    Pen p(96, 44);
+    p.Body({Circle({0, 0}, 0.9f)}, Vertical(p, kConfirm), Color::white(), 2.0f);
+    p.Stroke({{-0.45f, 0.02f}, {-0.12f, -0.32f}, {0.48f, 0.36f}}, 11, Color::white(), false);
+    return p.Done(5, kConfirm, 0.9f);
+}
+
 // A control-side option: a phone outline with the joystick on one side.
 eng::Sprite Side(bool left, bool on) {
     Pen p(192, 96, 44);
@@ -174,6 +182,7 @@ void RegisterMenuSprites() {
     eng::SpriteBook::Register("icon_ship", [] { return PaintShip(Element::Fire); });
     eng::SpriteBook::Register("icon_lock", Lock);
     eng::SpriteBook::Register("badge", BadgeDot);
+    eng::SpriteBook::Register("icon_check", Check);
     eng::SpriteBook::Register("LeftOn", [] { return Side(true, true); });
     eng::SpriteBook::Register("LeftOff", [] { return Side(true, false); });
     eng::SpriteBook::Register("RightOn", [] { return Side(false, true); });

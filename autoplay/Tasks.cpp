@@ -5,6 +5,7 @@
 #include "autoplay/AimTask.h"
 #include "autoplay/AutoPlayer.h"
 #include "autoplay/ChestTasks.h"
+#include "autoplay/DailyRewardTask.h"
 #include "autoplay/DroneTask.h"
 #include "autoplay/HangarTask.h"
 #include "autoplay/MenuTasks.h"
@@ -37,6 +38,7 @@ void AddMenuTasks(std::vector<std::shared_ptr<Task>>& t) {
     t.push_back(MakeRewardOverlayTask());  // it covers everything else
     t.push_back(MakeEnergyTask());
     // screens: daily reward, chests, quests, hangars
+    t.push_back(MakeDailyRewardTask());
     t.push_back(MakeChestTimerTask());
     t.push_back(MakeQuestTask());
     t.push_back(MakeHangarTask());

@@ -20,8 +20,26 @@ const char* ToString(AdsMode mode) {
     return "";
 }
 
+std::optional<StoreMode> ParseStoreMode(std::string_view text) {
+    if (text == "overlay") return StoreMode::Overlay;
+    if (text == "instant") return StoreMode::Instant;
+    if (text == "decline") return StoreMode::Decline;
+    if (text == "none") return StoreMode::None;
+    return std::nullopt;
+}
+
+const char* ToString(StoreMode mode) {
+    switch (mode) {
+        case StoreMode::Overlay: return "overlay";
+        case StoreMode::Instant: return "instant";
+        case StoreMode::Decline: return "decline";
+        case StoreMode::None: return "none";
+    }
+    return "";
+}
+
 bool ServiceSettings::IsServiceFlag(std::string_view flag) {
-    return flag == "--ads" || flag == "--remote-config";
+    return flag == "--ads" || flag == "--store" || flag == "--remote-config";
 }
 
 bool ServiceSettings::ApplyFlag(std::string_view flag, const std::string& value, std::string& error) {
@@ -32,6 +50,15 @@ bool ServiceSettings::ApplyFlag(std::string_view flag, const std::string& value,
             return false;
         }
         adsMode = *mode;
+        return true;
+    }
+    if (flag == "--store") {
+        auto mode = ParseStoreMode(value);
+        if (!mode) {
+            error = "--store takes overlay, instant, decline or none, not '" + value + "'";
+            return false;
+        }
+        storeMode = *mode;
         return true;
     }
     if (flag == "--remote-config") {
@@ -49,6 +76,9 @@ bool ServiceSettings::ApplyFlag(std::string_view flag, const std::string& value,
 std::string ServiceSettings::Usage() {
     return "  --ads MODE          adverts: overlay (windowed default), instant (headless\n"
            "                      default), decline or none\n"
+           "  --store MODE        the offline test store behind the shop's packs: overlay\n"
+           "                      (windowed default: a test-purchase panel), instant\n"
+           "                      (headless default), decline or none (unavailable)\n"
            "  --remote-config FILE  remote values from FILE (default: remote_config.json\n"
            "                      in the data folder)\n";
 }

@@ -18,6 +18,17 @@ enum class AdsMode {
 std::optional<AdsMode> ParseAdsMode(std::string_view text);
 const char* ToString(AdsMode mode);
 
+// What the offline test store does with a purchase.
+enum class StoreMode {
+    Overlay,  // a test-purchase panel with Buy and Cancel
+    Instant,  // granted at once
+    Decline,  // declined at once
+    None,     // the store is unavailable
+};
+
+std::optional<StoreMode> ParseStoreMode(std::string_view text);
+const char* ToString(StoreMode mode);
+
 struct ServiceSettings {
     // Advert service and its two ad units.
     std::string adAppId = "pulsewing-house-ads";
@@ -30,6 +41,8 @@ struct ServiceSettings {
 
     // Unset: overlay in a window, instant headless (see AdsModeFor).
     std::optional<AdsMode> adsMode;
+    // Unset: overlay in a window, instant headless (see StoreModeFor).
+    std::optional<StoreMode> storeMode;
     // The remote-configuration "server"; empty: remote_config.json in the data folder.
     std::string remoteConfigFile;
 
@@ -41,7 +54,11 @@ struct ServiceSettings {
         return adsMode ? *adsMode : (headless ? AdsMode::Instant : AdsMode::Overlay);
     }
 
-    // True when flag is one of ours ("--ads", "--remote-config"); both take a value.
+    StoreMode StoreModeFor(bool headless) const {
+        return storeMode ? *storeMode : (headless ? StoreMode::Instant : StoreMode::Overlay);
+    }
+
+    // True when flag is one of ours ("--ads", "--store", "--remote-config"); each takes a value.
     static bool IsServiceFlag(std::string_view flag);
     // Applies one of our flags with its value; false with error set when the
     // flag is unknown or the value is bad.

@@ -20,6 +20,15 @@ bool Services::Synchronous() { return g_synchronous; }
 void Services::UseSettings(const ServiceSettings& settings) { SettingsStore() = settings; }
 const ServiceSettings& Services::Settings() { return SettingsStore(); }
 
+const char* ToString(PurchaseResult result) {
+    switch (result) {
+        case PurchaseResult::Granted: return "granted";
+        case PurchaseResult::Declined: return "declined";
+        case PurchaseResult::Unavailable: return "unavailable";
+    }
+    return "";
+}
+
 const char* ToString(DependencyStatus status) {
     switch (status) {
         case DependencyStatus::Available: return "Available";

@@ -8,6 +8,7 @@
 #include "services/RemoteConfigService.h"
 #include "services/ServiceSettings.h"
 #include "services/SocialService.h"
+#include "services/StoreService.h"
 
 namespace services {
 
@@ -16,6 +17,7 @@ struct ServiceSet {
     IAnalyticsService* analytics = nullptr;
     IRemoteConfig* remoteConfig = nullptr;
     ISocialService* social = nullptr;
+    IStore* store = nullptr;
 };
 
 class Services {
@@ -28,6 +30,7 @@ public:
     static IAnalyticsService* Analytics() { return Current().analytics; }
     static IRemoteConfig* RemoteConfig() { return Current().remoteConfig; }
     static ISocialService* Social() { return Current().social; }
+    static IStore* Store() { return Current().store; }
 
     // Synchronous (headless runs): work that a device does in the background,
     // such as a download, is awaited on the frame that asked for it, so runs

@@ -24,6 +24,12 @@ struct MenuHooks {
     eng::Event<> droneCardsChangeShip;
     // The ship-skill panel opened (SetSkillInfo with the equipped skill, its marks).
     eng::Event<> skillPanelOpened;
+    // The daily reward is settled for today (claimed now or before) while
+    // "TutorialUpgradeShip" is 1: TutorialUpgradeShip.OnSelectMainShip.
+    eng::Event<> selectMainShipHint;
+    // The equipped main ship changed outside the hangar (the starter pack):
+    // MainShipUI.ChangeShip.
+    eng::Event<> mainShipChanged;
 };
 
 // A slot whose badge the hub evaluates against the coins and gems held

@@ -9,6 +9,20 @@
 #include "foundation/save/JsonHelper.h"
 #include "meta/quest/DailyQuestReset.h"
 
+namespace {
+
+// "3,7,12": built by appending, as a chain of + trips a false overlap warning in release builds.
+std::string JoinIds(std::span<const int> ids) {
+    std::string out;
+    for (int id : ids) {
+        if (!out.empty()) out += ',';
+        out += std::to_string(id);
+    }
+    return out;
+}
+
+}  // namespace
+
 bool DailyQuestBoard::IsValidBoard(std::span<const int> ids, int catalogueSize) {
     if (ids.size() != static_cast<size_t>(kDailyQuestsPerBoard)) return false;
     for (size_t i = 0; i < ids.size(); ++i) {
@@ -72,9 +86,7 @@ void DailyQuestBoard::ResetDailyQuest() {
 void DailyQuestBoard::LoadDailyQuest() {
     std::vector<int> ids = JsonHelper::ReadFile(JsonHelper::kDailyQuestDataFile);
     if (!IsValidBoard(ids, catalogueSize_)) {
-        std::string got;
-        for (int id : ids) got += (got.empty() ? "" : ",") + std::to_string(id);
-        eng::Log::Warning("quest: board file holds [" + got + "], not five distinct quests; drawing again");
+        eng::Log::Warning("quest: board file holds [" + JoinIds(ids) + "], not five distinct quests; drawing again");
         Draw();
         WriteData();
         Log("redrawn");
@@ -98,10 +110,5 @@ void DailyQuestBoard::WriteData() { JsonHelper::WriteFile(JsonHelper::kDailyQues
 void DailyQuestBoard::Stamp(eng::DateTime now) { GameData::DayOnDaily = eng::FormatDateTime(now); }
 
 void DailyQuestBoard::Log(const char* how) const {
-    std::string ids;
-    for (int id : data_) {
-        if (!ids.empty()) ids += ',';
-        ids += std::to_string(id);
-    }
-    eng::Log::Info("quest: board ids=" + ids + " " + how);
+    eng::Log::Info("quest: board ids=" + JoinIds(data_) + " " + how);
 }

@@ -3,6 +3,7 @@
 #include "art/Palette.h"
 #include "engine/core/GameObject.h"
 #include "meta/hangar/MainShipInfo.h"
+#include "meta/hangar/MainShipUI.h"
 #include "meta/hangar/SkinController.h"
 #include "meta/hangar/TutorialUpgradeShip.h"
 #include "meta/hangar/UpgradeShip.h"
@@ -39,8 +40,16 @@ void AddShipHangar(GameMenuBuild& b) {
     const ShipHangar h = BuildShipHangar(b.shipPage, spot, b.hub);
     // The text goes under the hand, clear of the chests beside the button.
     h.hints->selectShip = BuildHint("SelectShipHint", shipButton, {176, 176}, "Upgrade your ship!", {70, -205});
-    // Until the daily reward settles it, the select hint comes with the menu.
-    h.hints->selectAtStart = true;
+    // The select hint follows the daily reward: it comes once today's reward is claimed.
+    h.hints->selectAtStart = false;
+    bm->hooks.selectMainShipHint.AddListener(h.hints, [hints = eng::Handle<TutorialUpgradeShip>(h.hints)] {
+        if (hints) hints->OnSelectMainShip();
+    });
+    // A pack that equips a ship rebuilds the main page's model (a hidden one
+    // is built afresh when it shows again).
+    bm->hooks.mainShipChanged.AddListener(h.skins, [ui = eng::Handle<MainShipUI>(h.mainShipUI)] {
+        if (ui && ui->gameObject()->activeInHierarchy()) ui->ChangeShip();
+    });
 
     GameMenuController* c = b.controller;
     c->tutorialUpgradeShip = h.hints;

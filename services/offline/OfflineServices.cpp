@@ -10,10 +10,11 @@ OfflineServices::OfflineServices(const ServiceSettings& settings, bool headless)
       // Headless, the answers come inline so a seed gives the same run every time.
       analytics_(std::make_unique<OfflineAnalytics>(headless)),
       remote_(std::make_unique<OfflineRemoteConfig>(settings.remoteConfigFile, headless)),
-      social_(std::make_unique<OfflineSocial>()) {
+      social_(std::make_unique<OfflineSocial>()),
+      store_(std::make_unique<OfflineStore>(settings.StoreModeFor(headless))) {
     Services::UseSettings(settings);
     Services::SetSynchronous(headless);
-    Services::Use({ads_.get(), analytics_.get(), remote_.get(), social_.get()});
+    Services::Use({ads_.get(), analytics_.get(), remote_.get(), social_.get(), store_.get()});
 }
 
 OfflineServices::~OfflineServices() {
@@ -25,6 +26,7 @@ OfflineServices::~OfflineServices() {
     remote_.reset();
     ads_.reset();
     social_.reset();
+    store_.reset();
 }
 
 }  // namespace services

@@ -39,6 +39,7 @@ protected:
     void SetUp() override {
         ui.AttachInput(input);
         GameData::TutorialPlay = 0;
+        PlayerData::DailyReward = "1:12/31/9999";  // claimed on a date no test reaches: no daily panel
         hw.world().RegisterScene(scenes::kGameMenu, [] { scenes::BuildGameMenu(); });
         autoplay::Start({autoplay::MakeRewardOverlayTask(), autoplay::MakeChestTimerTask()});
     }

@@ -10,6 +10,7 @@
 #include "engine/ui/Ui.h"
 #include "foundation/save/DroneData.h"
 #include "foundation/save/GameData.h"
+#include "foundation/save/PlayerData.h"
 #include "meta/menu/ButtonManager.h"
 #include "scenes/menu/GameMenuScene.h"
 #include "tests/support/HeadlessWorld.h"
@@ -20,6 +21,7 @@ class DroneTaskTest : public ::testing::Test {
 protected:
     void Play(int seconds) {
         GameData::TutorialPlay = 0;
+        PlayerData::DailyReward = "1:12/31/9999";  // claimed on a date no test reaches: no daily panel
         ui.AttachInput(input);
         hw.BuildScene("GameMenu", [] {
             scenes::BuildGameMenu();

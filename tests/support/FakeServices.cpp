@@ -184,12 +184,35 @@ void FakeSocial::Init(const std::string& id, std::function<void()> onInit, std::
 
 FakeServices::FakeServices(const services::ServiceSettings& settings) {
     services::Services::UseSettings(settings);
-    services::Services::Use({&ads, &analytics, &remote, &social});
+    services::Services::Use({&ads, &analytics, &remote, &social, &store});
 }
 
 FakeServices::~FakeServices() {
     services::Services::Use({});
     services::Services::UseSettings({});
+}
+
+}  // namespace test
+
+namespace test {
+
+void FakeStore::Purchase(const std::string& productId, Done done) {
+    requests.push_back(productId);
+    pending_.emplace_back(productId, std::move(done));
+    if (autoAnswer) Answer(*autoAnswer);
+}
+
+bool FakeStore::Answer(services::PurchaseResult result, std::string transactionId) {
+    if (pending_.empty()) return false;
+    auto [productId, done] = std::move(pending_.front());
+    pending_.erase(pending_.begin());
+    services::PurchaseOutcome out;
+    out.productId = productId;
+    out.result = result;
+    if (result == services::PurchaseResult::Granted)
+        out.transactionId = transactionId.empty() ? "fake-" + std::to_string(++transactions_) : transactionId;
+    if (done) done(out);
+    return true;
 }
 
 }  // namespace test

@@ -148,7 +148,27 @@ private:
     std::function<void(bool)> onHide_;
 };
 
-// All four fakes, installed while it lives (with default settings).
+// A store whose answers the test gives: each purchase waits until Answer, or
+// is answered at once with `autoAnswer` when that is set.
+class FakeStore final : public services::IStore {
+public:
+    bool IsAvailable() const override { return available; }
+    void Purchase(const std::string& productId, Done done) override;
+
+    // Test side: answers the oldest waiting purchase; false when none waits.
+    // A granted answer carries `transactionId` (a fresh "fake-N" when empty).
+    bool Answer(services::PurchaseResult result, std::string transactionId = "");
+    bool available = true;
+    std::optional<services::PurchaseResult> autoAnswer;
+    std::vector<std::string> requests;
+    size_t waiting() const { return pending_.size(); }
+
+private:
+    std::vector<std::pair<std::string, Done>> pending_;
+    int transactions_ = 0;
+};
+
+// All the fakes, installed while it lives (with default settings).
 class FakeServices {
 public:
     explicit FakeServices(const services::ServiceSettings& settings = {});
@@ -160,6 +180,7 @@ public:
     FakeAnalytics analytics;
     FakeRemoteConfig remote;
     FakeSocial social;
+    FakeStore store;
 };
 
 }  // namespace test

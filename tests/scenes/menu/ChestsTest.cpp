@@ -31,6 +31,7 @@ class ChestsTest : public ::testing::Test {
 protected:
     void Open() {
         GameData::TutorialPlay = 0;
+        PlayerData::DailyReward = "1:12/31/9999";  // claimed on a date no test reaches: no daily panel
         hw.BuildScene(scenes::kGameMenu, [] { scenes::BuildGameMenu(); });
         hw.Step(2);
         tm = TimeManager::Instance.Get();

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "foundation/save/GameData.h"
+#include "foundation/save/PlayerData.h"
 #include "scenes/menu/GameMenuScene.h"
 #include "tests/support/HeadlessWorld.h"
 #include "tests/support/UiHelpers.h"
@@ -18,6 +19,7 @@ protected:
     // Saved values go in first, as --set does; then the menu starts.
     void StartMenu() {
         GameData::TutorialPlay = 0;
+        PlayerData::DailyReward = "1:12/31/9999";  // claimed on a date no test reaches: no daily panel
         hw.BuildScene("GameMenu", scenes::BuildGameMenu);
         hw.StepSeconds(0.5);
     }

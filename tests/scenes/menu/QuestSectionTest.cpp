@@ -30,7 +30,10 @@ constexpr const char* kBox = "Menu/Quest/Window/Pages/DailyQuest/Box/";
 
 class QuestSectionTest : public ::testing::Test {
 protected:
-    void SetUp() override { GameData::TutorialPlay = 0; }
+    void SetUp() override {
+        GameData::TutorialPlay = 0;
+        PlayerData::DailyReward = "1:12/31/9999";  // claimed on a date no test reaches: no daily panel
+    }
     void TearDown() override { test::ResetRunInstances(); }
     void StartMenu() {
         scenes::RegisterAll(hw.world());

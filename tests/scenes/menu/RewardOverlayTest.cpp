@@ -65,7 +65,7 @@ TEST_F(RewardOverlayTest, AnOpeningGrantsAtOnceAndRevealsItsItemsFannedOutTwoSec
         EXPECT_EQ(PlayerData::Gem.Get(), gems + addGems);
         ASSERT_EQ(Items().size(), items.size());
         for (size_t i = 0; i < items.size(); ++i) {
-            EXPECT_EQ(Items()[i]->GetComponentInChildren<eng::Label>()->text, "+" + std::to_string(items[i].value));
+            EXPECT_EQ(Items()[i]->GetComponentInChildren<eng::Label>()->text, std::string("+").append(std::to_string(items[i].value)));
             EXPECT_EQ(Items()[i]->transform().localScale.x, 0.0f);  // hidden in the chest
         }
         EXPECT_TRUE(ui.Visible("RewardOverlay/Panel/Veil"));

@@ -39,6 +39,7 @@ class ShipHangarScene : public ::testing::Test {
 protected:
     void Start() {
         GameData::TutorialPlay = 0;
+        PlayerData::DailyReward = "1:12/31/9999";  // claimed on a date no test reaches: no daily panel
         scenes::RegisterAll(hw.world());
         ASSERT_TRUE(hw.world().ActivateSceneNow(scenes::kGameMenu));
         hw.StepSeconds(1.5);
