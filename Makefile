@@ -3,7 +3,7 @@ SHELL := /bin/bash
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: deps build play test bench fuzz soak boss-runs clean
+.PHONY: deps build play test bench fuzz soak game-soak boss-runs clean
 
 deps:
 	@./scripts/deps.sh
@@ -39,6 +39,12 @@ soak: build
 	@cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DPULSEWING_SANITIZE=ON >/dev/null
 	@cmake --build build/test -j $(JOBS) --target pulsewing
 	@SOAK_SANITIZED=build/test/pulsewing ./scripts/soak.sh build/release/pulsewing $(SOAK_FRAMES)
+
+# The whole game from a fresh folder: the tutorial, the first run, the menu,
+# the hangar and the four worlds through the map (see scripts/game-soak.sh);
+# GAME_SOAK_DAYS=N plays N days of the daily loop instead.
+game-soak: build
+	@./scripts/game-soak.sh build/release/pulsewing
 
 # The sixteen boss fights started on their waves (see scripts/boss-runs.sh).
 boss-runs: build

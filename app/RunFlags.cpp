@@ -360,6 +360,8 @@ void ApplyRunFlags(const RunFlags& f, const std::string& scene) {
     }
     // Starting the run or the menu directly means the tutorial is behind the player.
     if (scene == "GamePlay" || scene == "GameMenu") GameData::TutorialPlay = 0;
+    // Starting the tutorial directly plays it as a first launch would.
+    if (scene == "TutorialOld") GameData::TutorialPlay = 1;
 }
 
 }  // namespace app

@@ -15,7 +15,8 @@ namespace {
 class AimTask final : public Task {
 public:
     const char* Name() const override { return "aim"; }
-    const char* Scene() const override { return scenes::kGamePlay; }
+    explicit AimTask(const char* scene) : scene_(scene) {}
+    const char* Scene() const override { return scene_; }
     bool Act(Gestures& g) override {
         if (wait_ > 0) {
             --wait_;
@@ -35,12 +36,13 @@ public:
     }
 
 private:
+    const char* scene_;
     static constexpr int kFramesBetweenTries = 30;
     int wait_ = 0;
 };
 
 }  // namespace
 
-std::shared_ptr<Task> MakeAimTask() { return std::make_shared<AimTask>(); }
+std::shared_ptr<Task> MakeAimTask(const char* scene) { return std::make_shared<AimTask>(scene); }
 
 }  // namespace autoplay

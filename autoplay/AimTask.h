@@ -5,7 +5,8 @@
 #include <memory>
 
 #include "autoplay/AutoPlayer.h"
+#include "scenes/Scenes.h"
 
 namespace autoplay {
-std::shared_ptr<Task> MakeAimTask();
+std::shared_ptr<Task> MakeAimTask(const char* scene = scenes::kGamePlay);
 }

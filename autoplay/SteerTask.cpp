@@ -49,7 +49,8 @@ eng::Vector2 Flat(eng::Vector3 v) { return {v.x, v.y}; }
 class SteerTask final : public Task {
 public:
     const char* Name() const override { return "steer"; }
-    const char* Scene() const override { return scenes::kGamePlay; }
+    explicit SteerTask(const char* scene) : scene_(scene) {}
+    const char* Scene() const override { return scene_; }
 
     bool Act(Gestures& g) override {
         TestJoy* joy = ActiveStick();
@@ -203,6 +204,7 @@ private:
         return best;
     }
 
+    const char* scene_;
     static constexpr int kOffScreenNoteFrames = 600;
     int offScreenFrames_ = 0;
     eng::Vector2 pressedAt_;
@@ -213,6 +215,6 @@ private:
 
 }  // namespace
 
-std::shared_ptr<Task> MakeSteerTask() { return std::make_shared<SteerTask>(); }
+std::shared_ptr<Task> MakeSteerTask(const char* scene) { return std::make_shared<SteerTask>(scene); }
 
 }  // namespace autoplay

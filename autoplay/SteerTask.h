@@ -6,10 +6,12 @@
 
 #include "autoplay/AutoPlayer.h"
 #include "engine/core/Math.h"
+#include "scenes/Scenes.h"
 
 namespace autoplay {
 
-std::shared_ptr<Task> MakeSteerTask();
+// In the run, or in the tutorial's battle (scene).
+std::shared_ptr<Task> MakeSteerTask(const char* scene = scenes::kGamePlay);
 
 // The pull on a ship at `ship` from one thing at `at`: away when `repel`,
 // towards otherwise, fading with distance and nothing beyond `reach`.

@@ -21,9 +21,14 @@ namespace autoplay {
 
 namespace {
 
-// "TutorialOld": the first launch.
+// "TutorialOld": the first launch, as its hints guide.
 void AddTutorialTasks(std::vector<std::shared_ptr<Task>>& t) {
-    t.push_back(MakeTutorialPlaceholderTask());
+    t.push_back(MakeTutorialOkTask());
+    t.push_back(MakeTutorialTableTask());
+    t.push_back(MakeTutorialSkillTask());
+    t.push_back(MakeTutorialSteerTask());  // while the steering hint shows
+    t.push_back(MakeAimTask(scenes::kTutorialOld));
+    t.push_back(MakeSteerTask(scenes::kTutorialOld));  // the battle and the portal
 }
 
 // "GameMenu": the menu hub and its screens.

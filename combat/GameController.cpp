@@ -23,7 +23,8 @@ void GameController::Awake() {
     if (fresh) GameData::GameWave = 1;
     GetMainShipInfo();
     RylUtil::CalculateScreenSizeInUnits();
-    if (Instance == this) {
+    // The tutorial's battle is not a run: the first run starts after it.
+    if (Instance == this && GameData::TutorialPlay != 1) {
         eng::Log::Info("run: start chapter=" + std::to_string(GameData::Chapter + 1) +
                        " wave=" + std::to_string(GameData::GameWave) + " new=" + (fresh ? "1" : "0") +
                        " ship=" + std::to_string(mainShipId));

@@ -1,5 +1,8 @@
 #include "enemies/BotTutorial.h"
 
+#include <vector>
+
+#include "combat/tutorial/TutorialPlay.h"
 #include "enemies/EnemyHooks.h"
 #include "engine/core/GameObject.h"
 
@@ -11,6 +14,8 @@ void BotTutorial::TakeDamage(float dmg) { CallHook(EnemyHooks::Get().showDamage,
 
 void BotTutorial::Die() {
     const eng::Vector3 at = transform().position();
+    if (TutorialPlay* lesson = TutorialPlay::Instance.Get())
+        std::erase_if(lesson->botList, [this](const eng::Handle<BotTutorial>& h) { return h.Refers(this); });
     eng::Destroy(gameObject());
     if (const eng::GameObject* t = dieFxPrefab.Get())
         if (eng::GameObject* fx = eng::Instantiate(t, at, 0.0f)) eng::Destroy(fx, 1.0f);

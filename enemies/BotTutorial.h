@@ -16,6 +16,6 @@ public:
 
     void Start() override;
     void TakeDamage(float dmg);
-    // Bound in the tutorial scene. Leaving the tutorial script's list is that script's call.
+    // Bound in the tutorial scene; leaves the second tutorial's list of dummies.
     void Die();
 };

@@ -102,6 +102,7 @@ void BlackHole::OnTriggerEnter2D(eng::Collider2D* other) {
         if (Loading* loading = Loading::Instance()) loading->LoadScene("GamePlay");
         eng::Destroy(gameObject(), 1.0f);
         if (KZBridge* bridge = KZBridge::instance.Get()) bridge->LogCustomEvent("player_tutorial_end");
+        eng::Log::Info("tutorial: end");
         return;
     }
     if (LoadWave* lw = LoadWave::Instance.Get()) lw->FadeInOut(false);

@@ -10,6 +10,7 @@
 #include "scenes/Scenes.h"
 #include "scenes/gameplay/GamePlayScene.h"
 #include "scenes/menu/GameMenuScene.h"
+#include "scenes/tutorial/TutorialOldScene.h"
 #include "services/ServiceBridge.h"
 
 namespace scenes {
@@ -47,7 +48,7 @@ void BuildBoot() {
 
 void RegisterAll(eng::World& world) {
     world.RegisterScene(kBoot, BuildBoot);
-    RegisterPlaceholders(world);
+    world.RegisterScene(kTutorialOld, BuildTutorialOld);
     world.RegisterScene(kGameMenu, BuildGameMenu);
     world.RegisterScene(kGamePlay, BuildGamePlay);
 }

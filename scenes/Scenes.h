@@ -28,10 +28,4 @@ eng::GameObject* BuildSoundManager();
 // each of the boot scene's persistent objects that is not alive.
 void BuildPersistentIfMissing();
 
-// The stand-in for the tutorial until its own builder replaces it: a title
-// and a button that ends the tutorial as its portal does ("TutorialPlay"
-// = 0, then the first run).
-void RegisterPlaceholders(eng::World& world);
-constexpr const char* kPlaceholderButton = "UI Root/NextButton";
-
 }  // namespace scenes

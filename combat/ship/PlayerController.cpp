@@ -11,6 +11,7 @@
 #include "combat/shots/PlayerBaseShot.h"
 #include "combat/shots/PlayerBulletController.h"
 #include "combat/ship/ScreenWrap.h"
+#include "combat/tutorial/TutorialPlay.h"
 #include "combat/ship/VolleyTable.h"
 #include "combat/ui/GameUIController.h"
 #include "engine/core/Log.h"
@@ -305,6 +306,12 @@ void PlayerController::ThroughScreen() {
     for (auto& s : smokeFx)
         if (s) s->SetActive(true);
     if (!tutorialRun) Invoke("ResetAbility", 0.1f, &PlayerController::ResetAbility);
+    // The second tutorial's wrap lesson waits for a pass through the right edge.
+    if (TutorialPlay* lesson = TutorialPlay::Instance.Get(); lesson && w.throughRight && lesson->allowCheckThroughScreen) {
+        lesson->allowCheckThroughScreen = false;
+        lesson->ActiveYouHereText();
+        lesson->HideThroughScreenTutorial();
+    }
 }
 
 void PlayerController::RemapReferences(const eng::CloneMap& map) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "run/RunState.h"
+#include "combat/tutorial/TutorialPlay.h"
 #include "enemies/Bot.h"
 #include "enemies/EnemyController.h"
 #include "enemies/HalfScreen.h"
@@ -12,6 +12,7 @@
 #include "engine/ui/Tween.h"
 #include "foundation/core/RylObjectPool.h"
 #include "foundation/core/RylTimer.h"
+#include "run/RunState.h"
 
 void BaseEnemy::Start() {
     if (RunState* gc = RunState::Current())
@@ -42,7 +43,11 @@ eng::GameObject* BaseEnemy::GetEnemy(const eng::GameObject* tmpl, eng::Vector3 p
         return reg->GetEnemy(tmpl, position, rotation);
     }
     // The tutorial's members are its own to count; the registry never sees them.
-    return RylObjectPool::Instance()->GetObjectPoolGo(tmpl, position, rotation);
+    eng::GameObject* go = RylObjectPool::Instance()->GetObjectPoolGo(tmpl, position, rotation);
+    if (go)
+        if (auto* lesson = eng::FindObjectOfType<TutorialPlay>())
+            if (Bot* bot = go->GetComponentInChildren<Bot>()) lesson->botEndTutList.emplace_back(bot);
+    return go;
 }
 
 void BaseEnemy::MoveEnemy(Bot* member, float speed, float angle, bool wave, float waveSpeed, float waveRangeSize) {

@@ -43,11 +43,15 @@ std::vector<std::function<void(GamePlayBuild&)>>& Hooks() {
 void AddGamePlayHook(std::function<void(GamePlayBuild&)> hook) { Hooks().push_back(std::move(hook)); }
 void ClearGamePlayHooks() { Hooks().clear(); }
 
+void BuildRunSections(GamePlayBuild& b) {
+    for (GamePlaySection add : kSections) add(b);
+}
+
 void BuildGamePlay() {
     // Before any section reads them (the ship's damage is read as it is built).
     runvalues::CheckAtRunStart();
     GamePlayBuild b;
-    for (GamePlaySection add : kSections) add(b);
+    BuildRunSections(b);
     for (auto& hook : Hooks()) hook(b);
 }
 

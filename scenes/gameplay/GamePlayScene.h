@@ -77,6 +77,8 @@ void AddRunWiring(GamePlayBuild& b);   // last: hands each section's pieces to t
 
 // Builds the scene (registered as "GamePlay" by RegisterAll).
 void BuildGamePlay();
+// The run's sections alone, without the hooks (the tutorial builds on them).
+void BuildRunSections(GamePlayBuild& b);
 
 // Called after every section, in the order added; hooks live as long as the program.
 void AddGamePlayHook(std::function<void(GamePlayBuild&)> hook);

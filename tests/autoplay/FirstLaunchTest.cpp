@@ -1,5 +1,5 @@
-// The first launch with the built-in player: boot, the tutorial stand-in, the
-// first run, and the menu after it.
+// The first launch with the built-in player: boot, the tutorial as its hints
+// guide, the first run, and the menu after it.
 #include <gtest/gtest.h>
 
 #include "autoplay/AutoPlayer.h"
@@ -11,6 +11,7 @@
 #include "scenes/Scenes.h"
 #include "tests/support/FakeServices.h"
 #include "tests/support/HeadlessWorld.h"
+#include "tests/support/PhysicsInputHelpers.h"
 #include "tests/support/RunInstances.h"
 
 namespace {
@@ -18,6 +19,7 @@ namespace {
 TEST(FirstLaunch, BootTutorialFirstRunThenTheMenu) {
     test::FakeServices fakes;
     test::HeadlessWorld hw;
+    test::WithPhysics physics(hw);  // the tutorial's battle is fought
     eng::Input input(hw.world());
     eng::Ui ui(hw.world());
     ui.AttachInput(input);
@@ -27,11 +29,12 @@ TEST(FirstLaunch, BootTutorialFirstRunThenTheMenu) {
     scenes::RegisterAll(hw.world());
     autoplay::Start(autoplay::DefaultTasks());
     ASSERT_TRUE(hw.world().ActivateSceneNow(scenes::kBoot));
-    ASSERT_TRUE(hw.StepUntil([&] { return hw.world().activeScene() == scenes::kGamePlay; }, 60 * 10));
-    EXPECT_EQ(GameData::TutorialPlay.Get(), 0);  // as the tutorial's portal leaves it
-    EXPECT_EQ(log.Count("autoplay: tap UI Root/NextButton"), 1);
+    ASSERT_TRUE(hw.StepUntil([&] { return hw.world().activeScene() == scenes::kGamePlay; }, 60 * 240));
+    EXPECT_EQ(GameData::TutorialPlay.Get(), 0);  // the tutorial's portal leaves it so
+    EXPECT_EQ(log.Count("tutorial: end"), 1);
     hw.StepSeconds(3);  // the fader has uncovered the run
     EXPECT_EQ(log.Count("run: start chapter=1 wave=1 new=1 ship=1"), 1);
+    EXPECT_EQ(log.Count("run: start"), 1);  // the tutorial's battle is no run
 
     // The run ends; the player leaves the result panel for the menu.
     GameUIController* run = GameUIController::Instance.Get();

@@ -1,4 +1,4 @@
-// The whole first loop with the built-in player: boot, the tutorial stand-in,
+// The whole first loop with the built-in player: boot, the tutorial,
 // the free first run, the menu, the map, and a run paid with 5 energy.
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include "scenes/Scenes.h"
 #include "tests/support/FakeServices.h"
 #include "tests/support/HeadlessWorld.h"
+#include "tests/support/PhysicsInputHelpers.h"
 #include "tests/support/RunInstances.h"
 
 namespace {
@@ -19,6 +20,7 @@ namespace {
 TEST(MenuScenario, FirstRunThenTheMenuThenAPaidRun) {
     test::FakeServices fakes;
     test::HeadlessWorld hw;
+    test::WithPhysics physics(hw);  // the tutorial's battle is fought
     hw.clock().Set(*eng::DateTime::FromParts(2027, 1, 5, 9, 0, 0));
     eng::Input input(hw.world());
     eng::Ui ui(hw.world());
@@ -28,7 +30,7 @@ TEST(MenuScenario, FirstRunThenTheMenuThenAPaidRun) {
     scenes::RegisterAll(hw.world());
     autoplay::Start(autoplay::DefaultTasks());
     ASSERT_TRUE(hw.world().ActivateSceneNow(scenes::kBoot));
-    ASSERT_TRUE(hw.StepUntil([&] { return hw.world().activeScene() == scenes::kGamePlay; }, 60 * 10));
+    ASSERT_TRUE(hw.StepUntil([&] { return hw.world().activeScene() == scenes::kGamePlay; }, 60 * 240));
     hw.StepSeconds(3);
     ASSERT_NE(GameUIController::Instance.Get(), nullptr);
     const int energy = PlayerData::Energy;  // the first run is free

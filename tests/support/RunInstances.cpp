@@ -11,9 +11,11 @@
 #include "combat/ship/PlayerController.h"
 #include "combat/skills/Inventory.h"
 #include "combat/skills/ShowSkill.h"
+#include "combat/tutorial/TutorialPlay.h"
 #include "combat/ui/GameUIController.h"
 #include "enemies/LoadWave.h"
 #include "foundation/save/Masteries.h"
+#include "meta/tutorial/TutorialPlayOld.h"
 
 namespace test {
 
@@ -33,6 +35,8 @@ void ResetRunInstances() {
     PackageSupportController::Instance = nullptr;
     LoadWave::Instance = nullptr;
     Masteries::Instance = nullptr;
+    TutorialPlay::Instance = nullptr;
+    TutorialPlayOld::Instance = nullptr;
 }
 
 }  // namespace test
