@@ -103,7 +103,7 @@ check_log() {
           want("first run")
           if (line !~ /^run: start chapter=1 wave=1 new=1 ship=1$/) fail("the first run is not a new chapter 1 run: " line)
           if (tend == 0 && mode != "day") fail("the first run starts before the tutorial ends")
-        } else if (mapped != chapter && w0 == 1) {
+        } else if (mapped != chapter && line ~ / new=1 /) {  # a resumed run (new=0) comes from the resume prompt
           fail("run " runs " of chapter " chapter " follows no \"map: play chapter=" chapter "\"")
         }
         mapped = 0

@@ -71,6 +71,9 @@ for r in $RUNS; do
         if (allowed == "" || line !~ allowed) fail("unexplained " level ": " line)
         next
       }
+      # After its run the persistent built-in player goes on in the menu and may
+      # start the next chapter: only the first run is the soak'"'"'s.
+      if (over) next
       if (line ~ /^run: start /) {
         starts++
         if (line !~ ("^run: start chapter=" chapter " wave=1 ")) fail("wrong start: " line)
@@ -96,6 +99,7 @@ for r in $RUNS; do
       } else if (line ~ /^run: end /) {
         ends++
         endline = line
+        over = 1
       }
     }
     BEGIN { expect = 1; done = 0; open = 0 }
