@@ -19,6 +19,7 @@
 #include "meta/chest/ChestPose.h"
 #include "meta/chest/OpenChest.h"
 #include "meta/chest/RewardController.h"
+#include "scenes/menu/MenuWidgets.h"
 
 namespace scenes {
 namespace {
@@ -37,11 +38,7 @@ constexpr Vector2 kCloseAt{0, -470};
 
 enum Depth { kVeil = 0, kRays = 1, kGlow = 2, kChest = 3, kCardBack = 5, kCardIcon = 6, kCardBadge = 7, kCardText = 8, kButton = 9 };
 
-GameObject* Node(const std::string& name, GameObject* parent, Vector2 at = {}) {
-    GameObject* g = eng::NewObject(name, parent);
-    g->transform().localPosition = at;
-    return g;
-}
+using menu::Node;
 
 eng::UiSprite* Sprite(GameObject* g, const std::string& sprite, Vector2 size, int depth, Color tint = Color::white()) {
     auto* s = g->AddComponent<eng::UiSprite>(sprite, size);
