@@ -8,14 +8,13 @@
 #include "foundation/save/GameData.h"
 #include "foundation/save/MainShipData.h"
 #include "foundation/sound/Sound.h"
+#include "meta/MenuCalls.h"
 #include "meta/hangar/MainShipHangar.h"
 #include "meta/hangar/MainShipSpecialSkill.h"
 #include "meta/hangar/MainShipUI.h"
 #include "meta/hangar/SkinController.h"
 #include "meta/hangar/TutorialUpgradeShip.h"
 #include "meta/hangar/UpgradeShip.h"
-#include "meta/menu/ButtonManager.h"
-#include "meta/menu/GameMenuController.h"
 #include "services/KZBridge.h"
 
 namespace {
@@ -153,9 +152,7 @@ void MainShipInfo::OnUpLevelButton() {
     Click();
     const hangar::LevelUp up = hangar::UpLevel(shipId, false);
     if (up.outcome == hangar::Outcome::NotEnoughCoins) {
-        // The coin warning and the coin shop.
-        if (GameMenuController* hub = GameMenuController::Instance.Get()) hub->WarningResource(true);
-        if (ButtonManager* buttons = ButtonManager::Instance.Get()) buttons->TurnOnCoin();
+        menucalls::NotEnough(true);  // the coin warning and the coin shop
         return;
     }
     if (up.outcome == hangar::Outcome::Done) AfterLevelUp(true);

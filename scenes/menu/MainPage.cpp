@@ -222,15 +222,8 @@ void BuildSettings(GameMenuBuild& b) {
 
 void BuildResumePrompt(GameMenuBuild& b) {
     GameObject* root = Node("ResumePrompt", b.ui);
-    auto* panel = root->AddComponent<eng::Panel>();
-    panel->depth = kModalDepth;
-    panel->alpha = 0;
-    auto* fade = StoppedTween<eng::TweenAlpha>(root);
-    fade->from = 0;
-    fade->to = 1;
-    HideWhenFadedOut(fade);
     // Modal: nothing behind it can be pressed while it is up.
-    Backdrop(root, 0.8f);
+    auto* fade = FadingPanelRoot(root, kModalDepth, 0.8f);
     GameObject* window = Node("Window", root);
     auto* grow = StoppedTween<eng::TweenScale>(window);
     grow->from = {0.9f, 0.9f, 1};

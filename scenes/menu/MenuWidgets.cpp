@@ -79,19 +79,24 @@ void HideWhenFadedOut(eng::TweenAlpha* fade) {
     });
 }
 
-MenuPanel MakePanel(GameMenuBuild& b, const std::string& name, const std::string& title, Vector2 windowSize,
-                    int depth) {
-    MenuPanel p;
-    p.root = Node(name, b.ui);
-    auto* panel = p.root->AddComponent<eng::Panel>();
+eng::TweenAlpha* FadingPanelRoot(GameObject* root, int depth, float dim) {
+    auto* panel = root->AddComponent<eng::Panel>();
     panel->depth = depth;
     panel->alpha = 0;
-    auto* fade = StoppedTween<eng::TweenAlpha>(p.root);
+    auto* fade = StoppedTween<eng::TweenAlpha>(root);
     fade->from = 0;
     fade->to = 1;
     HideWhenFadedOut(fade);
     // The backdrop covers the window and takes every tap behind the panel.
-    Backdrop(p.root, 0.72f);
+    Backdrop(root, dim);
+    return fade;
+}
+
+MenuPanel MakePanel(GameMenuBuild& b, const std::string& name, const std::string& title, Vector2 windowSize,
+                    int depth) {
+    MenuPanel p;
+    p.root = Node(name, b.ui);
+    FadingPanelRoot(p.root, depth, 0.72f);
 
     p.window = Node("Window", p.root);
     auto* grow = StoppedTween<eng::TweenScale>(p.window);

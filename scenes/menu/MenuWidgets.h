@@ -57,6 +57,11 @@ T* StoppedTween(eng::GameObject* g, float duration = kFadeSeconds) {
 // Hides the object when its alpha tween has played back to the start.
 void HideWhenFadedOut(eng::TweenAlpha* fade);
 
+// A full-screen panel root: a Panel at `depth`, transparent until its alpha
+// tween plays (hidden again once faded out), with a backdrop dimmed to
+// `dim` that takes every tap behind it. Returns the fade.
+eng::TweenAlpha* FadingPanelRoot(eng::GameObject* root, int depth, float dim);
+
 // The standard panel: a dimmed backdrop that takes every tap, a framed
 // window with a title and a Close button, hidden until opened. Registers it
 // in b.panels under `name`, with a back-key handler that presses Close.

@@ -34,15 +34,7 @@ std::string PlanetSprite(int world) { return "planet_" + std::to_string(world + 
 void AddWorldMap(GameMenuBuild& b) {
     ButtonManager* bm = b.buttons;
     GameObject* root = Node("WorldMap", b.ui);
-    auto* panel = root->AddComponent<eng::Panel>();
-    panel->depth = kPanelDepth;
-    panel->alpha = 0;
-    auto* fade = StoppedTween<eng::TweenAlpha>(root);
-    fade->from = 0;
-    fade->to = 1;
-    HideWhenFadedOut(fade);
-    bm->worldMapTweenAlpha = fade;
-    Backdrop(root, 0.8f);
+    bm->worldMapTweenAlpha = FadingPanelRoot(root, kPanelDepth, 0.8f);
 
     GameObject* title = Text("Title", root, {}, "Choose a world", 64, art::Palette::kStar)->gameObject();
     AnchorTo(title, eng::Pivot::Top, {0, -205});
