@@ -30,6 +30,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Tween.h"
 #include "engine/ui/UiSprite.h"
+#include "scenes/Widgets.h"
 #include "scenes/gameplay/GamePlayScene.h"
 #include "scenes/gameplay/RunLayout.h"
 
@@ -47,21 +48,6 @@ constexpr float kCell = 430;
 constexpr Vector2 kWindow{340, 520};  // the visible part of a reel
 constexpr float kColumns[3] = {-520, 0, 520};
 constexpr int kRouletteDepth = 20;
-
-GameObject* Node(const std::string& name, GameObject* parent, Vector2 at = {}) {
-    GameObject* g = eng::NewObject(name, parent);
-    g->transform().localPosition = at;
-    return g;
-}
-
-eng::Label* Text(const std::string& name, GameObject* parent, Vector2 at, const std::string& text, float size,
-                 eng::Color c = kText, bool bold = true) {
-    auto* l = Node(name, parent, at)->AddComponent<eng::Label>(text, size);
-    l->bold = bold;
-    l->color = c;
-    l->depth = 4;
-    return l;
-}
 
 template <class T>
 T* StoppedTween(GameObject* g, float duration) {
