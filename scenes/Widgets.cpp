@@ -33,4 +33,13 @@ eng::UiFrame* Frame(const std::string& name, eng::GameObject* parent, eng::Vecto
     return Node(name, parent, at)->AddComponent<eng::UiFrame>(size, fill, rim, 28, rimWidth);
 }
 
+eng::UiFrame* Dim(eng::GameObject* parent, float alpha) {
+    auto* f = Node("Dim", parent)->AddComponent<eng::UiFrame>(eng::Vector2{1920, 1080},
+                                                              eng::Color(0.01f, 0.02f, 0.06f, alpha));
+    f->radius = 0;
+    f->blocksPointer = true;
+    f->FillScreen();
+    return f;
+}
+
 }  // namespace scenes

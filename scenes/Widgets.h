@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Tween.h"
 #include "engine/ui/UiSprite.h"
 #include "engine/ui/Widget.h"
 
@@ -28,5 +29,20 @@ eng::UiSprite* AddSprite(eng::GameObject* on, const std::string& sprite, eng::Ve
 eng::UiFrame* Frame(const std::string& name, eng::GameObject* parent, eng::Vector2 at, eng::Vector2 size,
                     eng::Color fill = art::Palette::kPanel, eng::Color rim = art::Palette::kPanelRim,
                     float rimWidth = 2);
+
+// A full-screen dim, named "Dim", that takes every tap that reaches it.
+eng::UiFrame* Dim(eng::GameObject* parent, float alpha);
+
+// A tween that waits to be played, easing out; on real time unless told, so
+// a panel shown while the game is stopped still moves.
+template <class T>
+T* StoppedTween(eng::GameObject* g, float duration, bool realTime = true) {
+    T* t = g->AddComponent<T>();
+    t->duration = duration;
+    t->method = eng::TweenEase::EaseOut;
+    t->ignoreTimeScale = realTime;
+    t->SetEnabled(false);
+    return t;
+}
 
 }  // namespace scenes

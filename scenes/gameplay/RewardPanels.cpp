@@ -30,10 +30,7 @@ GameObject* Screen(const std::string& name, GameObject* parent, Vector2 frameSiz
     GameObject* panel = Node(name, parent);
     panel->AddComponent<eng::Widget>()->FillScreen();
     panel->AddComponent<eng::Panel>()->depth = kRewardDepth;
-    auto* dim = Node("Dim", panel)->AddComponent<eng::UiFrame>(Vector2{1920, 1080}, eng::Color(0.01f, 0.02f, 0.06f, 0.6f));
-    dim->radius = 0;
-    dim->blocksPointer = true;
-    dim->FillScreen();
+    Dim(panel, 0.6f);
     GameObject* frame = Node("Frame", panel, {0, 60});
     frame->AddComponent<eng::UiFrame>(frameSize, kPanel, kPanelRim, 28, 2)->depth = 1;
     Text("Text", frame, {0, frameSize.y * 0.5f - 60}, title, 56);

@@ -40,15 +40,6 @@ GameObject* Window(const std::string& name, GameObject* parent, Vector2 at, Vect
     return Frame(name, parent, at, size, kPanel, kPanelRim, 3)->gameObject();
 }
 
-// A full-screen dim that also keeps taps off whatever lies below.
-void Dim(GameObject* parent, float alpha) {
-    GameObject* g = Node("Dim", parent);
-    auto* f = g->AddComponent<eng::UiFrame>(Vector2{1920, 1080}, eng::Color(0.01f, 0.02f, 0.06f, alpha));
-    f->radius = 0;
-    f->blocksPointer = true;
-    f->FillScreen();
-}
-
 // A pill button: its sprite, an optional glyph and a caption.
 template <class Handler>
 eng::Button* PillButton(const std::string& name, GameObject* parent, Vector2 at, Vector2 size,
@@ -86,16 +77,6 @@ eng::Button* RoundButton(const std::string& name, GameObject* parent, Vector2 at
     return b;
 }
 
-template <class T>
-T* RealTimeTween(GameObject* g, float duration) {
-    T* t = g->AddComponent<T>();
-    t->duration = duration;
-    t->ignoreTimeScale = true;
-    t->method = eng::TweenEase::EaseOut;
-    t->SetEnabled(false);
-    return t;
-}
-
 void BuildHud(GameUIController* ui, GameObject* strip) {
     GameObject* hud = Node("MainVertical", strip);
     hud->AddComponent<eng::Widget>()->FillScreen();  // the HUD's pieces anchor to its edges
@@ -126,8 +107,8 @@ void BuildPause(GameUIController* ui, GameObject* root) {
     panel->alpha = 0;
     pause->transform().localScale = {2, 2, 1};
     ui->pausePanel = pause;
-    ui->pauseTweenScale = RealTimeTween<eng::TweenScale>(pause, 0.3f);
-    ui->pauseTweenAlpha = RealTimeTween<eng::TweenAlpha>(pause, 0.3f);
+    ui->pauseTweenScale = StoppedTween<eng::TweenScale>(pause, 0.3f);
+    ui->pauseTweenAlpha = StoppedTween<eng::TweenAlpha>(pause, 0.3f);
 
     Dim(pause, 0.7f);
     GameObject* frame = Window("Frame", pause, {0, 0}, {780, 560});
@@ -142,10 +123,10 @@ void BuildRate(GameUIController* ui, GameObject* root) {
     GameObject* rate = Node("RatePanel", root);
     rate->AddComponent<eng::Panel>()->depth = 50;
     ui->ratePanel = rate;
-    ui->bgRateTweenAlpha = RealTimeTween<eng::TweenAlpha>(rate, 0.3f);
+    ui->bgRateTweenAlpha = StoppedTween<eng::TweenAlpha>(rate, 0.3f);
     ui->bgRateTweenAlpha->from = 0;
     ui->bgRateTweenAlpha->to = 1;
-    ui->bgRateTweenScale = RealTimeTween<eng::TweenScale>(rate, 0.3f);
+    ui->bgRateTweenScale = StoppedTween<eng::TweenScale>(rate, 0.3f);
     ui->bgRateTweenScale->from = {0.8f, 0.8f, 1};
     ui->bgRateTweenScale->to = {1, 1, 1};
 

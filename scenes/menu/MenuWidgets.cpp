@@ -56,7 +56,7 @@ eng::TweenAlpha* FadingPanelRoot(GameObject* root, int depth, float dim) {
     auto* panel = root->AddComponent<eng::Panel>();
     panel->depth = depth;
     panel->alpha = 0;
-    auto* fade = StoppedTween<eng::TweenAlpha>(root);
+    auto* fade = StoppedTween<eng::TweenAlpha>(root, kFadeSeconds);
     fade->from = 0;
     fade->to = 1;
     HideWhenFadedOut(fade);
@@ -72,7 +72,7 @@ MenuPanel MakePanel(GameMenuBuild& b, const std::string& name, const std::string
     FadingPanelRoot(p.root, depth, 0.72f);
 
     p.window = Node("Window", p.root);
-    auto* grow = StoppedTween<eng::TweenScale>(p.window);
+    auto* grow = StoppedTween<eng::TweenScale>(p.window, kFadeSeconds);
     grow->from = {0.92f, 0.92f, 1};
     grow->to = {1, 1, 1};
     auto* frame = p.window->AddComponent<eng::UiFrame>(windowSize, kWindowFill, art::Palette::kPanelRim, 32, 2);

@@ -39,16 +39,6 @@ eng::Button* TileButton(const std::string& name, eng::GameObject* parent, eng::V
 // The red dot of an affordable upgrade or a free reward, hidden at first.
 eng::GameObject* Badge(eng::GameObject* onButton, eng::Vector2 at = {62, 62});
 
-// A tween that waits to be played, on real time (the menu may be paused behind an advert).
-template <class T>
-T* StoppedTween(eng::GameObject* g, float duration = kFadeSeconds) {
-    T* t = g->AddComponent<T>();
-    t->duration = duration;
-    t->method = eng::TweenEase::EaseOut;
-    t->ignoreTimeScale = true;
-    t->SetEnabled(false);
-    return t;
-}
 // Hides the object when its alpha tween has played back to the start.
 void HideWhenFadedOut(eng::TweenAlpha* fade);
 
