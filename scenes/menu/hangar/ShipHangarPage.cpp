@@ -24,6 +24,7 @@
 #include "meta/hangar/StayOnTarget.h"
 #include "meta/hangar/TutorialUpgradeShip.h"
 #include "meta/hangar/UpgradeShip.h"
+#include "scenes/Hints.h"
 #include "scenes/menu/MenuWidgets.h"
 
 namespace scenes {
@@ -37,8 +38,9 @@ using eng::Color;
 using eng::GameObject;
 using eng::Vector2;
 
-// Depths inside the page: backdrop, content, bursts, the skill popup, hints.
-constexpr int kBack = 1, kContent = 3, kFx = 6, kPopup = 8, kHint = 12;
+// Depths inside the page: backdrop, content, bursts, the skill popup (the
+// hints draw above, at MenuHintLook's).
+constexpr int kBack = 1, kContent = 3, kFx = 6, kPopup = 8;
 
 constexpr Vector2 kShipAt{-450, -100};
 constexpr float kModelSize = 380;
@@ -183,30 +185,15 @@ void BuildSkills(GameObject* info, MainShipInfo* panel) {
 
 GameObject* BuildHint(const std::string& name, GameObject* target, Vector2 targetSize, const std::string& text,
                       Vector2 textAt) {
+    const HintLook look = MenuHintLook();
     // Beside the target, not below it: a tap on the hint must not reach the target's handler.
     GameObject* hint = Node(name, target->transform().parentObject());
     hint->AddComponent<eng::Widget>()->size = {0, 0};
     hint->AddComponent<StayOnTarget>()->target = target;
-    GameObject* ringAt = Node("Ring", hint);
-    auto* ring = ringAt->AddComponent<eng::UiFrame>(targetSize + Vector2{36, 36}, Color::clear(),
-                                                    Color::Hex(0xFFE9A8), 30, 6);
-    ring->depth = kHint;
-    // Only the frame pulses: a widget's alpha carries to the widgets below it.
-    auto* pulse = eng::TweenAlpha::Begin(ringAt, 0.6f, 1.0f, 0.35f);
-    pulse->style = eng::TweenStyle::PingPong;
-    pulse->ignoreTimeScale = true;
-    // The hand points up at the control from below, its fingertip at the edge.
-    const float handY = -targetSize.y * 0.5f - 30;
-    GameObject* hand = Node("Hand", hint, {40, handY});
-    hand->AddComponent<eng::UiSprite>("hint_hand", Vector2{110, 110})->depth = kHint + 1;
-    auto* bob = eng::TweenPosition::Begin(hand, 0.5f, eng::Vector3{40, handY - 30, 0}, eng::Vector3{40, handY, 0});
-    bob->style = eng::TweenStyle::PingPong;
-    bob->method = eng::TweenEase::EaseInOut;
-    bob->ignoreTimeScale = true;
-    GameObject* caption = Node("Text", hint, textAt);
-    caption->AddComponent<eng::UiFrame>(Vector2{400, 64}, Color::Hex(0x0B1030, 0.92f), Color::Hex(0xFFE9A8), 20, 2)
-        ->depth = kHint;
-    PageText("Label", caption, {}, text, 32, Color::Hex(0xFFE9A8), true, kHint + 1);
+    HintRing("Ring", hint, targetSize + Vector2{36, 36}, 30, look);
+    // The hand points up at the control from below, its fingertip just inside the edge.
+    HintHand(hint, {40, -targetSize.y * 0.5f - 30 + look.hand * 0.5f}, 0, look);
+    HintCaption(hint, textAt, text, look);
     hint->SetActive(false);
     return hint;
 }
