@@ -2,7 +2,7 @@
 // contact, reflection, the relativity field and the laser ticks.
 #include <gtest/gtest.h>
 
-#include "tests/combat/bullets/BotBulletFixture.h"
+#include "tests/support/BotBulletFixture.h"
 
 using namespace eng;
 
