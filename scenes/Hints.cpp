@@ -7,45 +7,42 @@
 namespace scenes {
 
 HintLook TutorialHintLook() {
-    HintLook l;
-    l.hand = 120;
-    l.bob = 26;
-    l.bobSeconds = 0.45f;
-    l.wordsSize = 44;
-    l.words = art::Palette::kText;
-    l.accent = art::Palette::kStar;
-    l.pillFill = art::Palette::kSpaceDeep.WithAlpha(0.88f);
-    l.pill = {0, 78};
-    l.pillRadius = 39;
-    l.pillRim = 3;
-    l.pulseAlpha = false;
-    // Above the widgets it points at.
-    l.ringDepth = 30;
-    l.handDepth = 31;
-    l.pillDepth = 32;
-    l.wordsDepth = 33;
-    return l;
+    return {.hand = 120,
+            .bob = 26,
+            .bobSeconds = 0.45f,
+            .wordsSize = 44,
+            .words = art::Palette::kText,
+            .accent = art::Palette::kStar,
+            .pillFill = art::Palette::kSpaceDeep.WithAlpha(0.88f),
+            .pill = {0, 78},
+            .pillRadius = 39,
+            .pillRim = 3,
+            .pulseAlpha = false,
+            // Above the widgets it points at.
+            .ringDepth = 30,
+            .handDepth = 31,
+            .pillDepth = 32,
+            .wordsDepth = 33};
 }
 
 HintLook MenuHintLook() {
-    HintLook l;
-    l.hand = 110;
-    l.bob = 30;
-    l.bobSeconds = 0.5f;
-    l.wordsSize = 32;
-    l.words = eng::Color::Hex(0xFFE9A8);
-    l.accent = eng::Color::Hex(0xFFE9A8);
-    l.pillFill = eng::Color::Hex(0x0B1030, 0.92f);
-    l.pill = {400, 64};
-    l.pillRadius = 20;
-    l.pillRim = 2;
-    // Only the frame pulses: a widget's alpha carries to the widgets below it.
-    l.pulseAlpha = true;
-    l.ringDepth = 12;
-    l.handDepth = 13;
-    l.pillDepth = 12;
-    l.wordsDepth = 13;
-    return l;
+    return {.hand = 110,
+            .bob = 30,
+            .bobSeconds = 0.5f,
+            .wordsSize = 32,
+            .words = eng::Color::Hex(0xFFE9A8),
+            .accent = eng::Color::Hex(0xFFE9A8),
+            .pillFill = eng::Color::Hex(0x0B1030, 0.92f),
+            .pill = {400, 64},
+            .pillRadius = 20,
+            .pillRim = 2,
+            // Only the frame pulses: a widget's alpha carries to the widgets below it.
+            .pulseAlpha = true,
+            // Above the hangar page's popup.
+            .ringDepth = 12,
+            .handDepth = 13,
+            .pillDepth = 12,
+            .wordsDepth = 13};
 }
 
 eng::GameObject* HintHand(eng::GameObject* hint, eng::Vector2 tip, float angle, const HintLook& look) {
