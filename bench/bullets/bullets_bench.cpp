@@ -92,9 +92,9 @@ struct Target : BotKind<Target, Enemy> {
     void OnTriggerEnter2D(eng::Collider2D* other) override {
         if (other && !other->gameObject()->GetComponent<Target>()) ++entries;
     }
-    void TakeDamage(float dmg, bool critical) override {
+    void TakeDamage(Damage hit) override {
         ++hits;
-        Enemy::TakeDamage(dmg, critical);
+        Enemy::TakeDamage(hit);
         currentHp = maxHp;
     }
 };

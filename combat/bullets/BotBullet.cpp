@@ -69,7 +69,7 @@ void BotBullet::Flight() {
     if (laserBullet && laserHitPlayer) {
         hitTime += dt;
         if (hitTime >= kLaserTick) {
-            if (Unit* u = Unit::Instance.Get()) u->TakeDamage(currentDamage);
+            if (Unit* u = Unit::Instance.Get()) u->TakeDamage({currentDamage});
             hitTime = 0;
         }
     }
@@ -111,16 +111,16 @@ void BotBullet::OnTriggerEnter2D(eng::Collider2D* other) {
         if (!impactBulletPrefab.empty()) GetEffect(impactBulletPrefab[0].Get(), transform().position(), 0.5f);
         Unit* life = ShipLifeOf(other);
         eng::Handle<Unit> hold(life);
-        const float dmg = currentDamage;
+        const Damage hit{currentDamage};
         DestroyIt();
-        if (Unit* u = hold.Get()) u->TakeDamage(dmg);
+        if (Unit* u = hold.Get()) u->TakeDamage(hit);
         return;
     }
     if (!laserBulletRotate) {
         laserHitPlayer = true;
         return;
     }
-    if (Unit* u = ShipLifeOf(other)) u->TakeDamage(currentDamage);
+    if (Unit* u = ShipLifeOf(other)) u->TakeDamage({currentDamage});
 }
 
 void BotBullet::OnTriggerExit2D(eng::Collider2D* other) {

@@ -21,7 +21,7 @@ void EnemyBomb::OnTriggerEnter2D(eng::Collider2D* other) {
     if (!wasInFlight || !other || !other->gameObject() || other->gameObject()->tag != PLAYER_TAG_NAME) return;
     // A bomb the reflector turned away has not touched the ship.
     if (reflectedLastContact_ || laserBullet) return;
-    if (Unit* u = life.Get()) u->TakeDamage(currentDamage);
+    if (Unit* u = life.Get()) u->TakeDamage({currentDamage});
 }
 
 void EnemyBomb::DestroyIt() {

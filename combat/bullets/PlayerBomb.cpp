@@ -32,7 +32,7 @@ void PlayerBomb::Update() {
 
 void PlayerBomb::OnTriggerEnter2D(eng::Collider2D* other) {
     if (exploded_ || !other || !other->gameObject()->CompareTag(BotTag)) return;
-    if (Bot* b = other->gameObject()->GetComponent<Bot>(); b && b->alive()) b->TakeDamage(damage, false);
+    if (Bot* b = other->gameObject()->GetComponent<Bot>(); b && b->alive()) b->TakeDamage({damage});
     Explode();
 }
 
@@ -57,7 +57,7 @@ void PlayerBomb::Explode() {
     std::vector<eng::Handle<Bot>> mine;
     mine.swap(hit);  // a death below may set off another mine
     for (auto& h : mine)
-        if (Bot* b = h.Get(); b && b->alive()) b->TakeDamage(damage, false);
+        if (Bot* b = h.Get(); b && b->alive()) b->TakeDamage({damage});
     mine.clear();
     hit.swap(mine);
     eng::Pool::Return(gameObject());

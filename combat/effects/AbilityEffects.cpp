@@ -146,7 +146,7 @@ void VortexPoint::Update() {
 }
 
 void VortexPoint::OnTriggerEnter2D(eng::Collider2D* other) {
-    if (Bot* b = UnitOfContact(other)) b->TakeDamageOnly(damage * skillShare_);
+    if (Bot* b = UnitOfContact(other)) b->TakeDamageOnly({damage * skillShare_});
 }
 
 void VortexPoint::RemapReferences(const eng::CloneMap& map) { skeletonAnimation.Remap(map); }
@@ -176,7 +176,7 @@ void ThunderDischarge::Update() {
 }
 
 void ThunderDischarge::OnTriggerEnter2D(eng::Collider2D* other) {
-    if (Bot* b = UnitOfContact(other)) b->TakeDamageOnly(ShipDamage() * skillShare_);
+    if (Bot* b = UnitOfContact(other)) b->TakeDamageOnly({ShipDamage() * skillShare_});
 }
 
 void ThunderDischarge::RemapReferences(const eng::CloneMap& map) { skeletonAnimation.Remap(map); }
@@ -207,7 +207,7 @@ void ElectricalAnomoly::LateUpdate() {
 }
 
 void ElectricalAnomoly::OnTriggerEnter2D(eng::Collider2D* other) {
-    if (Bot* b = UnitOfContact(other)) b->TakeDamage(damage, false);
+    if (Bot* b = UnitOfContact(other)) b->TakeDamage({damage});
 }
 
 void ElectricalAnomoly::RemapReferences(const eng::CloneMap& map) {

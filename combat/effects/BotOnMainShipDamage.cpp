@@ -61,11 +61,11 @@ void BotOnMainShipDamage::Start() {
     allowInfection = true;
 }
 
-void BotOnMainShipDamage::OnMainShipDamage() {
+void BotOnMainShipDamage::OnMainShipDamage(Damage hit) {
     const Bot* b = bot.Get();
     if (!b || b->destroyed) return;
     switch (static_cast<element::Kind>(mainShipId)) {
-        case element::Kind::Water: CheckWater(); break;
+        case element::Kind::Water: CheckWater(hit); break;
         case element::Kind::Fire: CheckFire(); break;
         case element::Kind::Thunder: CheckThunder(); break;
         case element::Kind::Corrosive: CheckCorrosive(); break;
@@ -74,10 +74,10 @@ void BotOnMainShipDamage::OnMainShipDamage() {
     }
 }
 
-void BotOnMainShipDamage::CheckWater() {
+void BotOnMainShipDamage::CheckWater(Damage hit) {
     const Bot* b = bot.Get();
     // Only the hit that kills.
-    if (b->lastHitDamage < b->currentHp) return;
+    if (hit.amount < b->currentHp) return;
     revitalizeChance = element::RevitalizeChance(mainShipRank);
     if (!element::Passes(drawChance(), revitalizeChance)) return;
     Unit* u = Unit::Instance.Get();
@@ -100,7 +100,7 @@ void BotOnMainShipDamage::CheckFire() {
 void BotOnMainShipDamage::CheckThunder() {
     Bot* struck = bot.Get();
     const eng::Vector3 from = struck->transform().position();
-    const float loss = dmg * element::ChainShare(mainShipRank);
+    const Damage loss{dmg * element::ChainShare(mainShipRank), false, Damage::Element::Thunder};
     {
         UnitsInReach near(struck->zoneOrigin, chainRadius, struck->botLayerMask);
         for (Bot* target : near) {
@@ -109,15 +109,16 @@ void BotOnMainShipDamage::CheckThunder() {
             const eng::Vector3 to = target->transform().position();
             if (MayDrawChainLine()) ThunderLine::Create(from, to, chainLineSeconds);
             FirstTime(Act::Chain, "thunder chains to a neighbour");
-            Number(loss, true, false, false, false);
+            Number(loss);
             target->LoseHp(loss);
         }
     }
     if (struck->destroyed || struck->boss) return;
     if (!element::Passes(drawChance(), element::RiggedCircuitChance(mainShipRank))) return;
-    Number(0.0f, true, true, false, false);
+    const Damage headShot{struck->currentHp, true, Damage::Element::Thunder};
+    Number(headShot);
     FirstTime(Act::Circuit, "the rigged circuit kills outright");
-    struck->LoseHp(struck->currentHp);
+    struck->LoseHp(headShot);
 }
 
 void BotOnMainShipDamage::CheckCorrosive() {
@@ -184,18 +185,18 @@ void BotOnMainShipDamage::Update() {
 
 void BotOnMainShipDamage::BurnTick() {
     Bot* b = bot.Get();
-    const float loss = burnPercent * dmg;
-    Number(loss, false, false, false, true);
-    if (b->currentHp - loss <= 0.0f) b->exp += b->exp * element::FireTribute(mainShipRank);
+    const Damage loss{burnPercent * dmg, false, Damage::Element::Fire};
+    Number(loss);
+    if (b->currentHp - loss.amount <= 0.0f) b->exp += b->exp * element::FireTribute(mainShipRank);
     b->LoseHp(loss);
 }
 
 void BotOnMainShipDamage::CorrosiveTick() {
     Bot* b = bot.Get();
     b->isBeingPoison = true;
-    const float loss = corrosivePercent * dmg;
-    Number(loss, false, false, true, false);
-    if (b->currentHp - loss <= 0.0f && allowInfection) {
+    const Damage loss{corrosivePercent * dmg, false, Damage::Element::Poison};
+    Number(loss);
+    if (b->currentHp - loss.amount <= 0.0f && allowInfection) {
         allowInfection = false;
         if (element::Infects(mainShipRank)) Infection();
     }
@@ -238,11 +239,11 @@ void BotOnMainShipDamage::HideStatusFx(eng::Handle<eng::GameObject>& fx) {
     if (eng::GameObject* live = fx.Get()) live->SetActive(false);
 }
 
-void BotOnMainShipDamage::Number(float amount, bool thunder, bool headShot, bool poison, bool fire) const {
+void BotOnMainShipDamage::Number(Damage loss) const {
     ShowDamage* show = ShowDamage::Instance.Get();
     const Bot* b = bot.Get();
     if (!show || !b) return;
-    show->OnTakeDamage(amount, b->transform().position(), true, false, thunder, headShot, poison, fire);
+    show->OnTakeDamage(loss, b->transform().position());
 }
 
 void BotOnMainShipDamage::RemapReferences(const eng::CloneMap& map) {

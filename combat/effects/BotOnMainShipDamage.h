@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Random.h"
+#include "shots/Damage.h"
 
 namespace eng {
 class GameObject;
@@ -49,15 +50,15 @@ public:
     void Start() override;
     void Update() override;
 
-    // The hook of a weapon hit; Bot has stored the hit's damage in lastHitDamage.
-    void OnMainShipDamage();
+    // The hook of a weapon hit on the unit, before the hit's loss.
+    void OnMainShipDamage(Damage hit);
     // Starts (or restarts) corroding this unit; an infection calls it too.
     void PrepareCorrosive();
 
     void RemapReferences(const eng::CloneMap& map) override;
 
 private:
-    void CheckWater();
+    void CheckWater(Damage hit);
     void CheckFire();
     void CheckThunder();
     void CheckCorrosive();
@@ -68,5 +69,5 @@ private:
     // Shows (making it once) the status effect parented to the unit.
     void ShowStatusFx(eng::Handle<eng::GameObject>& fx, const eng::Handle<eng::GameObject>& prefab);
     static void HideStatusFx(eng::Handle<eng::GameObject>& fx);
-    void Number(float amount, bool thunder, bool headShot, bool poison, bool fire) const;
+    void Number(Damage loss) const;
 };

@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "shots/Damage.h"
 
 class HealthBar;
 class TestJoy;
@@ -40,7 +41,7 @@ public:
 
     void GetHp();
     void UpdateHpBar();
-    void TakeDamage(float dmg);
+    void TakeDamage(Damage hit);
     void TakeCrashDamage(float dmg);
     float OnSkillAvoidDmg(float dmg);
     void CheckDie();

@@ -177,7 +177,7 @@ void PlayerController::BurningCircuit() {
         burnTime += eng::Time::deltaTime();
         if (burnTime < kBurnTick) continue;
         burnTime = 0;
-        if (Bot* bot = c->gameObject()->GetComponentInParent<Bot>()) bot->TakeDamageOnly(playerDamage * kBurnShare);
+        if (Bot* bot = c->gameObject()->GetComponentInParent<Bot>()) bot->TakeDamageOnly({playerDamage * kBurnShare});
     }
 }
 

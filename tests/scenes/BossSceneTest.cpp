@@ -151,12 +151,12 @@ TEST_F(BossScene, Boss01ShieldBlocksWeaponHitsUntilItGoesOff) {
     ASSERT_TRUE(bc && bc->shield);
     bc->Shot(3);
     const float hp = boss->currentHp;
-    boss->TakeDamage(100, false);
+    boss->TakeDamage({100});
     EXPECT_FLOAT_EQ(boss->currentHp, hp);
     EXPECT_EQ(bc->shield->GetComponent<BossShield>()->blocked, 1);
     hw.Step(60 * 4);
     EXPECT_FALSE(bc->shield->activeSelf());
-    boss->TakeDamage(100, false);
+    boss->TakeDamage({100});
     EXPECT_FLOAT_EQ(boss->currentHp, hp - 100);
 }
 

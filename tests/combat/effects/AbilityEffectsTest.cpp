@@ -113,7 +113,7 @@ TEST_F(AbilityTest, AnElectricBallCirclesTheShipAtItsDistanceAndStrikesAsAWeapon
     Bot* hit = Spawn({7, 0, 0});
     run.hw.Step(3);
     EXPECT_FLOAT_EQ(hit->currentHp, 950);
-    EXPECT_FLOAT_EQ(hit->lastHitDamage, 50);  // through the weapon hit
+    EXPECT_FLOAT_EQ(hit->lastHit.amount, 50);  // through the weapon hit
 }
 
 TEST_F(AbilityTest, AVortexBladeStrikesOncePerContactAndTheVortexEndsAfterEightSeconds) {

@@ -87,7 +87,7 @@ struct GroupScene : RunScene {
         return go ? go->GetComponent<G>() : nullptr;
     }
     void KillAll() {
-        for (Bot* b : Live()) b->TakeDamageOnly(1e9f);
+        for (Bot* b : Live()) b->TakeDamageOnly({1e9f});
     }
 };
 
@@ -201,7 +201,7 @@ TEST(Enemy006Parent, GoesWithItsLastMemberAndTheWaveEnds) {
     run.hw.Step(2);
     std::vector<Bot*> members = run.Live();
     ASSERT_EQ(members.size(), 3u);
-    members[0]->TakeDamageOnly(1e9f);
+    members[0]->TakeDamageOnly({1e9f});
     ring->CheckEmpty();  // as the dying member reports
     run.hw.Step(2);
     EXPECT_EQ(ring->listCount, 2);
@@ -210,7 +210,7 @@ TEST(Enemy006Parent, GoesWithItsLastMemberAndTheWaveEnds) {
     ASSERT_TRUE(alive);
     EXPECT_EQ(ring->listCount, 1);
     EXPECT_FALSE(run.registry->endWave);
-    members[2]->TakeDamageOnly(1e9f);
+    members[2]->TakeDamageOnly({1e9f});
     run.hw.Step(3);
     EXPECT_FALSE(alive);
     EXPECT_EQ(run.registry->LiveCount(), 0);
@@ -428,7 +428,7 @@ TEST(Groups, RunSceneFormationsListTheirMembersAndTheWaveEnds) {
     EXPECT_FALSE(run.registry->endWave);
     std::vector<eng::Handle<BaseEnemy>> left(carriers.begin(), carriers.end());
     for (int i = 0; i < 10 && log.Count("wave: 21 end") == 0; ++i) {
-        for (Bot* b : run.Live()) b->TakeDamageOnly(1e12f);
+        for (Bot* b : run.Live()) b->TakeDamageOnly({1e12f});
         run.hw.Step(2);
     }
     // (the run's wave advance takes it on from there at once)
