@@ -243,7 +243,7 @@ void BM_BulletsOurs(benchmark::State& state) {
         ship = NewObject("Player");
         ship->tag = "Player";
         gc->player = ship;
-        ship->AddComponent<PlayerController>()->baseDamage = 100;
+        ship->AddComponent<PlayerController>()->SetBaseDamage(100);
         for (int i = 0; i < kEnemies; ++i) {
             GameObject* e = NewObject("enemy");
             e->tag = "Enemy";

@@ -15,7 +15,7 @@ const std::string PlayerBomb::BotTag = "Enemy";
 const std::string PlayerBomb::MineTag = "PlayerMine";
 
 void PlayerBomb::Start() {
-    if (PlayerController* pc = PlayerController::Instance.Get()) damage = pc->baseDamage;
+    if (PlayerController* pc = PlayerController::Instance.Get()) damage = pc->baseDamage();
 }
 
 void PlayerBomb::Update() {

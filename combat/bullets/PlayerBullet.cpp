@@ -78,7 +78,7 @@ void PlayerBullet::Start() { RylBullet::Start(); }
 
 void PlayerBullet::SetBulletStats() {
     PlayerController* pc = PlayerController::Instance.Get();
-    basicDamage = pc ? pc->playerDamage : 0.0f;
+    basicDamage = pc ? pc->playerDamage() : 0.0f;
     if (laserBullet) {
         currentDamage = basicDamage * PlayerData::ShipButtonSkillDamagePercent;
         return;

@@ -20,7 +20,7 @@ namespace {
 
 float ShipDamage() {
     const PlayerController* pc = PlayerController::Instance.Get();
-    return pc ? pc->playerDamage : 0.0f;
+    return pc ? pc->playerDamage() : 0.0f;
 }
 
 void Play(eng::Handle<eng::SkeletonAnimation>& anim, const char* name, bool loop, float speed = 1.0f) {

@@ -53,7 +53,7 @@ void BotOnMainShipDamage::Awake() {
 
 void BotOnMainShipDamage::Start() {
     if (!bot) bot = GetComponent<Bot>();
-    if (PlayerController* pc = PlayerController::Instance.Get()) dmg = pc->baseDamage;
+    if (PlayerController* pc = PlayerController::Instance.Get()) dmg = pc->baseDamage();
     if (GameController* gc = GameController::Instance.Get()) {
         mainShipId = gc->mainShipId;
         mainShipRank = gc->mainShipRank;

@@ -49,7 +49,7 @@ struct BulletTest : ::testing::Test {
             auto* ship = NewObject("Player");
             ship->tag = "Player";
             ship->transform().localPosition = {0, -30};
-            ship->AddComponent<PlayerController>()->baseDamage = 100;
+            ship->AddComponent<PlayerController>()->SetBaseDamage(100);
             registry = NewObject("RylBulletManager")->AddComponent<RylBulletManager>();
         });
         hw.Step();

@@ -52,7 +52,7 @@ struct ShotTest : ::testing::Test {
             ship = NewObject("Player");
             ship->tag = "Player";
             gc->player = ship;
-            ship->AddComponent<PlayerController>()->baseDamage = 100;
+            ship->AddComponent<PlayerController>()->SetBaseDamage(100);
             GameObject* weapon = NewObject("Weapon", ship);
             holder = weapon->AddComponent<PlayerBulletController>();
             holder->effectParent = weapon;
