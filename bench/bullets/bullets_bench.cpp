@@ -26,7 +26,6 @@
 
 #include "bench/support/BenchStore.h"
 #include "combat/GameController.h"
-#include "combat/bullets/RylBulletManager.h"
 #include "combat/ship/PlayerController.h"
 #include "combat/shots/PlayerBulletController.h"
 #include "enemies/Enemy.h"
@@ -42,6 +41,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/Prefs.h"
 #include "scenes/gameplay/GamePlayScene.h"
+#include "shots/RylBulletManager.h"
 
 #include "bench/support/CountAllocations.h"
 #include "bench/support/Profile.h"

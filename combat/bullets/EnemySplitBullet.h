@@ -2,7 +2,7 @@
 // An enemy bullet that bursts into splitBulletNum children when its flight
 // ends (not when the registry clears it). Children are plain copies outside
 // the pool and the registry, at half the damage, and never split again.
-#include "combat/bullets/BotBullet.h"
+#include "shots/BotBullet.h"
 
 class EnemySplitBullet : public BotBullet {
 public:

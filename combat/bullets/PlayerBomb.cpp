@@ -3,13 +3,13 @@
 #include <vector>
 
 #include "combat/GameController.h"
-#include "combat/bullets/RylBullet.h"
 #include "combat/ship/PlayerController.h"
+#include "enemies/Bot.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/pool/ObjectPool.h"
-#include "enemies/Bot.h"
+#include "shots/RylBullet.h"
 
 const std::string PlayerBomb::BotTag = "Enemy";
 const std::string PlayerBomb::MineTag = "PlayerMine";

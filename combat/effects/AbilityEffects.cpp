@@ -1,7 +1,6 @@
 #include "combat/effects/AbilityEffects.h"
 
 #include "combat/GameController.h"
-#include "combat/bullets/RylBullet.h"
 #include "combat/effects/UnitsInReach.h"
 #include "combat/life/Unit.h"
 #include "combat/ship/PlayerController.h"
@@ -15,6 +14,7 @@
 #include "foundation/core/RylUtil.h"
 #include "foundation/save/PlayerData.h"
 #include "foundation/sound/Sound.h"
+#include "shots/RylBullet.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 
 #include "combat/GameController.h"
 #include "combat/RunSettings.h"
-#include "combat/bullets/RylBulletManager.h"
 #include "combat/controls/MoveButton.h"
 #include "combat/controls/PlayerAbilities.h"
 #include "combat/controls/PlayerMovement.h"
@@ -24,13 +23,16 @@
 #include "foundation/sound/CameraShake.h"
 #include "foundation/sound/Sound.h"
 #include "foundation/sound/VibrationController.h"
+#include "shots/RylBulletManager.h"
 
 void Unit::Awake() {
     if (!Instance) Instance = this;
+    if (!ShipTarget::Instance) ShipTarget::Instance = this;
 }
 
 void Unit::OnDestroy() {
     if (Instance.Get() == this) Instance = nullptr;
+    if (ShipTarget::Instance.Get() == this) ShipTarget::Instance = nullptr;
 }
 
 void Unit::OnEnable() {

@@ -1,8 +1,8 @@
 #include "enemies/boss/BossSplitBullet.h"
 
-#include "run/RunState.h"
-#include "combat/bullets/RylBulletManager.h"
 #include "engine/core/Random.h"
+#include "run/RunState.h"
+#include "shots/RylBulletManager.h"
 
 void BossSplitBullet::DestroyIt() {
     if (!inFlight()) return;  // one end, one split

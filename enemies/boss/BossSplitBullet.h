@@ -3,7 +3,7 @@
 // the registry clears it). The children are fresh copies outside the pool,
 // destroyed at their end; they are registered, so the wave-change and
 // ship-death clears take them too, and they never split again.
-#include "combat/bullets/BotBullet.h"
+#include "shots/BotBullet.h"
 
 enum class SplitInfo : uint8_t { SPLIT_TWO, SPLIT_CIRCLE };
 

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "run/RunState.h"
-#include "combat/bullets/RylBullet.h"
 #include "enemies/EnemyController.h"
 #include "enemies/shots/EnemyBulletController.h"
 #include "engine/core/GameObject.h"
@@ -11,6 +9,8 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/pool/ObjectPool.h"
+#include "run/RunState.h"
+#include "shots/RylBullet.h"
 
 void EnemySteps::Update() {
     Bot::Update();

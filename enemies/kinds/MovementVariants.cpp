@@ -1,6 +1,5 @@
 #include "enemies/kinds/MovementVariants.h"
 
-#include "combat/bullets/RylBullet.h"
 #include "enemies/CappedDraw.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -9,6 +8,7 @@
 #include "engine/pool/ObjectPool.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Tween.h"
+#include "shots/RylBullet.h"
 
 // ---- EnemyRandomHide
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "combat/bullets/BotBullet.h"
 #include "combat/effects/AbilityEffects.h"
 #include "enemies/kinds/EnemyKinds.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/pool/ObjectPool.h"
 #include "foundation/save/PlayerData.h"
+#include "shots/BotBullet.h"
 #include "tests/enemies/EnemyFixture.h"
 
 namespace {

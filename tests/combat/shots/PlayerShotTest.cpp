@@ -6,7 +6,6 @@
 
 #include "combat/GameController.h"
 #include "combat/bullets/PlayerBullet.h"
-#include "combat/bullets/RylBulletManager.h"
 #include "combat/ship/PlayerController.h"
 #include "combat/shots/NwayPlayerShot.h"
 #include "combat/shots/PlayerBulletController.h"
@@ -16,6 +15,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/pool/ObjectPool.h"
 #include "scenes/gameplay/BulletTable.h"
+#include "shots/RylBulletManager.h"
 #include "tests/support/HeadlessWorld.h"
 
 using namespace eng;
