@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "run/RunState.h"
-#include "combat/effects/BotOnMainShipDamage.h"
 #include "enemies/EnemyController.h"
-#include "enemies/HalfScreen.h"
+#include "enemies/ElementHook.h"
 #include "enemies/EnemyHooks.h"
+#include "enemies/HalfScreen.h"
 #include "enemies/WaveRules.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -73,7 +73,7 @@ void Bot::Start() {
     }
     own_.collider = GetComponent<eng::Collider2D>();
     if (!own_.collider) own_.collider = GetComponentInChildren<eng::Collider2D>();
-    botOnMainShipDamage = GetComponent<BotOnMainShipDamage>();
+    botOnMainShipDamage = GetComponent<ElementHook>();
 }
 
 void Bot::OnDestroy() {
@@ -155,7 +155,7 @@ void Bot::TakeDamage(Damage hit) {
     lastHit = hit;
     isReceivedDamage = true;
     // The element acts before the hit's loss (water reads whether it kills).
-    if (BotOnMainShipDamage* element = botOnMainShipDamage.Get()) element->OnMainShipDamage(hit);
+    if (ElementHook* element = botOnMainShipDamage.Get()) element->OnMainShipDamage(hit);
     if (destroyed) return;
     CallHook(EnemyHooks::Get().showDamage, hit, transform().position());
 }

@@ -21,13 +21,13 @@ class Rigidbody2D;
 class Transform;
 }  // namespace eng
 class EnemyController;
-class BotOnMainShipDamage;
+class ElementHook;
 
 class Bot : public eng::Component {
 public:
     bool tutorial = false;  // scene
     eng::Handle<EnemyController> enemyController;
-    eng::Handle<BotOnMainShipDamage> botOnMainShipDamage;
+    eng::Handle<ElementHook> botOnMainShipDamage;  // the ship's element on this unit, if any
     eng::Handle<eng::GameObject> player;  // the main ship
     float currentHp = 0.0f;
     float maxHp = 100.0f;  // scene; scaled by LoadStats

@@ -47,6 +47,10 @@ void FirstTime(Act a, const char* what) {
 
 }  // namespace
 
+BotOnMainShipDamage* BotOnMainShipDamage::Of(const Bot* unit) {
+    return unit ? eng::ComponentCast<BotOnMainShipDamage>(unit->botOnMainShipDamage.Get()) : nullptr;
+}
+
 void BotOnMainShipDamage::Awake() {
     if (!bot) bot = GetComponent<Bot>();
 }
@@ -210,14 +214,14 @@ void BotOnMainShipDamage::Infection() {
     // One of the uncorroded units in reach, uniformly; the dying one is corroded.
     int eligible = 0;
     for (Bot* other : near)
-        if (!other->isBeingPoison && other != b && other->botOnMainShipDamage) ++eligible;
+        if (!other->isBeingPoison && other != b && Of(other)) ++eligible;
     if (eligible == 0) return;
     int pick = eng::Random::Range(0, eligible);
     for (Bot* other : near) {
-        if (other->isBeingPoison || other == b || !other->botOnMainShipDamage) continue;
+        if (other->isBeingPoison || other == b || !Of(other)) continue;
         if (pick-- == 0) {
             FirstTime(Act::Infect, "corrosion spreads to a neighbour");
-            other->botOnMainShipDamage->PrepareCorrosive();
+            Of(other)->PrepareCorrosive();
             return;
         }
     }

@@ -6,6 +6,7 @@
 // (corrosive), or slow it (ice). Element and rank are read once, when the unit
 // starts. Every loss goes through Bot::LoseHp, so a boss killed by a burn,
 // corrosion or chain tick runs its boss death, once.
+#include "enemies/ElementHook.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Random.h"
@@ -16,7 +17,7 @@ class GameObject;
 }
 class Bot;
 
-class BotOnMainShipDamage : public eng::Behaviour<BotOnMainShipDamage> {
+class BotOnMainShipDamage : public eng::Behaviour<BotOnMainShipDamage, ElementHook> {
 public:
     enum class Status { Normal = 0, OnBurning = 1, OnCorrosive = 2 };
 
@@ -50,8 +51,11 @@ public:
     void Start() override;
     void Update() override;
 
+    // The element on a unit, if it has one.
+    static BotOnMainShipDamage* Of(const Bot* unit);
+
     // The hook of a weapon hit on the unit, before the hit's loss.
-    void OnMainShipDamage(Damage hit);
+    void OnMainShipDamage(Damage hit) override;
     // Starts (or restarts) corroding this unit; an infection calls it too.
     void PrepareCorrosive();
 

@@ -13,7 +13,7 @@
 #include "enemies/EnemySpawner.h"
 #include "enemies/LoadWave.h"
 #include "enemies/EnemyHooks.h"
-#include "enemies/RunStats.h"
+#include "combat/RunStats.h"
 #include "enemies/SpawnPointPosition.h"
 #include "enemies/WaveStandIns.h"
 #include "engine/core/GameObject.h"

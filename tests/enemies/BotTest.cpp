@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "enemies/ElementHook.h"
 #include "enemies/boss/Boss.h"
 #include "enemies/kinds/EnemyKinds.h"
 #include "engine/core/Log.h"
@@ -201,4 +202,30 @@ TEST_F(BotTest, TheLastBossCompletesTheChapter) {
     EXPECT_EQ(completed, 1);
     run.hw.Step(3);
     EXPECT_FALSE(run.registry->endWave);  // no plain end of wave after the chapter's last boss
+}
+
+namespace {
+// An element that writes down what it is told, and the hit points it saw.
+class RecordingElement : public eng::Behaviour<RecordingElement, ElementHook> {
+public:
+    std::vector<std::pair<Damage, float>> hits;
+    void OnMainShipDamage(Damage hit) override { hits.push_back({hit, GetComponent<Bot>()->currentHp}); }
+};
+}  // namespace
+
+TEST_F(BotTest, AWeaponHitReachesTheElementWithItsValuesBeforeItsLossAndAPlainLossDoesNot) {
+    Build();
+    tmpl->AddComponent<RecordingElement>();
+    Bot* b = Spawn({0, 0, 0});
+    run.hw.Step(2);
+    auto* element = b->GetComponent<RecordingElement>();
+    ASSERT_EQ(b->botOnMainShipDamage.Get(), element);
+    b->TakeDamage({30, true});
+    b->TakeDamageOnly({20});
+    b->LoseHp({5});
+    ASSERT_EQ(element->hits.size(), 1u);
+    EXPECT_FLOAT_EQ(element->hits[0].first.amount, 30);
+    EXPECT_TRUE(element->hits[0].first.critical);
+    EXPECT_FLOAT_EQ(element->hits[0].second, 100);  // before the hit's loss
+    EXPECT_FLOAT_EQ(b->currentHp, 45);
 }

@@ -88,10 +88,10 @@ protected:
         t->AddComponent<BotOnMainShipDamage>();
         Bot* live = run.registry->GetEnemy(t, at, 0)->GetComponent<Bot>();
         run.hw.Step(2);
-        live->botOnMainShipDamage->dmg = 100;
+        BotOnMainShipDamage::Of(live)->dmg = 100;
         return live;
     }
-    static BotOnMainShipDamage& El(Bot* b) { return *b->botOnMainShipDamage.Get(); }
+    static BotOnMainShipDamage& El(Bot* b) { return *BotOnMainShipDamage::Of(b); }
 };
 
 TEST_F(ElementTest, FireBurnsThirtyEveryHalfSecondForThreeSecondsAndReignitionOnlyExtends) {
@@ -231,8 +231,8 @@ TEST(ElementBoss, ABossKilledByEachTickRunsTheBossDeathOnce) {
         Bot* boss = make(true, {0, 3, 0}, 100);
         Bot* other = tick == Chain ? make(false, {2, 3, 0}, 1000) : nullptr;
         scene.hw.Step(2);
-        boss->botOnMainShipDamage->dmg = 100;
-        if (other) other->botOnMainShipDamage->dmg = 100;
+        BotOnMainShipDamage::Of(boss)->dmg = 100;
+        if (other) BotOnMainShipDamage::Of(other)->dmg = 100;
         // Wave 40 bosses are scaled up: leave them just above one tick.
         boss->currentHp = 15;
         if (tick == Chain) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "enemies/TutorialEnemies.h"
 #include "enemies/groups/Enemy006Parent.h"
 #include "enemies/groups/Enemy021Parent.h"
 #include "enemies/groups/Enemy024Parent.h"
@@ -434,4 +435,30 @@ TEST(Groups, RunSceneFormationsListTheirMembersAndTheWaveEnds) {
     // (the run's wave advance takes it on from there at once)
     EXPECT_EQ(log.Count("wave: 21 end"), 1);
     for (auto& h : left) EXPECT_FALSE(h);
+}
+
+namespace {
+// A lesson that counts what a tutorial group brings in.
+class RecordingLesson : public eng::Behaviour<RecordingLesson, TutorialEnemies> {
+public:
+    std::vector<Bot*> enemies;
+    void AddTutorialEnemy(Bot* bot) override { enemies.push_back(bot); }
+};
+}  // namespace
+
+// The registry never sees a tutorial group's members; the lesson counts them.
+TEST(BaseEnemy, ATutorialGroupTellsItsLessonOfEachMemberInsteadOfTheRegistry) {
+    GroupScene run;
+    auto* lesson = eng::NewObject("Lesson")->AddComponent<RecordingLesson>();
+    eng::GameObject* t = eng::NewTemplate("Ring");
+    auto* g = t->AddComponent<Enemy006Parent>();
+    g->tutorial = true;
+    Enemy006Parent* group = run.Spawn<Enemy006Parent>(t);
+    ASSERT_NE(group, nullptr);
+    const eng::GameObject* member = Member();
+    eng::GameObject* a = group->GetEnemy(member, {1, 0, 0}, 0);
+    eng::GameObject* b = group->GetEnemy(member, {2, 0, 0}, 0);
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(lesson->enemies, (std::vector<Bot*>{a->GetComponent<Bot>(), b->GetComponent<Bot>()}));
+    EXPECT_EQ(run.registry->LiveCount(), 0);
 }

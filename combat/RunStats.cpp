@@ -1,4 +1,4 @@
-#include "enemies/RunStats.h"
+#include "combat/RunStats.h"
 
 #include <cmath>
 #include <cstdio>

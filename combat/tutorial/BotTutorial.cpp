@@ -1,4 +1,4 @@
-#include "enemies/BotTutorial.h"
+#include "combat/tutorial/BotTutorial.h"
 
 #include <vector>
 
