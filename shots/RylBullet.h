@@ -1,8 +1,9 @@
 #pragma once
 // shots/: what the shots of a run are made of, below both sides: the base of
 // every bullet (RylBullet) and its registry (RylBulletManager), the enemies'
-// bullet (BotBullet), what a hit carries (Damage) and what the enemies' shots
-// hurt (ShipTarget). combat/ and enemies/ include it; it includes neither.
+// bullet and its split (BotBullet, BotSplitBullet), what a hit carries
+// (Damage) and what the enemies' shots hurt (ShipTarget). combat/ and
+// enemies/ include it; it includes neither.
 //
 // May live here: bullet types both sides spawn, hold or hit with, and the
 // small value and interface types a hit passes between them, over engine/,

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "enemies/EnemyController.h"
+#include "enemies/HalfScreen.h"
 #include "enemies/shots/EnemyBulletController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -137,4 +138,11 @@ void EnemySteps::RamOnContact(eng::Collider2D* other, const eng::Handle<eng::Gam
     if (!wasAlive || !other || !other->gameObject() || !other->gameObject()->CompareTag("Player")) return;
     SpawnEffectHere(impactFxPrefab, 1.0f);
     DestroyIt();
+}
+
+void EnemySteps::EnsureHalfScreen() {
+    if (halfWidth > 0 && halfHeight > 0) return;
+    const eng::Vector2 half = enemies::HalfScreen();
+    halfWidth = half.x;
+    halfHeight = half.y;
 }

@@ -58,4 +58,8 @@ protected:
     // (no carrier yet) closes in on the ship instead of idling off screen.
     bool Carried() const;
     void StrayStep();
+
+    // Before the first start the half screen is not known yet; draws made in an
+    // enable step use the screen as it is.
+    void EnsureHalfScreen();
 };

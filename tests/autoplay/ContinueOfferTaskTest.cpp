@@ -13,6 +13,7 @@
 #include "scenes/gameplay/GamePlayScene.h"
 #include "tests/support/FakeServices.h"
 #include "tests/support/HeadlessWorld.h"
+#include "tests/support/RunScene.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ protected:
 
     GameUIController* BuildRun() {
         scenes::AddGamePlayHook([](scenes::GamePlayBuild&) { autoplay::Attach(); });
-        hw.BuildScene("GamePlay", scenes::BuildGamePlay);
+        test::BuildWholeRunScene(hw);
         hw.Step(5);
         return GameUIController::Instance.Get();
     }

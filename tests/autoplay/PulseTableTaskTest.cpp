@@ -15,6 +15,7 @@
 #include "scenes/gameplay/GamePlayScene.h"
 #include "tests/support/FakeServices.h"
 #include "tests/support/HeadlessWorld.h"
+#include "tests/support/RunScene.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ protected:
 
     void BuildRun() {
         scenes::AddGamePlayHook([](scenes::GamePlayBuild&) { autoplay::Attach(); });
-        hw.BuildScene("GamePlay", scenes::BuildGamePlay);
+        test::BuildWholeRunScene(hw);
     }
     bool OverlayOpen() {
         GameUIController* gui = GameUIController::Instance.Get();

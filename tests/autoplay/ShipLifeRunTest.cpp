@@ -23,6 +23,7 @@
 #include "tests/support/FakeServices.h"
 #include "tests/support/HeadlessWorld.h"
 #include "tests/support/PhysicsInputHelpers.h"
+#include "tests/support/RunScene.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ protected:
 
     void BuildRun() {
         scenes::AddGamePlayHook([](scenes::GamePlayBuild&) { autoplay::Attach(); });
-        hw.BuildScene("GamePlay", scenes::BuildGamePlay);
+        test::BuildWholeRunScene(hw);
         hw.Step(5);
         // The built-in player first lays out the pulse table (the run stands still meanwhile).
         ASSERT_TRUE(hw.StepUntil(

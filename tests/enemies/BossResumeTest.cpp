@@ -7,7 +7,7 @@
 #include "enemies/boss/Boss.h"
 #include "engine/core/Log.h"
 #include "foundation/save/GameData.h"
-#include "tests/enemies/EnemyFixture.h"
+#include "tests/support/EnemyFixture.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "enemies/kinds/EnemyKinds.h"
 #include "engine/core/Log.h"
 #include "foundation/save/DailyQuestData.h"
-#include "tests/enemies/EnemyFixture.h"
+#include "tests/support/EnemyFixture.h"
 
 using enemytest::RunScene;
 

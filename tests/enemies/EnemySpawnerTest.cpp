@@ -6,7 +6,7 @@
 #include "enemies/WaveRules.h"
 #include "engine/core/Log.h"
 #include "scenes/gameplay/EnemyData.h"
-#include "tests/enemies/EnemyFixture.h"
+#include "tests/support/EnemyFixture.h"
 
 using enemytest::RunScene;
 

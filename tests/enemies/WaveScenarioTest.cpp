@@ -6,7 +6,7 @@
 
 #include "enemies/LoadWave.h"
 #include "engine/core/Log.h"
-#include "tests/enemies/EnemyFixture.h"
+#include "tests/support/EnemyFixture.h"
 
 using enemytest::RunScene;
 

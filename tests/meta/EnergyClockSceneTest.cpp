@@ -4,7 +4,7 @@
 
 #include "engine/core/World.h"
 #include "meta/energy/EnergySaved.h"
-#include "tests/meta/MenuFixture.h"
+#include "tests/support/MenuFixture.h"
 
 namespace {
 

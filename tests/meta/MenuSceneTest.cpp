@@ -7,7 +7,7 @@
 #include "meta/menu/ButtonMobile.h"
 #include "meta/menu/MenuHooks.h"
 #include "meta/menu/SmoothScale.h"
-#include "tests/meta/MenuFixture.h"
+#include "tests/support/MenuFixture.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "foundation/save/DailyQuestData.h"
 #include "meta/map/WorldMapList.h"
-#include "tests/meta/MenuFixture.h"
+#include "tests/support/MenuFixture.h"
 
 namespace {
 

@@ -33,6 +33,7 @@
 #include "tests/support/FakeServices.h"
 #include "tests/support/HeadlessWorld.h"
 #include "tests/support/PhysicsInputHelpers.h"
+#include "tests/support/RunScene.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ protected:
     Boss* BuildFor(int n) {
         GameData::Chapter = (n - 1) / 4;
         GameData::GameWave = 10 * ((n - 1) % 4 + 1);
-        hw.BuildScene("GamePlay", scenes::BuildGamePlay);
+        test::BuildWholeRunScene(hw);
         Boss* boss = nullptr;
         hw.StepUntil([&] { return (boss = eng::FindObjectOfType<Boss>()) != nullptr; }, 60 * 10);
         hw.Step(2);  // past its start: full hit points and the bar

@@ -27,6 +27,7 @@
 #include "tests/support/HeadlessWorld.h"
 #include "tests/support/UiHelpers.h"
 #include "tests/support/RunInstances.h"
+#include "tests/support/RunScene.h"
 
 namespace {
 
@@ -47,13 +48,12 @@ protected:
 
     // The run's hub (with its Masteries), table, scanner and pickup template.
     void Build(bool tutorialScreen = false) {
-        hw.BuildScene("GamePlay", [&] {
-            scenes::AddRunCore(b);
-            scenes::AddPulseTable(b);
-            scenes::AddScanner(b);
-            scenes::AddNodePickup(b);
-            if (tutorialScreen) eng::NewObject("GameUIController")->AddComponent<GameUIController>()->tutorial = true;
-        });
+        b = test::BuildRunScene(
+            hw, {.sections = {scenes::AddRunCore, scenes::AddPulseTable, scenes::AddScanner, scenes::AddNodePickup},
+                 .more = [&](scenes::GamePlayBuild&) {
+                     if (tutorialScreen)
+                         eng::NewObject("GameUIController")->AddComponent<GameUIController>()->tutorial = true;
+                 }});
         hw.Step();
         table = DotsController::Instance.Get();
         ASSERT_NE(table, nullptr);

@@ -25,6 +25,7 @@
 #include "tests/support/PhysicsInputHelpers.h"
 #include "tests/support/RunInstances.h"
 #include "tests/support/Shots.h"
+#include "tests/support/RunScene.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ protected:
         GameData::Chapter = 0;
         GameData::GameWave = 2;
         PlayerData::PlayerHpData = 750;
-        hw.BuildScene("GamePlay", scenes::BuildGamePlay);
+        test::BuildWholeRunScene(hw);
         hw.Step(2);
         ui = GameUIController::Instance.Get();
         ASSERT_NE(ui, nullptr);
@@ -130,7 +131,7 @@ TEST(RunEffectsLook, DISABLED_Shots) {
         GameData::NewGame = 0;
         GameData::GameWave = 2;
         PlayerData::PlayerHpData = 750;
-        hw.BuildScene("GamePlay", scenes::BuildGamePlay);
+        test::BuildWholeRunScene(hw);
         EnemyController* reg = EnemyController::Find();
         ASSERT_TRUE(hw.StepUntil([&] { return reg->LiveCount() >= 3; }, 60 * 10));
         hw.StepSeconds(1.0);

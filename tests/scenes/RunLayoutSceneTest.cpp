@@ -21,6 +21,7 @@
 #include "tests/support/HeadlessWorld.h"
 #include "tests/support/RunInstances.h"
 #include "tests/support/Shots.h"
+#include "tests/support/RunScene.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ protected:
     void Build(eng::Ui& ui, Shape s) {
         eng::Screen::SetSize(s.w, s.h);
         ui.SetScreenSize({static_cast<float>(s.w), static_cast<float>(s.h)});
-        hw.BuildScene("GamePlay", scenes::BuildGamePlay);
+        test::BuildWholeRunScene(hw);
         ASSERT_TRUE(hw.StepUntil([] {
             const GameUIController* gui = GameUIController::Instance.Get();
             return gui && gui->allowMoveControl;

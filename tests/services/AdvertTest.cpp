@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
-#include "tests/services/BridgeFixture.h"
+#include "tests/support/BridgeFixture.h"
 
 using test::Probe;
 

@@ -10,7 +10,7 @@
 #include "services/AdConsent.h"
 #include "services/KZFB.h"
 #include "services/KZSO.h"
-#include "tests/services/BridgeFixture.h"
+#include "tests/support/BridgeFixture.h"
 
 using test::BridgeTest;
 using test::Probe;

@@ -16,7 +16,7 @@
 #include "services/ServiceBridge.h"
 #include "services/offline/AdOverlay.h"
 #include "services/offline/OfflineServices.h"
-#include "tests/services/BridgeFixture.h"
+#include "tests/support/BridgeFixture.h"
 #include "tests/support/UiHelpers.h"
 
 using test::Probe;

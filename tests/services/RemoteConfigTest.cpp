@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "engine/core/Log.h"
-#include "tests/services/BridgeFixture.h"
+#include "tests/support/BridgeFixture.h"
 
 using services::DependencyStatus;
 using services::LastFetchStatus;

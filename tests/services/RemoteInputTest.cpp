@@ -11,7 +11,7 @@
 #include "engine/store/AtomicFile.h"
 #include "services/offline/OfflineServices.h"
 #include "services/offline/RemoteConfigFile.h"
-#include "tests/services/BridgeFixture.h"
+#include "tests/support/BridgeFixture.h"
 
 using services::DependencyStatus;
 using services::RemoteConfigRead;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "shots/ShipTarget.h"
-#include "tests/combat/bullets/BotBulletFixture.h"
+#include "tests/support/BotBulletFixture.h"
 
 using namespace eng;
 

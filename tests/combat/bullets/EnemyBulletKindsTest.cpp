@@ -9,7 +9,7 @@
 #include "combat/bullets/EnemyIncreaseSpeedBullet.h"
 #include "combat/bullets/EnemySplitBullet.h"
 #include "engine/pool/ObjectPool.h"
-#include "tests/combat/bullets/BotBulletFixture.h"
+#include "tests/support/BotBulletFixture.h"
 
 using namespace eng;
 

@@ -23,6 +23,7 @@
 #include "scenes/gameplay/GamePlayScene.h"
 #include "tests/support/HeadlessWorld.h"
 #include "tests/support/PhysicsInputHelpers.h"
+#include "tests/support/RunScene.h"
 
 namespace {
 
@@ -55,12 +56,7 @@ protected:
         GameData::NewGame = 0;
         Save(left, DroneData::SPLeft);
         Save(right, DroneData::SPRight);
-        hw.BuildScene("GamePlay", [] {
-            scenes::GamePlayBuild b;
-            scenes::AddRunCore(b);
-            scenes::AddShip(b);
-            scenes::AddDrones(b);
-        });
+        test::BuildRunScene(hw, {.sections = {scenes::AddRunCore, scenes::AddShip, scenes::AddDrones}});
         hw.Step(3);
         drones = SupportShipController::Instance.Get();
     }
@@ -86,12 +82,7 @@ TEST_F(DronesTest, WhichDronesFlyBySavedIdRankAndLock) {
         test::WithPhysics withPhysics{world};
         Save(c.left, DroneData::SPLeft);
         Save(c.right, DroneData::SPRight);
-        world.BuildScene("GamePlay", [] {
-            scenes::GamePlayBuild b;
-            scenes::AddRunCore(b);
-            scenes::AddShip(b);
-            scenes::AddDrones(b);
-        });
+        test::BuildRunScene(world, {.sections = {scenes::AddRunCore, scenes::AddShip, scenes::AddDrones}});
         world.Step(3);
         SupportShipController* ctl = SupportShipController::Instance.Get();
         ASSERT_NE(ctl, nullptr);

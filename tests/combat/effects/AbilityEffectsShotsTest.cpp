@@ -19,6 +19,7 @@
 #include "tests/support/HeadlessWorld.h"
 #include "tests/support/PhysicsInputHelpers.h"
 #include "tests/support/Shots.h"
+#include "tests/support/RunScene.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ TEST(AbilityShots, DISABLED_AllAtOnce) {
     GameData::NewGame = 0;
     GameData::GameWave = 2;
     PlayerData::ShipButtonSkillDamagePercent = 1.0f;
-    hw.BuildScene("GamePlay", [] { scenes::BuildGamePlay(); });
+    test::BuildWholeRunScene(hw);
     hw.Step(3);
     GameController* game = GameController::Instance.Get();
     PlayerController* ship = PlayerController::Instance.Get();

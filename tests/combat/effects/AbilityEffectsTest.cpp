@@ -7,7 +7,7 @@
 #include "engine/pool/ObjectPool.h"
 #include "foundation/save/PlayerData.h"
 #include "shots/BotBullet.h"
-#include "tests/enemies/EnemyFixture.h"
+#include "tests/support/EnemyFixture.h"
 
 namespace {
 

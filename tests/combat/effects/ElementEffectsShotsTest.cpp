@@ -19,6 +19,7 @@
 #include "scenes/gameplay/GamePlayScene.h"
 #include "tests/support/HeadlessWorld.h"
 #include "tests/support/PhysicsInputHelpers.h"
+#include "tests/support/RunScene.h"
 
 namespace {
 
@@ -36,21 +37,9 @@ TEST(ElementShots, DISABLED_EachElement) {
         GameData::TutorialPlay = 0;
         GameData::NewGame = 0;
         GameData::GameWave = 2;
-        scenes::GamePlayBuild b;
-        hw.BuildScene("GamePlay", [&] {
-            eng::GameObject* cam = eng::NewObject("Main Camera");
-            cam->tag = "MainCamera";
-            cam->transform().localPosition = {0, 0, -10};
-            cam->AddComponent<eng::Camera>()->orthographicSize = 6.0f;
-            eng::GameObject* ship = eng::NewObject("Ship");
-            ship->tag = "Player";
-            ship->transform().localPosition = {0, -20, 0};
-            b.hub = eng::NewObject("GameController");
-            b.game = b.hub->AddComponent<GameController>();
-            b.ui = eng::NewUiRoot("GamePlayUI", 0);
-            scenes::AddEnemies(b);
-            scenes::AddElementEffects(b);
-        });
+        scenes::GamePlayBuild b = test::BuildRunScene(
+            hw, {.standIns = test::RunStandIns{.cameraSize = 6.0f, .shipAt = {0, -20, 0}, .shipRadius = 0},
+                 .sections = {scenes::AddEnemies, scenes::AddElementEffects}});
         GameController* game = GameController::Instance.Get();
         game->isPausing = true;  // the units hold still
         game->mainShipId = element;

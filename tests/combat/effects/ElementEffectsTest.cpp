@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "tests/enemies/EnemyFixture.h"
+#include "tests/support/EnemyFixture.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "engine/ui/Tween.h"
 #include "foundation/save/GameData.h"
 #include "scenes/gameplay/GamePlayScene.h"
-#include "tests/services/BridgeFixture.h"
+#include "tests/support/BridgeFixture.h"
 #include "tests/support/PhysicsInputHelpers.h"
 #include "tests/support/RunInstances.h"
 #include "tests/support/RunScene.h"

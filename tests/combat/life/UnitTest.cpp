@@ -23,6 +23,7 @@
 #include "tests/support/PhysicsInputHelpers.h"
 #include "tests/support/UiHelpers.h"
 #include "tests/support/RunInstances.h"
+#include "tests/support/RunScene.h"
 
 namespace {
 
@@ -39,17 +40,16 @@ protected:
     }
 
     void Build() {
-        hw.BuildScene("Run", [&] {
-            scenes::GamePlayBuild b;
-            b.hub = eng::NewObject("GameController");
-            b.game = b.hub->AddComponent<GameController>();
+        // The run screen's controller is on the hub before the ship's life is built.
+        const auto screenThenLife = [](scenes::GamePlayBuild& b) {
             b.hub->AddComponent<GameUIController>();
-            b.ui = eng::NewUiRoot("GamePlayUI");
-            ship = eng::NewObject("Ship");
-            ship->tag = "Player";
-            ship->AddComponent<eng::CircleCollider2D>(0.5f);
             scenes::AddShipLife(b);
-        });
+        };
+        const scenes::GamePlayBuild b = test::BuildRunScene(
+            hw, {.standIns = test::RunStandIns{.cameraSize = 0, .shipAt = {0, 0}, .shipTrigger = false},
+                 .sections = {},
+                 .more = screenThenLife});
+        ship = b.ship;
         hw.Step(2);
         unit = Unit::Instance.Get();
         move = PlayerMovement::Instance.Get();

@@ -14,7 +14,7 @@
 #include "foundation/save/GameData.h"
 #include "foundation/save/PlayerData.h"
 #include "scenes/gameplay/GamePlayScene.h"
-#include "tests/services/BridgeFixture.h"
+#include "tests/support/BridgeFixture.h"
 #include "tests/support/RunInstances.h"
 #include "tests/support/RunScene.h"
 

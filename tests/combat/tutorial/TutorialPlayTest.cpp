@@ -8,7 +8,7 @@
 
 #include "combat/tutorial/TutorialPlay.h"
 #include "enemies/Bot.h"
-#include "enemies/kinds/Gunners.h"
+#include "enemies/kinds/Enemy000.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"

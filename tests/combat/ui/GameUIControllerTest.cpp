@@ -204,7 +204,7 @@ TEST_F(GameUIControllerTest, DISABLED_Screenshots) {
 
 }  // namespace
 
-#include "tests/services/BridgeFixture.h"
+#include "tests/support/BridgeFixture.h"
 
 namespace {
 

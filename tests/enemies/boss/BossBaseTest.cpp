@@ -8,7 +8,7 @@
 #include "engine/ui/UiSprite.h"
 #include "foundation/save/AchievementData.h"
 #include "foundation/save/DailyQuestData.h"
-#include "tests/enemies/EnemyFixture.h"
+#include "tests/support/EnemyFixture.h"
 
 namespace {
 

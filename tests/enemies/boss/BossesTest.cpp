@@ -7,7 +7,7 @@
 #include "enemies/boss/BulletBossController.h"
 #include "engine/core/Random.h"
 #include "scenes/gameplay/EnemyData.h"
-#include "tests/enemies/EnemyFixture.h"
+#include "tests/support/EnemyFixture.h"
 #include "tests/support/BossAttacks.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/ui/Tween.h"
 #include "foundation/core/HalfScreenSize.h"
-#include "tests/enemies/EnemyFixture.h"
+#include "tests/support/EnemyFixture.h"
 
 using enemytest::RunScene;
 using groups::Corner;

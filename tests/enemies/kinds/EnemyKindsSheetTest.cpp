@@ -21,6 +21,7 @@
 #include "scenes/gameplay/GamePlayScene.h"
 #include "tests/support/HeadlessWorld.h"
 #include "tests/support/PhysicsInputHelpers.h"
+#include "tests/support/RunScene.h"
 
 namespace {
 
@@ -35,21 +36,10 @@ TEST(EnemyKindsSheet, DISABLED_EveryKind) {
     GameData::TutorialPlay = 0;
     GameData::NewGame = 0;
     GameData::GameWave = 2;
-    scenes::GamePlayBuild b;
-    eng::GameObject* ui = nullptr;
-    hw.BuildScene("GamePlay", [&] {
-        eng::GameObject* cam = eng::NewObject("Main Camera");
-        cam->tag = "MainCamera";
-        cam->transform().localPosition = {0, 0, -10};
-        cam->AddComponent<eng::Camera>()->orthographicSize = 7.0f;
-        eng::GameObject* ship = eng::NewObject("Ship");
-        ship->tag = "Player";
-        ship->transform().localPosition = {0, -40, 0};
-        b.hub = eng::NewObject("GameController");
-        b.game = b.hub->AddComponent<GameController>();
-        b.ui = ui = eng::NewUiRoot("GamePlayUI", 0);
-        scenes::AddEnemies(b);
-    });
+    scenes::GamePlayBuild b = test::BuildRunScene(
+        hw, {.standIns = test::RunStandIns{.cameraSize = 7.0f, .shipAt = {0, -40, 0}, .shipRadius = 0},
+             .sections = {scenes::AddEnemies}});
+    eng::GameObject* ui = b.ui;
     GameController* game = GameController::Instance.Get();
     game->isPausing = true;  // the units hold still
     EnemyController* reg = eng::FindObjectOfType<EnemyController>();

@@ -15,8 +15,8 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Tween.h"
 #include "foundation/save/DailyQuestData.h"
-#include "tests/enemies/EnemyFixture.h"
-#include "tests/enemies/kinds/KindFixture.h"
+#include "tests/support/EnemyFixture.h"
+#include "tests/support/KindFixture.h"
 
 using enemytest::RunScene;
 

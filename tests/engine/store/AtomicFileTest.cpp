@@ -1,6 +1,6 @@
 #include "engine/store/AtomicFile.h"
 
-#include "tests/engine/store/StoreTestUtil.h"
+#include "tests/support/StoreFixture.h"
 
 #include <gtest/gtest.h>
 

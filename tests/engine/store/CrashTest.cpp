@@ -3,7 +3,7 @@
 #include "engine/store/AtomicFile.h"
 #include "engine/store/KeyValueStore.h"
 
-#include "tests/engine/store/StoreTestUtil.h"
+#include "tests/support/StoreFixture.h"
 
 #include <gtest/gtest.h>
 

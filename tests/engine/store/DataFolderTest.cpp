@@ -1,6 +1,6 @@
 #include "engine/store/DataFolder.h"
 
-#include "tests/engine/store/StoreTestUtil.h"
+#include "tests/support/StoreFixture.h"
 
 #include <gtest/gtest.h>
 

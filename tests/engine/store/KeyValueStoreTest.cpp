@@ -1,6 +1,6 @@
 #include "engine/store/KeyValueStore.h"
 
-#include "tests/engine/store/StoreTestUtil.h"
+#include "tests/support/StoreFixture.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

@@ -1,7 +1,7 @@
 #include "engine/store/Prefs.h"
 
 #include "engine/store/KeyValueStore.h"
-#include "tests/engine/store/StoreTestUtil.h"
+#include "tests/support/StoreFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // the game keeps every value that still reads and says what it lost.
 #include "engine/store/KeyValueStore.h"
 
-#include "tests/engine/store/StoreTestUtil.h"
+#include "tests/support/StoreFixture.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

@@ -9,7 +9,7 @@
 #include "foundation/save/GameData.h"
 #include "engine/store/Prefs.h"
 #include "foundation/save/PlayerData.h"
-#include "tests/foundation/save/SaveFixture.h"
+#include "tests/support/SaveFixture.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "foundation/save/DailyQuestData.h"
 #include "foundation/save/GameData.h"
 #include "foundation/save/PlayerData.h"
-#include "tests/foundation/save/SaveFixture.h"
+#include "tests/support/SaveFixture.h"
 
 namespace {
 

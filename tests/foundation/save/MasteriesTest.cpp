@@ -5,7 +5,7 @@
 #include "engine/store/Prefs.h"
 #include "foundation/save/GameData.h"
 #include "foundation/save/Masteries.h"
-#include "tests/foundation/save/SaveFixture.h"
+#include "tests/support/SaveFixture.h"
 #include "tests/support/RunInstances.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "foundation/save/AchievementData.h"
 #include "foundation/save/DailyQuestData.h"
 #include "foundation/save/PlayerData.h"
-#include "tests/foundation/save/SaveFixture.h"
+#include "tests/support/SaveFixture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "foundation/save/PlayerData.h"
 #include "meta/daily/DayManager.h"
 #include "meta/daily/DaySaved.h"
-#include "tests/meta/MenuFixture.h"
+#include "tests/support/MenuFixture.h"
 
 namespace {
 

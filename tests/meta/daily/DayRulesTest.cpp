@@ -9,7 +9,7 @@
 #include "foundation/save/GameData.h"
 #include "foundation/save/PlayerData.h"
 #include "meta/daily/DaySaved.h"
-#include "tests/foundation/save/SaveFixture.h"
+#include "tests/support/SaveFixture.h"
 
 namespace {
 using daily::DayRules;

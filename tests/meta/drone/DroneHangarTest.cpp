@@ -9,7 +9,7 @@
 #include "foundation/save/DroneData.h"
 #include "foundation/save/GameData.h"
 #include "meta/drone/DroneTable.h"
-#include "tests/foundation/save/SaveFixture.h"
+#include "tests/support/SaveFixture.h"
 
 namespace {
 

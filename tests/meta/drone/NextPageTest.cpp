@@ -11,7 +11,7 @@
 #include "foundation/save/MainShipData.h"
 #include "meta/drone/DisableOutside.h"
 #include "meta/drone/PageCount.h"
-#include "tests/foundation/save/SaveFixture.h"
+#include "tests/support/SaveFixture.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "foundation/save/MainShipData.h"
 #include "foundation/save/PlayerData.h"
 #include "meta/hangar/MainShipTable.h"
-#include "tests/meta/hangar/HangarFixture.h"
+#include "tests/support/HangarFixture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/save/GameData.h"
-#include "tests/meta/hangar/HangarFixture.h"
+#include "tests/support/HangarFixture.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "foundation/save/GameData.h"
 #include "foundation/save/PlayerData.h"
 #include "meta/mastery/MasteryTable.h"
-#include "tests/foundation/save/SaveFixture.h"
+#include "tests/support/SaveFixture.h"
 
 namespace {
 

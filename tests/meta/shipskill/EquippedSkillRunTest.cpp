@@ -8,7 +8,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "foundation/save/PlayerData.h"
 #include "meta/shipskill/ShipSkillShop.h"
-#include "tests/enemies/EnemyFixture.h"
+#include "tests/support/EnemyFixture.h"
 
 namespace {
 

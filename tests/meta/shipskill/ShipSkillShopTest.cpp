@@ -7,7 +7,7 @@
 #include "foundation/save/DailyQuestData.h"
 #include "foundation/save/PlayerData.h"
 #include "meta/ShortDecimal.h"
-#include "tests/foundation/save/SaveFixture.h"
+#include "tests/support/SaveFixture.h"
 
 namespace {
 

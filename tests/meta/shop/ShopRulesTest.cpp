@@ -14,7 +14,7 @@
 #include "meta/shop/PackSaved.h"
 #include "meta/shop/PackStore.h"
 #include "meta/shop/ShopProducts.h"
-#include "tests/foundation/save/SaveFixture.h"
+#include "tests/support/SaveFixture.h"
 #include "tests/support/FakeServices.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "meta/chest/RewardController.h"
 #include "meta/shop/PackSaved.h"
 #include "meta/shop/PackStore.h"
-#include "tests/meta/MenuFixture.h"
+#include "tests/support/MenuFixture.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "engine/ui/Button.h"
 #include "foundation/save/DroneData.h"
 #include "foundation/save/GameData.h"
-#include "tests/scenes/menu/MenuScreenFixture.h"
+#include "tests/support/MenuScreenFixture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "foundation/save/GameData.h"
 #include "foundation/save/PlayerData.h"
 #include "meta/mastery/MasteryTable.h"
-#include "tests/scenes/menu/MenuScreenFixture.h"
+#include "tests/support/MenuScreenFixture.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "foundation/save/DailyQuestData.h"
 #include "foundation/save/PlayerData.h"
 #include "meta/shipskill/ShipSkillShop.h"
-#include "tests/scenes/menu/MenuScreenFixture.h"
+#include "tests/support/MenuScreenFixture.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Tween.h"
 #include "scenes/gameplay/EnemyData.h"
-#include "tests/enemies/EnemyFixture.h"
+#include "tests/support/EnemyFixture.h"
 
 // A contact sheet of every enemy kind as its template draws it, with the
 // variants in their states: run with --gtest_also_run_disabled_tests and

@@ -12,7 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "tests/enemies/EnemyFixture.h"
+#include "tests/support/EnemyFixture.h"
 
 namespace kindtest {
 

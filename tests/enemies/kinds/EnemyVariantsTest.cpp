@@ -10,7 +10,7 @@
 #include "engine/ui/Tween.h"
 #include "enemies/groups/RotateWave.h"
 #include "enemies/groups/SinWave.h"
-#include "tests/enemies/kinds/KindFixture.h"
+#include "tests/support/KindFixture.h"
 
 using enemytest::RunScene;
 using kindtest::KindTemplate;

@@ -9,7 +9,7 @@
 #include "engine/physics/Layers.h"
 #include "engine/render/Camera.h"
 #include "scenes/gameplay/EnemyData.h"
-#include "tests/enemies/kinds/KindFixture.h"
+#include "tests/support/KindFixture.h"
 
 using enemytest::RunScene;
 using kindtest::KindTemplate;

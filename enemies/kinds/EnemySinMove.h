@@ -1,14 +1,10 @@
 #pragma once
-// The members of the sine line and of the wandering ring: they act on their
-// formation (found above them) for re-entry, the ring's spin and its count.
-#include "enemies/groups/SinWave.h"
-#include "enemies/kinds/EnemySteps.h"
-
-class RotateWave;
-
 // Moved by its sine line; once it has been on screen, each time it leaves it
 // waits timeToNextTurn and re-enters at the line's latest entry point,
 // heading for the centre with a 50-degree wobble. Lost far off, it is culled.
+#include "enemies/groups/SinWave.h"
+#include "enemies/kinds/EnemySteps.h"
+
 class EnemySinMove : public BotKind<EnemySinMove, EnemySteps>, public SinMover {
 public:
     static constexpr const char* kKind = "EnemySinMove";
@@ -40,23 +36,4 @@ private:
     void ShowFx(bool on);
     eng::Routine ChangeDirection();
     eng::Handle<SinWave> line_;
-};
-
-// A ring member: faces the ship, fires on its timer (held while the run is
-// paused or it is frozen) and stops the ring's spin while either holds.
-class EnemyRotate : public BotKind<EnemyRotate, EnemySteps> {
-public:
-    static constexpr const char* kKind = "EnemyRotate";
-    static constexpr float kSpinSeconds = 5.0f;
-
-    void OnEnable() override;
-    void DestroyIt() override;
-
-protected:
-    void Tick(float dt) override;
-
-private:
-    RotateWave* Ring();
-    eng::Routine ShotCoroutine();
-    eng::Handle<RotateWave> ring_;
 };

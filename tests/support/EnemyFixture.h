@@ -19,6 +19,7 @@
 #include "tests/support/HeadlessWorld.h"
 #include "tests/support/PhysicsInputHelpers.h"
 #include "tests/support/RunInstances.h"
+#include "tests/support/RunScene.h"
 
 namespace enemytest {
 
@@ -43,32 +44,21 @@ struct RunScene {
         GameData::NewGame = 0;
         GameData::Chapter = chapter;
         GameData::GameWave = wave;
-        hw.BuildScene("GamePlay", [&] {
-            eng::GameObject* cam = eng::NewObject("Main Camera");
-            cam->tag = "MainCamera";
-            cam->transform().localPosition = {0, 0, -10};
-            cam->AddComponent<eng::Camera>()->orthographicSize = 10.0f;
-            ship = eng::NewObject("Ship");
-            ship->tag = "Player";
-            ship->transform().localPosition = {0, -6, 0};
-            ship->AddComponent<eng::CircleCollider2D>(0.5f)->isTrigger = true;
-            eng::GameObject* hub = eng::NewObject("GameController");
-            game = hub->AddComponent<GameController>();
-            build.hub = hub;
-            build.game = game;
-            build.ui = eng::NewUiRoot("GamePlayUI", 0);
-            if (withSection) {
-                scenes::AddEnemies(build);
-            } else {
-                EnemyHooks::Reset();
-                eng::GameObject* reg = eng::NewObject("EnemyController");
-                registry = reg->AddComponent<EnemyController>();
-                spawner = reg->AddComponent<EnemySpawner>();
-                spawner->testMode = true;
-                registry->enemySpawner = spawner;
-                spawner->enemyController = registry;
-            }
-        });
+        const auto bareRegistry = [&](scenes::GamePlayBuild&) {
+            EnemyHooks::Reset();
+            eng::GameObject* reg = eng::NewObject("EnemyController");
+            registry = reg->AddComponent<EnemyController>();
+            spawner = reg->AddComponent<EnemySpawner>();
+            spawner->testMode = true;
+            registry->enemySpawner = spawner;
+            spawner->enemyController = registry;
+        };
+        build = test::BuildRunScene(
+            hw, {.standIns = test::RunStandIns{},
+                 .sections = withSection ? test::RunSections{scenes::AddEnemies} : test::RunSections{},
+                 .more = withSection ? test::RunMore{} : test::RunMore{bareRegistry}});
+        game = build.game;
+        ship = build.ship;
         game->isPausing = false;
         game->player = ship;
         if (withSection) {

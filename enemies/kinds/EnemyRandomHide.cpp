@@ -1,4 +1,4 @@
-#include "enemies/kinds/MovementVariants.h"
+#include "enemies/kinds/EnemyRandomHide.h"
 
 #include "enemies/CappedDraw.h"
 #include "engine/core/GameObject.h"
@@ -7,10 +7,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/pool/ObjectPool.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/Tween.h"
 #include "shots/RylBullet.h"
-
-// ---- EnemyRandomHide
 
 void EnemyRandomHide::OnEnable() {
     EnemySteps::OnEnable();
@@ -77,22 +74,5 @@ eng::Routine EnemyRandomHide::MoveAndShot() {
         co_await eng::WaitForSeconds(0.3f);
         Show(false);
         co_await eng::WaitForSeconds(timeToUnHide);
-    }
-}
-
-// ---- EnemyTransfigure
-
-void EnemyTransfigure::RemapReferences(const eng::CloneMap& map) {
-    EnemySteps::RemapReferences(map);
-    tweenPosition.Remap(map);
-    morphFx.Remap(map);
-}
-
-void EnemyTransfigure::Tick(float) {
-    StrayStep();
-    if (eng::GameObject* fx = morphFx.Get()) {
-        const eng::TweenPosition* glide = tweenPosition.Get();
-        const bool morphing = glide && glide->isPlaying();
-        if (fx->activeSelf() != morphing) fx->SetActive(morphing);
     }
 }

@@ -21,6 +21,7 @@
 #include "tests/support/HeadlessWorld.h"
 #include "tests/support/PhysicsInputHelpers.h"
 #include "tests/support/RunInstances.h"
+#include "tests/support/RunScene.h"
 #include "tests/support/UiHelpers.h"
 
 struct BotBulletTest : ::testing::Test {
@@ -42,24 +43,20 @@ struct BotBulletTest : ::testing::Test {
         GameData::NewGame = 1;
         GameData::GameWave = 1;
         GameData::Chapter = 0;
-        hw.BuildScene("Run", [&] {
-            scenes::GamePlayBuild b;
-            b.hub = eng::NewObject("GameController");
-            b.game = gc = b.hub->AddComponent<GameController>();
-            b.ui = eng::NewUiRoot("GamePlayUI");
-            projectiles = eng::NewObject("Projectiles");
-            gc->projectileParent = projectiles;
-            ship = eng::NewObject("Ship");
-            ship->tag = "Player";
-            ship->transform().localPosition = {0, 0};
-            ship->AddComponent<eng::CircleCollider2D>(0.5f)->isTrigger = true;
-            scenes::AddShipLife(b);
+        const auto registryAndField = [&](scenes::GamePlayBuild&) {
             registry = eng::NewObject("RylBulletManager")->AddComponent<RylBulletManager>();
             field = eng::NewObject("Field");
             field->tag = "SkillRelativityField";
             field->transform().localPosition = {50, 50};
             field->AddComponent<eng::CircleCollider2D>(1.0f)->isTrigger = true;
-        });
+        };
+        const scenes::GamePlayBuild b = test::BuildRunScene(
+            hw, {.standIns = test::RunStandIns{.cameraSize = 0, .shipAt = {0, 0}, .projectiles = true},
+                 .sections = {scenes::AddShipLife},
+                 .more = registryAndField});
+        gc = b.game;
+        projectiles = b.projectiles;
+        ship = b.ship;
         hw.Step(2);
         unit = ::Unit::Instance.Get();
         gc->isPausing = false;
