@@ -20,15 +20,19 @@ void ShowDamage::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
-void ShowDamage::OnTakeDamage(float damage, eng::Vector3 worldPosition, bool isReceiveDmg, bool isCritical,
-                              bool isThunderDmg, bool isThunderHeadShot, bool isPoisonDmg, bool isFireDmg) {
+void ShowDamage::OnTakeDamage(Damage loss, eng::Vector3 worldPosition) {
+    ShowAt(loss.amount, worldPosition, hud::KindOf(loss));
+}
+
+void ShowDamage::OnHeal(float amount, eng::Vector3 worldPosition) { ShowAt(amount, worldPosition, hud::HealKind()); }
+
+void ShowDamage::ShowAt(float amount, eng::Vector3 worldPosition, const hud::HitKind& kind) {
     const eng::Camera* cam = gameMainCamera ? gameMainCamera.Get() : eng::Camera::main();
     if (!cam) return;
     const eng::Vector2 screen = cam->WorldToScreenPoint(worldPosition);
     const eng::Vector2 at =
         hud::ScreenToReference(screen, eng::Screen::width(), eng::Screen::height(), manualWidth, manualHeight);
-    Show(hud::RoundDamage(damage), at,
-         {isReceiveDmg, isCritical, isThunderDmg, isThunderHeadShot, isPoisonDmg, isFireDmg});
+    Show(hud::RoundDamage(amount), at, kind);
 }
 
 void ShowDamage::Show(int damage, eng::Vector2 position, const hud::HitKind& kind) {

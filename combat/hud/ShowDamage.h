@@ -30,8 +30,10 @@ public:
     void OnDestroy() override;
     void Update() override;
 
-    void OnTakeDamage(float damage, eng::Vector3 worldPosition, bool isReceiveDmg, bool isCritical,
-                      bool isThunderDmg, bool isThunderHeadShot, bool isPoisonDmg, bool isFireDmg);
+    // A loss's number over the world position, styled by its kind.
+    void OnTakeDamage(Damage loss, eng::Vector3 worldPosition);
+    // A heal's number over the world position.
+    void OnHeal(float amount, eng::Vector3 worldPosition);
     void Show(int damage, eng::Vector2 position, const hud::HitKind& kind);
 
     // Numbers still up (one whose label was destroyed elsewhere counts until its time).
@@ -43,6 +45,7 @@ private:
         double until;
     };
     void Expire(Live& n);
+    void ShowAt(float amount, eng::Vector3 worldPosition, const hud::HitKind& kind);
     // Oldest first from head_. Numbers shown with one duration end in the
     // order they came, so a frame looks only at the front; a changed duration
     // makes the list unordered until it empties, and then every number is looked at.

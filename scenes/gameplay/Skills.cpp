@@ -347,9 +347,8 @@ void AddExperienceAndSkills(GamePlayBuild& b) {
         const GameController* g = GameController::Instance.Get();
         return g && g->levelUi;
     };
-    links.showDamage = [](float dmg, eng::Vector3 at, bool isCritical) {
-        if (ShowDamage* show = ShowDamage::Instance.Get())
-            show->OnTakeDamage(dmg, at, true, isCritical, false, false, false, false);
+    links.showDamage = [](Damage hit, eng::Vector3 at) {
+        if (ShowDamage* show = ShowDamage::Instance.Get()) show->OnTakeDamage(hit, at);
     };
 }
 

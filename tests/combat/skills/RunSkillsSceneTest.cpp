@@ -197,9 +197,9 @@ TEST_F(RunSkillsScene, DamageNumbersRiseOverTheirPointAndGoBackToThePool) {
     Build();
     ShowDamage* show = ShowDamage::Instance.Get();
     ASSERT_NE(show, nullptr);
-    show->OnTakeDamage(13.5f, {0, 0, 0}, true, false, false, false, false, false);
-    show->OnTakeDamage(100, {0, 0, 0}, true, true, false, false, false, false);
-    show->OnTakeDamage(12.5f, {0, 0, 0}, false, false, false, false, false, false);
+    show->OnTakeDamage({13.5f}, {0, 0, 0});
+    show->OnTakeDamage({100, true}, {0, 0, 0});
+    show->OnHeal(12.5f, {0, 0, 0});
     ASSERT_EQ(show->liveNumbers(), 3u);
     std::vector<std::string> texts;
     for (eng::Label* l : show->gameObject()->GetComponentsInChildren<eng::Label>()) texts.push_back(l->text);
@@ -211,13 +211,13 @@ TEST_F(RunSkillsScene, DamageNumbersRiseOverTheirPointAndGoBackToThePool) {
     eng::ObjectPool* pool = eng::Pool::Of(show->sampleLabel.Get());
     ASSERT_NE(pool, nullptr);
     EXPECT_EQ(pool->available(), 3u);
-    show->OnTakeDamage(7, {0, 0, 0}, true, false, false, false, false, false);
+    show->OnTakeDamage({7}, {0, 0, 0});
     EXPECT_EQ(show->liveNumbers(), 1u);
     EXPECT_EQ(pool->size(), 3u);
     EXPECT_EQ(pool->available(), 2u);
     // A shorter duration ends a later number first: each still goes at its own time.
     show->duration = 0.5f;
-    show->OnTakeDamage(8, {0, 0, 0}, true, false, false, false, false, false);
+    show->OnTakeDamage({8}, {0, 0, 0});
     hw.StepSeconds(0.6);
     EXPECT_EQ(show->liveNumbers(), 1u);
     hw.StepSeconds(0.5);

@@ -15,8 +15,8 @@
 #include <queue>
 #include <vector>
 
-#include "combat/bullets/RylBullet.h"
 #include "foundation/core/SingletonComponent.h"
+#include "shots/RylBullet.h"
 
 class RylBulletManager : public SingletonComponent<RylBulletManager> {
 public:
