@@ -38,8 +38,7 @@ void ShowDamage::ShowAt(float amount, eng::Vector3 worldPosition, const hud::Hit
 void ShowDamage::Show(int damage, eng::Vector2 position, const hud::HitKind& kind) {
     const eng::GameObject* tmpl = sampleLabel.Get();
     if (!tmpl) return;
-    if (!pool_.pool || pool_.pool->templateObject() != tmpl) pool_.pool = std::make_shared<eng::ObjectPool>(tmpl);
-    eng::GameObject* go = pool_.pool->Take({position.x, position.y, 0}, 0, gameObject());
+    eng::GameObject* go = eng::Pool::Spawn(tmpl, {position.x, position.y, 0}, 0, gameObject());
     if (!go) return;
     go->transform().localPosition = {position.x, position.y, 0};
     auto* label = go->GetComponent<eng::Label>();
@@ -70,9 +69,7 @@ void ShowDamage::Show(int damage, eng::Vector2 position, const hud::HitKind& kin
 }
 
 void ShowDamage::Expire(Live& n) {
-    if (eng::GameObject* g = n.label.Get()) {
-        if (!pool_.pool || !pool_.pool->Return(g)) eng::Destroy(g);
-    }
+    if (eng::GameObject* g = n.label.Get()) eng::Pool::Return(g);
     n.label = nullptr;
 }
 

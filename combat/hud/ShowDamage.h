@@ -2,7 +2,6 @@
 // Floating numbers over the run: damage, heals and special hits, styled by
 // kind (DamageNumberStyle), rising and fading over `duration`. The numbers
 // are pooled copies of `sampleLabel`: hits come by the hundred.
-#include <memory>
 #include <vector>
 
 #include "combat/hud/DamageNumberStyle.h"
@@ -13,7 +12,6 @@
 namespace eng {
 class Camera;
 class GameObject;
-class ObjectPool;
 }  // namespace eng
 
 class ShowDamage : public eng::Behaviour<ShowDamage> {
@@ -46,13 +44,6 @@ private:
         eng::Handle<eng::GameObject> label;
         double until;
     };
-    // Pools are not copied with the component: a copy makes its own.
-    struct PoolRef {
-        std::shared_ptr<eng::ObjectPool> pool;
-        PoolRef() = default;
-        PoolRef(const PoolRef&) {}
-        PoolRef& operator=(const PoolRef&) { return *this; }
-    } pool_;
     void Expire(Live& n);
     void ShowAt(float amount, eng::Vector3 worldPosition, const hud::HitKind& kind);
     // Oldest first from head_. Numbers shown with one duration end in the

@@ -18,6 +18,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/pool/ObjectPool.h"
 #include "engine/render/Renderer.h"
 #include "engine/store/DataFolder.h"
 #include "engine/ui/Button.h"
@@ -206,8 +207,14 @@ TEST_F(RunSkillsScene, DamageNumbersRiseOverTheirPointAndGoBackToThePool) {
     hw.StepSeconds(show->duration + 0.1);
     EXPECT_EQ(show->liveNumbers(), 0u);
     EXPECT_TRUE(show->gameObject()->GetComponentsInChildren<eng::Label>().empty());
+    // Back in the template's one pool, from which the next number is taken.
+    eng::ObjectPool* pool = eng::Pool::Of(show->sampleLabel.Get());
+    ASSERT_NE(pool, nullptr);
+    EXPECT_EQ(pool->available(), 3u);
     show->OnTakeDamage({7}, {0, 0, 0});
     EXPECT_EQ(show->liveNumbers(), 1u);
+    EXPECT_EQ(pool->size(), 3u);
+    EXPECT_EQ(pool->available(), 2u);
     // A shorter duration ends a later number first: each still goes at its own time.
     show->duration = 0.5f;
     show->OnTakeDamage({8}, {0, 0, 0});
