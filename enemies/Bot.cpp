@@ -17,6 +17,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/pool/ObjectPool.h"
 #include "engine/render/Camera.h"
 #include "foundation/core/RylObjectPool.h"
 #include "foundation/save/AchievementData.h"
@@ -76,10 +77,23 @@ void Bot::Start() {
     botOnMainShipDamage = GetComponent<ElementHook>();
 }
 
-void Bot::OnDestroy() {
+void Bot::OnDestroy() { Unlist(); }
+
+void Bot::Unlist() {
     if (own_.listening) GameData::OnGameWaveChanged.RemoveListener(own_.waveListener);
     own_.listening = false;
     if (EnemyController* reg = enemyController.Get()) reg->Remove(this);
+}
+
+void Bot::LeaveField() {
+    eng::GameObject* go = gameObject();
+    if (boss || tutorial || !eng::Pool::Owns(go)) {
+        eng::Destroy(go);
+        return;
+    }
+    // The calls a destruction would make, then back to the pool as one.
+    Unlist();
+    if (!eng::Pool::Retire(go)) eng::Destroy(go);
 }
 
 void Bot::LoadStats() {
@@ -196,7 +210,7 @@ void Bot::DestroyIt() {
     if (!child) Drops();
     CallHook(EnemyHooks::Get().flashScreen);
     // Leaves the registry (and signals it) on its way out.
-    eng::Destroy(gameObject());
+    LeaveField();
 }
 
 void Bot::Drops() {
@@ -302,7 +316,7 @@ void Bot::CullIfLost() {
     const eng::Vector2 here = Pos(*this);
     if (std::fabs(here.x) <= halfWidth + cullMargin && std::fabs(here.y) <= halfHeight + cullMargin) return;
     if (eng::Log::Level() <= eng::LogLevel::Debug) eng::Log::Debug(std::string("cull: ") + KindName());
-    // Leaves the registry through OnDestroy, with no death of its own.
+    // Leaves the registry, with no death of its own.
     destroyed = true;
-    eng::Destroy(gameObject());
+    LeaveField();
 }

@@ -117,11 +117,16 @@ protected:
     void ChaseShip();
     // Leaves play through the registry when far beyond the screen.
     void CullIfLost();
+    // Out of play, `destroyed` already set: off the registry and the wave
+    // listener, then back to its pool, so a steady fight makes no new units.
+    // Bosses, tutorial units and objects no pool made are destroyed instead.
+    void LeaveField();
 
 private:
     eng::Routine FreezeRoutine();
     eng::Routine SlowRoutine(float time);
     void Drops();
+    void Unlist();
     // Per instance: a copy listens (and finds its collider) on its own start.
     struct Own {
         uint64_t waveListener = 0;
@@ -142,4 +147,6 @@ public:
         return std::make_unique<T>(static_cast<const T&>(*this));
     }
     const char* KindName() const override { return T::kKind; }
+    // Pool takes copy the template's fields in place.
+    bool CopyFrom(const eng::Component& src) override { return eng::CopyInPlace(static_cast<T&>(*this), src); }
 };

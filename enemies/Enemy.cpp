@@ -69,7 +69,8 @@ void Enemy::ExplodeAfterDie() {
     }
     // Each neighbour loses through the one loss step, so one the blast empties dies now.
     for (Bot* b : hit) {
-        if (!b->IsAlive()) continue;
+        // One the chain already took out: destroyed, or back in its pool.
+        if (!b->IsAlive() || !b->gameObject()->activeInHierarchy()) continue;
         CallHook(EnemyHooks::Get().showDamage, loss, b->transform().position());
         b->LoseHp(loss);
     }

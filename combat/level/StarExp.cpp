@@ -7,10 +7,12 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/pool/ObjectPool.h"
 
 StarExp* StarExp::Drop(eng::Vector3 at, float rotation, float value) {
     if (!starTemplate) return nullptr;
-    eng::GameObject* go = eng::Instantiate(starTemplate.Get(), at, rotation);
+    // Pooled: a fight drops stars all the time, and a star's tree is a copy to make.
+    eng::GameObject* go = eng::Pool::Spawn(starTemplate.Get(), at, rotation);
     if (!go) return nullptr;
     go->SetActive(true);
     StarExp* star = go->GetComponent<StarExp>();
@@ -59,7 +61,7 @@ void StarExp::OnTriggerEnter2D(eng::Collider2D* other) {
     collected_ = true;
     if (Unit* u = Unit::Instance.Get()) u->TakeExp(exp);
     if (EnemyController* reg = EnemyController::Find()) reg->expCount -= 1;
-    eng::Destroy(gameObject());
+    eng::Pool::Return(gameObject());
 }
 
 void StarExp::RemapReferences(const eng::CloneMap& map) {

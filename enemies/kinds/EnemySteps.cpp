@@ -126,8 +126,7 @@ void EnemySteps::SpawnEffectHere(const eng::Handle<eng::GameObject>& tmpl, float
 void EnemySteps::LeavePlay() {
     if (destroyed) return;
     destroyed = true;
-    if (EnemyController* reg = enemyController.Get()) reg->Remove(this);
-    eng::Destroy(gameObject());
+    LeaveField();
 }
 
 void EnemySteps::RamOnContact(eng::Collider2D* other, const eng::Handle<eng::GameObject>& impactFxPrefab) {

@@ -551,6 +551,20 @@ void World::CancelTimed(GameObject* root) {
     for (GameObject* ch : root->transform_.children_) CancelTimed(ch);
 }
 
+void World::RelistTree(GameObject* root) {
+    if (!root || root->destroyed_ || root->activeCached_) return;
+    for (auto& c : root->components_) {
+        Unlist(c.get());
+        JoinPhases(c.get());
+    }
+    for (GameObject* ch : root->transform_.children_) RelistTree(ch);
+}
+
+void World::EndComponentHandles(GameObject* root) {
+    for (auto& c : root->components_) c->Renew();
+    for (GameObject* ch : root->transform_.children_) EndComponentHandles(ch);
+}
+
 bool World::ResetComponent(GameObject* obj, size_t index, const Component& src) {
     if (!obj || obj->destroyed_ || obj->activeCached_ || index >= obj->components_.size()) return false;
     Component* c = obj->components_[index].get();

@@ -175,6 +175,13 @@ private:
     // fields in place, to wake, be enabled and start again when the object is
     // next activated. False when the type can't be copied in place.
     bool ResetComponent(GameObject* obj, size_t index, const Component& src);
+    // Moves an inactive tree's components to the end of the phase lists in
+    // tree order, where a fresh copy's would join at its creation (its wake
+    // calls may enable them in another order). Nothing for an active tree.
+    void RelistTree(GameObject* root);
+    // Ends every handle to the components of a tree, as a destruction would,
+    // while the objects live on (a pooled unit's end).
+    void EndComponentHandles(GameObject* root);
 
     struct DelayedDestroy {
         Handle<GameObject> obj;

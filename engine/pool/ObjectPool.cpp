@@ -143,6 +143,10 @@ GameObject* ObjectPool::Take(Vector3 position, float rotation, GameObject* paren
         Restore(*m, t, g, true);
         for (Component* c : fresh_) c->RemapReferences(m->map);
         fresh_.clear();
+        if (m->retired) {
+            World::Current()->RelistTree(g);
+            m->retired = false;
+        }
         if (g->transform().parentObject() != parent) g->transform().SetParent(parent, false);
         g->transform().SetPosition(position);
         g->transform().SetRotation(rotation);
@@ -188,6 +192,34 @@ bool ObjectPool::Return(GameObject* obj) {
         return true;
     }
     free_.push_back(m);
+    return true;
+}
+
+// Beyond the template's tree: components and children are appended, so the
+// copy's first ones are the template's.
+void ObjectPool::DestroyAdded(const GameObject* t, GameObject* g) {
+    const size_t live = LiveComponents(t);
+    const auto& comps = g->components();
+    for (size_t k = comps.size(); k-- > live;) Destroy(comps[k].get());
+    const auto& kids = g->transform().children();
+    size_t i = 0;
+    for (const GameObject* c : t->transform().children()) {
+        if (c->destroyed()) continue;
+        if (i >= kids.size()) return;
+        DestroyAdded(c, kids[i++]);
+    }
+    for (size_t k = kids.size(); k-- > i;) Destroy(kids[k]);
+}
+
+bool ObjectPool::Retire(GameObject* obj) {
+    const GameObject* t = tmpl_.Get();
+    if (!Owns(obj) || !t) return false;
+    DestroyAdded(t, obj);
+    if (!Return(obj)) return false;
+    if (!obj->IsAlive()) return true;  // destroyed by its own disable call
+    if (auto it = members_.find(obj); it != members_.end()) it->second->retired = true;
+    World::Current()->EndComponentHandles(obj);
+    if (obj->transform().parentObject()) obj->transform().SetParent(nullptr, false);
     return true;
 }
 
@@ -270,6 +302,18 @@ void Return(GameObject* obj) {
     // Split children and beams end this way by design: quietly.
     Log::Debug("pool: '" + obj->name + "' was not taken from a pool; destroyed");
     Destroy(obj);
+}
+
+bool Owns(const GameObject* obj) {
+    if (!obj) return false;
+    auto it = R().owners.find(obj);
+    return it != R().owners.end() && it->second->Owns(obj);
+}
+
+bool Retire(GameObject* obj) {
+    if (!obj || obj->destroyed()) return false;
+    auto it = R().owners.find(obj);
+    return it != R().owners.end() && it->second->Retire(obj);
 }
 
 void Clear() {

@@ -19,7 +19,8 @@
 // Handles: a handle to a returned object does NOT read empty. The object waits
 // in the pool, inactive, and is the same object after its next take, so check
 // activeInHierarchy() where a flight may have ended. Handles to its components
-// read empty from its next take on (each take is a new life for them).
+// read empty from its next take on (each take is a new life for them), or at
+// once after a retire, the return of units that would otherwise be destroyed.
 //
 // Returning twice is harmless; returning an object no pool handed out destroys
 // it quietly (split children and beams end that way); a pooled object
@@ -48,6 +49,12 @@ public:
     GameObject* Take(Vector3 position, float rotation, GameObject* parent = nullptr);
     // False when the object is not this pool's (nothing is done then).
     bool Return(GameObject* obj);
+    // A return that ends the copy as a destruction would: what it gained in
+    // play (children, components) is destroyed, handles to its components
+    // read empty at once, it leaves its parent, and its components join the
+    // frame's order at the end when next taken, where a fresh copy's would.
+    // For units that otherwise die by destruction.
+    bool Retire(GameObject* obj);
     bool Owns(const GameObject* obj) const;
     // Copies alive, and those of them waiting in the pool.
     size_t size() const;
@@ -61,11 +68,13 @@ private:
         Handle<GameObject> obj;
         const GameObject* raw = nullptr;
         bool out = false;
+        bool retired = false;  // its next take takes the place of a fresh copy
         CloneMap map;  // template objects and components -> this copy's
     };
     bool Matches(const GameObject* t, const GameObject* g) const;
     void Restore(Member& m, const GameObject* t, GameObject* g, bool root);
     void MapTree(Member& m, const GameObject* t, GameObject* g);
+    static void DestroyAdded(const GameObject* t, GameObject* g);
     void Drop(Member* m);
     void Sweep();
 
@@ -83,6 +92,11 @@ namespace Pool {
 GameObject* Spawn(const GameObject* tmpl, Vector3 position, float rotation, GameObject* parent = nullptr);
 // Back to its pool; an object no pool handed out is destroyed (a debug line).
 void Return(GameObject* obj);
+// Back to its pool as a destruction would end it (ObjectPool::Retire); false,
+// with nothing done, for an object no pool handed out.
+bool Retire(GameObject* obj);
+// Whether a pool handed the object out (out now or waiting in it).
+bool Owns(const GameObject* obj);
 // The pool of a template (made when missing); nullptr for a missing template.
 ObjectPool* Of(const GameObject* tmpl);
 // Forgets every pool (the copies stay in the world as they are).

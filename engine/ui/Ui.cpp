@@ -7,6 +7,7 @@
 
 #include "engine/render/Screen.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/PointerFree.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiRoot.h"
 
@@ -102,13 +103,26 @@ void Ui::SceneActivated(const std::string&) {
 
 // ---- layout
 
+namespace {
+// Whether a handler between the object and its root takes presses: a hit on
+// any widget below it would then be that handler's.
+bool HandledAbove(GameObject* obj) {
+    for (GameObject* g = obj; g; g = g->transform().parentObject()) {
+        if (g->GetComponent<UiRoot>()) return false;
+        if (AcceptingHandler(g, nullptr)) return true;
+    }
+    return false;
+}
+}  // namespace
+
 const Ui::Kinds& Ui::KindsOf(GameObject* obj) const {
     uintptr_t sig = obj->components().size();
     for (auto& c : obj->components()) sig = sig * 1000003u ^ reinterpret_cast<uintptr_t>(c.get());
     Kinds& k = kinds_[obj];
     // A component freed and another made at its address leaves the signature
     // alone but empties the old handle.
-    if (k.object == obj && k.signature == sig && !k.widget.Lost() && !k.panel.Lost() && !k.scroll.Lost())
+    if (k.object == obj && k.signature == sig && !k.widget.Lost() && !k.panel.Lost() && !k.scroll.Lost() &&
+        !k.pointerFree.Lost())
         return k;
     k = Kinds{};
     k.object = obj;
@@ -119,6 +133,7 @@ const Ui::Kinds& Ui::KindsOf(GameObject* obj) const {
         if (!k.widget) k.widget = ComponentCast<Widget>(raw);
         if (!k.panel) k.panel = ComponentCast<Panel>(raw);
         if (!k.scroll) k.scroll = ComponentCast<ScrollView>(raw);
+        if (!k.pointerFree) k.pointerFree = ComponentCast<PointerFree>(raw);
     }
     return k;
 }
@@ -129,17 +144,18 @@ std::vector<Ui::Entry> Ui::Collect() const {
     return out;
 }
 
-Ui::Collected::Collected(const Ui& ui) : ui_(ui) {
+Ui::Collected::Collected(const Ui& ui, bool forPress) : ui_(ui) {
     if (!ui.spareLists_.empty()) {
         list_ = std::move(ui.spareLists_.back());
         ui.spareLists_.pop_back();
     }
-    ui.Collect(list_);
+    ui.Collect(list_, forPress);
 }
 
 Ui::Collected::~Collected() { ui_.spareLists_.push_back(std::move(list_)); }
 
-void Ui::Collect(std::vector<Entry>& out) const {
+void Ui::Collect(std::vector<Entry>& out, bool forPress) const {
+    pressWalk_ = forPress;
     clips_.clear();
     window_ = screenSize();
     out.clear();
@@ -170,6 +186,8 @@ void Ui::CollectTree(GameObject* obj, const UiPlacement& parent, float alpha, in
                      int panelDepth, int panelOrder, std::vector<Entry>& out, int& tree) const {
     if (!obj->activeSelf() || obj->destroyed()) return;
     const Kinds& k = KindsOf(obj);
+    // Leaving it out keeps the others' order: the sort keys only rise along the walk.
+    if (pressWalk_ && k.pointerFree && !HandledAbove(obj)) return;
     auto usable = [](Component* c) { return c && c->enabled() && !c->destroyed(); };
     Panel* panel = usable(k.panel.Get()) ? k.panel.Get() : nullptr;
     Widget* widget = usable(k.widget.Get()) ? k.widget.Get() : nullptr;
@@ -289,7 +307,7 @@ Widget* Ui::WidgetAt(Vector2 windowPixels) const {
 }
 
 Component* Ui::PressHandlerAt(Vector2 windowPixels) const {
-    Collected collected(*this);
+    Collected collected(*this, true);
     const std::vector<Entry>& entries = *collected;
     Component* handler = nullptr;
     HitTop(entries, WindowToCanvas(windowPixels), true, &handler);
@@ -311,7 +329,7 @@ Vector2 Ui::WindowToLocal(const Widget& w, Vector2 windowPixels) const {
 // ---- routing
 
 bool Ui::Press(const PointerEvent& ev, Vector2 p) {
-    Collected collected(*this);
+    Collected collected(*this, true);
     const std::vector<Entry>& entries = *collected;
     Component* handler = nullptr;
     const Entry* hit = HitTop(entries, p, true, &handler);

@@ -31,6 +31,7 @@
 namespace eng {
 
 class Panel;
+class PointerFree;
 class ScrollView;
 class UiRoot;
 
@@ -98,7 +99,8 @@ public:
     };
     // Every visible widget, bottom first.
     std::vector<Entry> Collect() const;
-    void Collect(std::vector<Entry>& out) const;
+    // `forPress`: only what a press can hit (PointerFree subtrees left out).
+    void Collect(std::vector<Entry>& out, bool forPress = false) const;
     const std::vector<UiRect>& clips() const { return clips_; }
 
 private:
@@ -117,6 +119,7 @@ private:
         Handle<Widget> widget;
         Handle<Panel> panel;
         Handle<ScrollView> scroll;
+        Handle<PointerFree> pointerFree;
     };
     const Kinds& KindsOf(GameObject* obj) const;
     void CollectTree(GameObject* obj, const UiPlacement& parent, float alpha, int clip,
@@ -137,13 +140,14 @@ private:
     void Free(std::unordered_map<int, Finger>::iterator it);
     mutable std::vector<UiRect> clips_;
     mutable Vector2 window_;  // the window size of the layout pass under way
+    mutable bool pressWalk_ = false;  // the pass under way is a press's
     mutable std::unordered_map<const GameObject*, Kinds> kinds_;
     // What a collection reuses, so that none allocates once these have grown:
     // entry lists on loan (a handler may ask what lies under a point while a
     // press still reads its own list), the roots, the sort's scratch.
     class Collected {
     public:
-        explicit Collected(const Ui& ui);
+        explicit Collected(const Ui& ui, bool forPress = false);
         ~Collected();
         Collected(const Collected&) = delete;
         Collected& operator=(const Collected&) = delete;

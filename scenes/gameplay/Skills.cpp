@@ -9,6 +9,7 @@
 #include "combat/GameController.h"
 #include "combat/hud/DieCounter.h"
 #include "combat/hud/ShowDamage.h"
+#include "engine/ui/PointerFree.h"
 #include "combat/level/LevelUI.h"
 #include "combat/level/StarExp.h"
 #include "combat/skills/Inventory.h"
@@ -242,6 +243,7 @@ void BuildInventory(GamePlayBuild& b, GameUIController* ui) {
 void BuildShowDamage(GamePlayBuild& b, GameUIController* ui) {
     GameObject* host = Node("ShowDamage", b.ui);
     auto* show = host->AddComponent<ShowDamage>();
+    host->AddComponent<eng::PointerFree>();  // the numbers: no press looks at them
     show->gameMainCamera = b.camera ? b.camera->GetComponent<eng::Camera>() : nullptr;
     show->moveAmount = {50, 80};
     show->duration = 0.9f;

@@ -144,6 +144,25 @@ TEST_F(BotTest, DiesOnceUnderABlastAndADirectHitInOneFrame) {
     EXPECT_EQ(run.registry->LiveCount(), 1);
 }
 
+// A chain of blasts: a unit one blast already took out (back in its pool by
+// then) takes no second hit and shows no number from a later one.
+TEST_F(BotTest, AChainOfBlastsHitsEachUnitOnce) {
+    Build();
+    run.game->enemyExplodeAfterDie = true;
+    Bot* a = Spawn({0, 0, 0});
+    Bot* b = Spawn({1, 0, 0});
+    Bot* c = Spawn({2, 0, 0});
+    run.hw.Step(2);
+    b->currentHp = c->currentHp = 40;  // a blast (50) empties either
+    a->TakeDamageOnly({500});
+    EXPECT_TRUE(b->destroyed);
+    EXPECT_TRUE(c->destroyed);
+    EXPECT_EQ(rec.stars, 3);
+    // The hit on a, then one blast number on each of b and c.
+    EXPECT_EQ(rec.numbers.size(), 3u);
+    EXPECT_EQ(run.registry->LiveCount(), 0);
+}
+
 TEST_F(BotTest, AChildLeavesNoDropsAndNoWaveSignal) {
     Build();
     Bot* c = Spawn({0, 0, 0});

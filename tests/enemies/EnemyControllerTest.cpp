@@ -7,6 +7,8 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "enemies/kinds/EnemyKinds.h"
 #include "engine/core/Log.h"
+#include "engine/pool/ObjectPool.h"
+#include "foundation/save/GameData.h"
 #include "foundation/save/DailyQuestData.h"
 #include "tests/support/EnemyFixture.h"
 
@@ -55,6 +57,42 @@ TEST(EnemyController, EveryExitEndsTheWave) {
         EXPECT_EQ(run.registry->LiveCount(), 0) << exit.name;
         EXPECT_TRUE(run.registry->endWave) << exit.name;
         EXPECT_EQ(log.Count("wave: 3 end"), 1) << exit.name;
+    }
+}
+
+// A unit that dies or strays goes back to its pool: off the list, and the next
+// unit of its kind is that copy, fresh, listed once and scaled once at a wave
+// change like a new one.
+TEST(EnemyController, AUnitThatLeavesComesBackFreshAsTheNextOfItsKind) {
+    const Exit exits[] = {
+        {"death", [](Bot& b) { b.TakeDamageOnly({1e6f}); }},
+        {"cull", [](Bot& b) { b.transform().SetPosition({200, 0, 0}); }},
+    };
+    for (const Exit& exit : exits) {
+        SCOPED_TRACE(exit.name);
+        RunScene run;
+        run.Build(false, 0, 3);
+        eng::GameObject* t = Template();
+        eng::GameObject* first = run.registry->GetEnemy(t, {0, 0, 0}, 0);
+        run.hw.Step(2);
+        exit.leave(*first->GetComponent<Bot>());
+        run.hw.Step(2);
+        EXPECT_EQ(run.registry->LiveCount(), 0);
+        EXPECT_FALSE(first->activeSelf());
+        EXPECT_EQ(eng::Pool::Of(t)->available(), 1u);
+
+        eng::GameObject* again = run.registry->GetEnemy(t, {1, 0, 0}, 0);
+        eng::GameObject* fresh = run.registry->GetEnemy(t, {-1, 0, 0}, 0);
+        EXPECT_EQ(again, first);
+        EXPECT_NE(fresh, first);
+        run.hw.Step(2);
+        Bot* a = again->GetComponent<Bot>();
+        Bot* f = fresh->GetComponent<Bot>();
+        EXPECT_FALSE(a->destroyed);
+        EXPECT_EQ(run.registry->LiveCount(), 2);
+        EXPECT_FLOAT_EQ(a->currentHp, f->currentHp);
+        GameData::GameWave = 4;
+        EXPECT_FLOAT_EQ(a->maxHp, f->maxHp);
     }
 }
 

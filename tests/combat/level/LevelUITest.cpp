@@ -4,6 +4,7 @@
 #include "combat/level/LevelUI.h"
 #include "combat/level/StarExp.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/pool/ObjectPool.h"
 #include "combat/ui/GameUIController.h"
 #include "enemies/EnemyController.h"
 #include "engine/core/GameObject.h"
@@ -165,6 +166,35 @@ TEST_F(LevelUITest, AStarIsCountedOnceWhateverTouchesItTwice) {
     star->OnTriggerEnter2D(shipCol);
     EXPECT_TRUE(star->collected());
     EXPECT_EQ(reg->expCount, 1);
+    StarExp::starTemplate = nullptr;
+}
+
+// Stars drop all through a fight: a collected one waits in its pool and the
+// next drop is that same object, fresh (not collected, its own worth).
+TEST_F(LevelUITest, ACollectedStarIsReusedFreshByTheNextDrop) {
+    Build(3);
+    eng::GameObject* t = eng::NewTemplate("Star");
+    t->AddComponent<StarExp>();
+    StarExp::starTemplate = t;
+    eng::GameObject* ship = eng::NewObject("Ship");
+    ship->tag = "Player";
+    auto* shipCol = ship->AddComponent<eng::CircleCollider2D>(0.5f);
+    reg->expCount = 2;
+    StarExp* first = StarExp::Drop({1, 1, 0}, 0, 25);
+    ASSERT_NE(first, nullptr);
+    eng::GameObject* go = first->gameObject();
+    first->OnTriggerEnter2D(shipCol);
+    EXPECT_FALSE(go->activeSelf());
+    EXPECT_EQ(eng::Pool::Of(t)->available(), 1u);
+    StarExp* second = StarExp::Drop({2, 2, 0}, 0, 40);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->gameObject(), go);
+    EXPECT_TRUE(go->activeSelf());
+    EXPECT_FALSE(second->collected());
+    EXPECT_EQ(second->exp, 40);
+    EXPECT_EQ(eng::Vector2(go->transform().position()), eng::Vector2(2, 2));
+    second->OnTriggerEnter2D(shipCol);
+    EXPECT_EQ(reg->expCount, 0);
     StarExp::starTemplate = nullptr;
 }
 

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/pool/ObjectPool.h"
+#include "tests/support/HeadlessWorld.h"
+
+using namespace eng;
+
+namespace {
+
+std::vector<std::string> g_updates;
+
+// Notes each per-frame call by its object's name; the root's wakes its
+// inactive child, so the wake calls enable the child's part late.
+struct Noted : Behaviour<Noted> {
+    bool wakesChild = false;
+    void OnEnable() override {
+        if (wakesChild)
+            if (Transform* c = transform().Find("Gun")) c->gameObject()->SetActive(true);
+    }
+    void Update() override { g_updates.push_back(gameObject()->name); }
+};
+struct Gained : Behaviour<Gained> {};
+
+class PoolRetire : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Pool::Clear();
+        g_updates.clear();
+        hw.BuildScene("s", [&] {
+            tmpl = NewTemplate("Unit");
+            tmpl->AddComponent<Noted>()->wakesChild = true;
+            GameObject* gun = NewObject("Gun", tmpl);
+            gun->AddComponent<Noted>();
+            gun->SetActive(false);
+            group = NewObject("Group");
+        });
+    }
+    void TearDown() override { Pool::Clear(); }
+
+    // The names noted over one frame.
+    std::vector<std::string> OneFrame() {
+        g_updates.clear();
+        hw.Step();
+        return g_updates;
+    }
+
+    test::HeadlessWorld hw;
+    GameObject* tmpl = nullptr;
+    GameObject* group = nullptr;
+};
+
+// What it gained in play goes as with a destruction; the copy comes back
+// whole, out of its group, and the next take is that same object.
+TEST_F(PoolRetire, TheCopyEndsAsADestructionWouldAndComesBackWhole) {
+    GameObject* a = Pool::Spawn(tmpl, {}, 0, group);
+    NewObject("Flame", a);
+    a->AddComponent<Gained>();
+    Handle<Noted> part(a->GetComponent<Noted>());
+    Handle<GameObject> whole(a);
+    hw.Step();
+    ASSERT_TRUE(Pool::Retire(a));
+    EXPECT_FALSE(part);  // as after a destruction; the object itself waits in the pool
+    EXPECT_TRUE(whole);
+    EXPECT_FALSE(a->activeSelf());
+    EXPECT_EQ(a->transform().parentObject(), nullptr);
+    EXPECT_EQ(group->transform().childCount(), 0);
+    EXPECT_EQ(a->transform().Find("Flame"), nullptr);
+    hw.Step();
+    GameObject* b = Pool::Spawn(tmpl, {}, 0);
+    EXPECT_EQ(b, a);
+    EXPECT_EQ(b->GetComponent<Gained>(), nullptr);
+    EXPECT_EQ(b->transform().childCount(), 1);
+    EXPECT_EQ(Pool::Of(tmpl)->size(), 1u);
+}
+
+// A fresh copy's parts run after the objects made before it, root before
+// child; a retired copy taken again (even in the frame it left) runs where a
+// fresh one would, though its wake enables the child's part after the root's.
+TEST_F(PoolRetire, ATakeAfterARetireRunsWhereAFreshCopyWould) {
+    for (bool sameFrame : {false, true}) {
+        SCOPED_TRACE(sameFrame ? "taken again in the frame it left" : "taken again a frame later");
+        Pool::Clear();
+        GameObject* a = Pool::Spawn(tmpl, {}, 0);
+        GameObject* later = NewObject("Later");
+        later->AddComponent<Noted>();
+        EXPECT_EQ(OneFrame(), (std::vector<std::string>{"Unit", "Gun", "Later"}));
+        ASSERT_TRUE(Pool::Retire(a));
+        if (!sameFrame) {
+            EXPECT_EQ(OneFrame(), (std::vector<std::string>{"Later"}));
+        }
+        EXPECT_EQ(Pool::Spawn(tmpl, {}, 0), a);
+        EXPECT_EQ(OneFrame(), (std::vector<std::string>{"Later", "Unit", "Gun"}));
+        Destroy(later);
+        Destroy(a);
+        hw.Step();
+    }
+}
+
+TEST_F(PoolRetire, AnObjectNoPoolMadeIsLeftAlone) {
+    GameObject* own = NewObject("Own");
+    EXPECT_FALSE(Pool::Retire(own));
+    EXPECT_FALSE(Pool::Owns(own));
+    EXPECT_TRUE(own->activeSelf());
+    EXPECT_FALSE(own->destroyed());
+    GameObject* a = Pool::Spawn(tmpl, {}, 0);
+    EXPECT_TRUE(Pool::Owns(a));
+}
+
+}  // namespace
