@@ -23,7 +23,7 @@
 // once after a retire, the return of units that would otherwise be destroyed.
 //
 // Returning twice is harmless; returning an object no pool handed out destroys
-// it quietly (split children and beams end that way); a pooled object
+// it quietly (split children end that way); a pooled object
 // destroyed by mistake is dropped; a copy whose tree no longer matches its
 // template (children or components added or removed) is destroyed at its next
 // take and replaced by a new one.
