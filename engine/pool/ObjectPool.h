@@ -50,7 +50,8 @@ public:
     // False when the object is not this pool's (nothing is done then).
     bool Return(GameObject* obj);
     // A return that ends the copy as a destruction would: what it gained in
-    // play (children, components) is destroyed, handles to its components
+    // play (children, components) is destroyed (a gained child some pool
+    // handed out retires to that pool instead), handles to its components
     // read empty at once, it leaves its parent, and its components join the
     // frame's order at the end when next taken, where a fresh copy's would.
     // For units that otherwise die by destruction.
