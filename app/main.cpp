@@ -14,6 +14,7 @@
 #include "app/Options.h"
 #include "app/SavedDump.h"
 #include "art/ArtBook.h"
+#include "art/SortingLayers.h"
 #include "autoplay/AutoPlayer.h"
 #include "art/sfx/Sfx.h"
 #include "engine/audio/Audio.h"
@@ -98,6 +99,7 @@ int main(int argc, char** argv) {
         world.AddFrameEndHook([&store] { store.Commit(); });
         world.AddFrameEndHook([&] { gameClock.FrameEnded(world.frameCount(), world.unscaledTime()); });
         art::RegisterArtBook();
+        art::RegisterSortingLayers();
 
         // Headless draws only when a screenshot is wanted, into an off-screen surface.
         eng::RenderSettings rs;

@@ -4,23 +4,23 @@
 #include <vector>
 
 #include "combat/GameController.h"
-#include "combat/bullets/RylBullet.h"
-#include "combat/bullets/RylBulletManager.h"
 #include "combat/controls/PlayerMovement.h"
 #include "combat/controls/TestJoy.h"
 #include "combat/level/StarExp.h"
 #include "combat/life/Unit.h"
 #include "combat/pulse/Pulse.h"
 #include "combat/ui/GameUIController.h"
+#include "enemies/Bot.h"
+#include "enemies/EnemyController.h"
+#include "enemies/LoadWave.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/ui/Tween.h"
 #include "engine/ui/Ui.h"
-#include "enemies/Bot.h"
-#include "enemies/EnemyController.h"
-#include "enemies/LoadWave.h"
 #include "scenes/Scenes.h"
+#include "shots/RylBullet.h"
+#include "shots/RylBulletManager.h"
 
 namespace autoplay {
 

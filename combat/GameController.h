@@ -51,7 +51,6 @@ public:
     float damageUp = 0.0f;
     bool burningCircuit = false;
     bool cosmicAura = false;
-    bool reflectBotBullet = false;
     eng::Event<> OnInvicibilityCoreChanged;
     bool rage = false;
     int mineCount = 0;

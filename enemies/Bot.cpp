@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "run/RunState.h"
-#include "combat/effects/BotOnMainShipDamage.h"
 #include "enemies/EnemyController.h"
-#include "enemies/HalfScreen.h"
+#include "enemies/ElementHook.h"
 #include "enemies/EnemyHooks.h"
+#include "enemies/HalfScreen.h"
 #include "enemies/WaveRules.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -73,7 +73,7 @@ void Bot::Start() {
     }
     own_.collider = GetComponent<eng::Collider2D>();
     if (!own_.collider) own_.collider = GetComponentInChildren<eng::Collider2D>();
-    botOnMainShipDamage = GetComponent<BotOnMainShipDamage>();
+    botOnMainShipDamage = GetComponent<ElementHook>();
 }
 
 void Bot::OnDestroy() {
@@ -114,7 +114,7 @@ void Bot::Update() {
         hitTime += eng::Time::deltaTime();
         if (hitTime >= 0.3f) {
             hitTime = 0.0f;
-            TakeDamageOnly(CallHook(EnemyHooks::Get().playerDamage) * PlayerData::ShipButtonSkillDamagePercent);
+            TakeDamageOnly({CallHook(EnemyHooks::Get().playerDamage) * PlayerData::ShipButtonSkillDamagePercent});
         }
     }
 }
@@ -133,7 +133,7 @@ void Bot::OnTriggerEnter2D(eng::Collider2D* other) {
         if (gc && gc->thrusterHead) d *= 2.0f;
         const float front = CallHook(run.frontLineUpCrashDmgPercent);
         if (front > 0) d += d * front;
-        TakeDamageOnly(d);
+        TakeDamageOnly({d});
         CallHook(run.takeCrashDamage, base);
     } else if (o.CompareTag("PlayerLaser")) {
         hitPlayerLaser = true;
@@ -150,25 +150,25 @@ void Bot::OnTriggerExit2D(eng::Collider2D* other) {
     }
 }
 
-void Bot::TakeDamage(float dmg, bool isCritical) {
+void Bot::TakeDamage(Damage hit) {
     if (destroyed) return;
-    lastHitDamage = dmg;
+    lastHit = hit;
     isReceivedDamage = true;
     // The element acts before the hit's loss (water reads whether it kills).
-    if (BotOnMainShipDamage* element = botOnMainShipDamage.Get()) element->OnMainShipDamage();
+    if (ElementHook* element = botOnMainShipDamage.Get()) element->OnMainShipDamage(hit);
     if (destroyed) return;
-    CallHook(EnemyHooks::Get().showDamage, dmg, transform().position(), isCritical);
+    CallHook(EnemyHooks::Get().showDamage, hit, transform().position());
 }
 
-void Bot::TakeDamageOnly(float dmg) {
+void Bot::TakeDamageOnly(Damage hit) {
     if (destroyed) return;
-    CallHook(EnemyHooks::Get().showDamage, dmg, transform().position(), false);
-    LoseHp(dmg);
+    CallHook(EnemyHooks::Get().showDamage, hit, transform().position());
+    LoseHp(hit);
 }
 
-void Bot::LoseHp(float dmg) {
+void Bot::LoseHp(Damage hit) {
     if (destroyed) return;
-    currentHp -= dmg;
+    currentHp -= hit.amount;
     CheckDie();
 }
 
@@ -241,10 +241,10 @@ void Bot::FrostBite() {
     const float p = rank == 3 ? 0.5f : rank == 4 ? 1.0f : rank >= 5 ? 1.5f : 0.0f;
     const eng::Vector3 at = transform().position();
     SpawnEffect(frostBiteFxPrefab, at, 0.0f, 0.5f);
-    const float loss = CallHook(EnemyHooks::Get().baseDamage) * p;
+    const Damage loss{CallHook(EnemyHooks::Get().baseDamage) * p};
     for (Bot* b : BotsInCircle(at, 5.0f, botLayerMask)) {
         if (b == this) continue;
-        CallHook(EnemyHooks::Get().showDamage, loss, at, false);
+        CallHook(EnemyHooks::Get().showDamage, loss, at);
         b->LoseHp(loss);
     }
 }

@@ -12,6 +12,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "shots/Damage.h"
 
 namespace eng {
 class Collider2D;
@@ -20,17 +21,17 @@ class Rigidbody2D;
 class Transform;
 }  // namespace eng
 class EnemyController;
-class BotOnMainShipDamage;
+class ElementHook;
 
 class Bot : public eng::Component {
 public:
     bool tutorial = false;  // scene
     eng::Handle<EnemyController> enemyController;
-    eng::Handle<BotOnMainShipDamage> botOnMainShipDamage;
+    eng::Handle<ElementHook> botOnMainShipDamage;  // the ship's element on this unit, if any
     eng::Handle<eng::GameObject> player;  // the main ship
     float currentHp = 0.0f;
     float maxHp = 100.0f;  // scene; scaled by LoadStats
-    float lastHitDamage = 0.0f;  // the weapon hit being taken, for the element hook
+    Damage lastHit;  // the last weapon hit taken
     float moveSpeed = 0.0f;
     float basicMoveSpeed = 0.0f;  // scene
     float offset = 90.0f;
@@ -85,12 +86,12 @@ public:
     void OnTriggerExit2D(eng::Collider2D* other) override;
 
     // The weapon hit: elemental hook and damage number; Enemy also loses hit points.
-    virtual void TakeDamage(float dmg, bool isCritical);
-    // Plain loss with a plain damage number and the death check.
-    void TakeDamageOnly(float dmg);
+    virtual void TakeDamage(Damage hit);
+    // A loss without the elemental hook, with its damage number and the death check.
+    void TakeDamageOnly(Damage hit);
     // The one step every loss goes through: nothing on a dead unit; at 0 or
     // less a boss runs its boss death and any other unit DestroyIt.
-    void LoseHp(float dmg);
+    void LoseHp(Damage hit);
     void CheckDie();
     // The death; a second call does nothing.
     virtual void DestroyIt();

@@ -42,10 +42,10 @@ void Enemy::ShootWhenDue() {
     guns->Shot();
 }
 
-void Enemy::TakeDamage(float dmg, bool isCritical) {
+void Enemy::TakeDamage(Damage hit) {
     if (destroyed) return;
-    Bot::TakeDamage(dmg, isCritical);
-    LoseHp(dmg);
+    Bot::TakeDamage(hit);
+    LoseHp(hit);
 }
 
 void Enemy::DestroyIt() {
@@ -59,7 +59,7 @@ void Enemy::ExplodeAfterDie() {
     const eng::Vector3 at = transform().position();
     if (const eng::GameObject* t = explodeFxPrefab.Get())
         if (eng::GameObject* fx = eng::Instantiate(t, at, 0.0f)) eng::Destroy(fx, 1.0f);
-    const float loss = CallHook(EnemyHooks::Get().baseDamage) * 0.5f;
+    const Damage loss{CallHook(EnemyHooks::Get().baseDamage) * 0.5f};
     std::vector<Bot*> hit;
     for (eng::Collider2D* col : eng::Physics2D::OverlapCircleAll(zoneOrigin, explodeRadius, botLayerMask)) {
         if (!col->gameObject() || !col->gameObject()->CompareTag("Enemy")) continue;
@@ -70,7 +70,7 @@ void Enemy::ExplodeAfterDie() {
     // Each neighbour loses through the one loss step, so one the blast empties dies now.
     for (Bot* b : hit) {
         if (!b->IsAlive()) continue;
-        CallHook(EnemyHooks::Get().showDamage, loss, b->transform().position(), false);
+        CallHook(EnemyHooks::Get().showDamage, loss, b->transform().position());
         b->LoseHp(loss);
     }
 }

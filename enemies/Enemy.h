@@ -14,7 +14,7 @@ public:
 
     void Start() override;
     void Update() override;
-    void TakeDamage(float dmg, bool isCritical) override;
+    void TakeDamage(Damage hit) override;
     void DestroyIt() override;
 
 protected:

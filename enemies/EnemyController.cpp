@@ -120,7 +120,7 @@ eng::Routine EnemyController::SuperNova(float time) {
     co_await eng::WaitForSeconds(time);
     if (RunState* gc = RunState::Current())
         if (CameraShake* shake = gc->cameraShake.Get()) shake->StartShake();
-    const float dmg = CallHook(EnemyHooks::Get().playerDamage) * PlayerData::ShipButtonSkillDamagePercent;
+    const Damage dmg{CallHook(EnemyHooks::Get().playerDamage) * PlayerData::ShipButtonSkillDamagePercent};
     std::vector<eng::Handle<Bot>> walk = listEnemies;
     for (auto& h : walk)
         if (Bot* b = h.Get()) b->TakeDamageOnly(dmg);
@@ -131,7 +131,7 @@ void EnemyController::Reflector(float damage) {
         if (CameraShake* shake = gc->cameraShake.Get()) shake->StartShake();
     std::vector<eng::Handle<Bot>> walk = listEnemies;
     for (auto& h : walk)
-        if (Bot* b = h.Get()) b->TakeDamageOnly(damage);
+        if (Bot* b = h.Get()) b->TakeDamageOnly({damage});
 }
 
 void EnemyController::DestroyBotChild() {

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "engine/core/Math.h"
+#include "shots/Damage.h"
 
 namespace eng {
 class GameObject;
@@ -28,7 +29,7 @@ struct EnemyHooks {
     std::function<void()> allowMoveControl;       // controls back after the fade
 
     // ---- the run screen
-    std::function<void(float dmg, eng::Vector3 at, bool isCritical)> showDamage;
+    std::function<void(Damage hit, eng::Vector3 at)> showDamage;
     std::function<void()> flashScreen;
     std::function<bool()> completeGame;           // the run is over
     std::function<void()> levelComplete;          // the chapter is complete

@@ -54,16 +54,7 @@ eng::Routine EnemySpawner::LoadFirstWave() {
     co_await eng::WaitWhile([this] { return Paused(); });
     BeginWave(SavedWave());
     co_await eng::WaitForSeconds(1.0f);
-    currentWave = SavedWave();
-    currentChapter = SavedChapter();
-    const waves::Budget b = waves::FirstWaveBudget(base_.costMin, base_.costMax, currentChapter, currentWave);
-    chapterPercent = waves::ChapterFactor(currentChapter);
-    costMin = b.costMin;
-    costMax = b.costMax;
-    percent = b.percent;
-    budgetLoaded_ = true;
-    deploymentCost = eng::Random::Range(costMin, costMax);
-    Dispatch();
+    OpenWaveBudget(true);
 }
 
 eng::Routine EnemySpawner::CheckWaveCoroutine() {
@@ -77,10 +68,15 @@ eng::Routine EnemySpawner::CheckWaveCoroutine() {
     co_await eng::WaitWhile([this] { return Paused(); });
     BeginWave(SavedWave());
     co_await eng::WaitForSeconds(1.0f);
+    OpenWaveBudget(false);
+}
+
+void EnemySpawner::OpenWaveBudget(bool firstWave) {
     currentWave = SavedWave();
     currentChapter = SavedChapter();
+    if (firstWave) chapterPercent = waves::ChapterFactor(currentChapter);
     waves::Budget b{costMin, costMax, percent};
-    if (!budgetLoaded_) b = waves::FirstWaveBudget(base_.costMin, base_.costMax, currentChapter, currentWave);
+    if (firstWave || !budgetLoaded_) b = waves::FirstWaveBudget(base_.costMin, base_.costMax, currentChapter, currentWave);
     else b = waves::NextWaveBudget(b, currentChapter, currentWave);
     costMin = b.costMin;
     costMax = b.costMax;

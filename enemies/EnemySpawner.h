@@ -75,6 +75,9 @@ private:
     eng::Routine SpawnBoss(int bossId);
     eng::Routine SpawnNext();
     void BeginWave(int wave);
+    // The saved wave and chapter read, the wave's budget drawn (the first
+    // wave's, or one grown from the last) and its first formation dispatched.
+    void OpenWaveBudget(bool firstWave);
     void Dispatch();
     // Picks a formation of the wave's list; unknown ids are logged and the
     // next known one is taken; with none the wave's budget is dropped.

@@ -3,7 +3,7 @@
 // enemies (enemies/) include this, and it includes neither.
 //
 // May live here: the run's own pause, the ship's object, the parent of every
-// bullet, the skill modifiers the enemies act on, the chosen ship, and the
+// bullet, the skill modifiers the enemies and their bullets act on, the chosen ship, and the
 // run's reward flags: plain values and handles to engine or foundation types.
 // May not: types of combat/ or enemies/ (the ship's weapon, the screens, the
 // spawner), behaviour, or anything a scene section sets up once and only one
@@ -34,6 +34,7 @@ struct RunState {
     bool relativityField = false;
     bool warmonger = false;
     bool thrusterHead = false;
+    bool reflectBotBullet = false;  // the enemies' bullets may turn round at the ship
 
     // ---- the chosen main ship (read on waking)
     int mainShipId = 0;

@@ -11,6 +11,7 @@
 #include "foundation/loading/RandomBgLoading.h"
 #include "foundation/sound/SoundManager.h"
 #include "scenes/Scenes.h"
+#include "scenes/Widgets.h"
 #include "services/KZBridge.h"
 #include "services/ServiceBridge.h"
 
@@ -27,16 +28,6 @@ constexpr float kLogoDelay = 0.5f, kLogoSeconds = 0.4f;
 
 // Slides and fades in within the fader's 1 s (the fader's waits keep the
 // timeline; the motion itself runs on real time).
-template <class T>
-T* AddTween(eng::GameObject* g, float duration) {
-    T* t = g->AddComponent<T>();
-    t->duration = duration;
-    t->method = eng::TweenEase::EaseOut;
-    t->ignoreTimeScale = true;
-    t->SetEnabled(false);
-    return t;
-}
-
 eng::GameObject* Side(eng::GameObject* parent, const char* name, float sign,
                       eng::Handle<eng::TweenPosition>& pos, eng::Handle<eng::TweenAlpha>& alpha) {
     // Each half is wide and tall enough to cover its side of a 21:9 or a 4:3
@@ -47,10 +38,10 @@ eng::GameObject* Side(eng::GameObject* parent, const char* name, float sign,
     auto* frame = g->AddComponent<eng::UiFrame>(kHalf, kCover, kRim, 0, 6);
     frame->SetAlpha(0);
     g->transform().localPosition = {sign * kHidden, 0, 0};
-    auto* tp = AddTween<eng::TweenPosition>(g, 0.6f);
+    auto* tp = StoppedTween<eng::TweenPosition>(g, 0.6f);
     tp->from = {sign * kHidden, 0, 0};
     tp->to = {sign * kShown, 0, 0};
-    auto* ta = AddTween<eng::TweenAlpha>(g, 0.6f);
+    auto* ta = StoppedTween<eng::TweenAlpha>(g, 0.6f);
     ta->from = 0;
     ta->to = 1;
     pos = tp;
@@ -84,10 +75,10 @@ eng::GameObject* BuildLoading() {
     label->bold = true;
     label->color = kAccent;
     label->depth = 2;
-    auto* ts = AddTween<eng::TweenScale>(center, kLogoSeconds);
+    auto* ts = StoppedTween<eng::TweenScale>(center, kLogoSeconds);
     ts->from = {0.6f, 0.6f, 1};
     ts->to = {1, 1, 1};
-    auto* ta = AddTween<eng::TweenAlpha>(center, kLogoSeconds);
+    auto* ta = StoppedTween<eng::TweenAlpha>(center, kLogoSeconds);
     ta->from = 0;
     ta->to = 1;
     // The logo comes in once the halves have nearly met, so it never shows

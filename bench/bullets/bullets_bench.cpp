@@ -26,7 +26,6 @@
 
 #include "bench/support/BenchStore.h"
 #include "combat/GameController.h"
-#include "combat/bullets/RylBulletManager.h"
 #include "combat/ship/PlayerController.h"
 #include "combat/shots/PlayerBulletController.h"
 #include "enemies/Enemy.h"
@@ -42,6 +41,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/Prefs.h"
 #include "scenes/gameplay/GamePlayScene.h"
+#include "shots/RylBulletManager.h"
 
 #include "bench/support/CountAllocations.h"
 #include "bench/support/Profile.h"
@@ -92,9 +92,9 @@ struct Target : BotKind<Target, Enemy> {
     void OnTriggerEnter2D(eng::Collider2D* other) override {
         if (other && !other->gameObject()->GetComponent<Target>()) ++entries;
     }
-    void TakeDamage(float dmg, bool critical) override {
+    void TakeDamage(Damage hit) override {
         ++hits;
-        Enemy::TakeDamage(dmg, critical);
+        Enemy::TakeDamage(hit);
         currentHp = maxHp;
     }
 };
@@ -243,7 +243,7 @@ void BM_BulletsOurs(benchmark::State& state) {
         ship = NewObject("Player");
         ship->tag = "Player";
         gc->player = ship;
-        ship->AddComponent<PlayerController>()->baseDamage = 100;
+        ship->AddComponent<PlayerController>()->SetBaseDamage(100);
         for (int i = 0; i < kEnemies; ++i) {
             GameObject* e = NewObject("enemy");
             e->tag = "Enemy";

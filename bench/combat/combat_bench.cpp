@@ -19,7 +19,6 @@
 #include <new>
 #include <vector>
 
-#include "combat/bullets/RylBulletManager.h"
 #include "enemies/shots/EnemyBulletController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -29,6 +28,7 @@
 #include "engine/pool/ObjectPool.h"
 #include "engine/render/SpriteRenderer.h"
 #include "scenes/gameplay/GamePlayScene.h"
+#include "shots/RylBulletManager.h"
 
 #include "bench/support/CountAllocations.h"
 

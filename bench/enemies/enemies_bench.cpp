@@ -88,7 +88,7 @@ void RunEnemiesFrame(benchmark::State& state, int elementId) {
             const auto& live = reg->listEnemies;
             for (int h = 0; h < 40 && !live.empty(); ++h)
                 if (Bot* b = live[static_cast<size_t>(Random::Range(0, static_cast<int>(live.size())))].Get())
-                    b->TakeDamage(10.0f, false);
+                    b->TakeDamage({10.0f});
         }
         world.Step(kFrame);
     };

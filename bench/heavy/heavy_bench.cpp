@@ -24,7 +24,6 @@
 #include "bench/support/BenchStore.h"
 #include "combat/GameController.h"
 #include "combat/RunSettings.h"
-#include "combat/bullets/RylBulletManager.h"
 #include "combat/shots/PlayerBulletController.h"
 #include "enemies/Bot.h"
 #include "enemies/EnemyController.h"
@@ -44,6 +43,7 @@
 #include "scenes/Scenes.h"
 #include "scenes/gameplay/GamePlayScene.h"
 #include "services/offline/OfflineServices.h"
+#include "shots/RylBulletManager.h"
 
 #include "bench/support/CountAllocations.h"
 #include "bench/support/Profile.h"

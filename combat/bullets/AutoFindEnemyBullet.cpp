@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "combat/GameController.h"
-#include "combat/bullets/RylBulletManager.h"
+#include "enemies/Bot.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/physics/Physics2D.h"
-#include "enemies/Bot.h"
+#include "shots/RylBulletManager.h"
 
 void AutoFindEnemyBullet::OnEnable() {
     PlayerBullet::OnEnable();

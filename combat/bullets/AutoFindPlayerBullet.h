@@ -2,7 +2,7 @@
 // An enemy bullet that turns toward the ship from timeToActive after it is
 // fired until timeToStopFollow of flight, and vanishes (without hurting)
 // once within a unit of the point it chases.
-#include "combat/bullets/BotBullet.h"
+#include "shots/BotBullet.h"
 
 class AutoFindPlayerBullet : public BotBullet {
 public:

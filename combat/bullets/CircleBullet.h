@@ -1,7 +1,7 @@
 #pragma once
 // An enemy bullet that flies for timePause, holds still (its life standing
 // still too) for timeToContinue, then flies on.
-#include "combat/bullets/BotBullet.h"
+#include "shots/BotBullet.h"
 
 class CircleBullet : public BotBullet {
 public:

@@ -1,8 +1,8 @@
 #include "combat/bullets/EnemyBomb.h"
 
-#include "combat/life/Unit.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
+#include "shots/ShipTarget.h"
 
 void EnemyBomb::Update() {
     Flight();
@@ -16,12 +16,12 @@ void EnemyBomb::Update() {
 
 void EnemyBomb::OnTriggerEnter2D(eng::Collider2D* other) {
     const bool wasInFlight = inFlight();
-    eng::Handle<Unit> life(other ? ShipLifeOf(other) : nullptr);
+    eng::Handle<ShipTarget> life(other ? ShipLifeOf(other) : nullptr);
     BotBullet::OnTriggerEnter2D(other);
     if (!wasInFlight || !other || !other->gameObject() || other->gameObject()->tag != PLAYER_TAG_NAME) return;
     // A bomb the reflector turned away has not touched the ship.
     if (reflectedLastContact_ || laserBullet) return;
-    if (Unit* u = life.Get()) u->TakeDamage(currentDamage);
+    if (ShipTarget* u = life.Get()) u->TakeDamage({currentDamage});
 }
 
 void EnemyBomb::DestroyIt() {

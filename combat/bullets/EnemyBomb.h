@@ -2,7 +2,7 @@
 // An enemy bomb: it slides back along its own down axis for its first second
 // and then rests until it touches the ship (or its life ends), where it costs
 // the ship its damage twice over and leaves an explosion.
-#include "combat/bullets/BotBullet.h"
+#include "shots/BotBullet.h"
 
 class EnemyBomb : public BotBullet {
 public:

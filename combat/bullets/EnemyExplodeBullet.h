@@ -1,7 +1,7 @@
 #pragma once
 // An enemy bullet that leaves an explosion object where its flight ends (not
 // when the registry clears it).
-#include "combat/bullets/BotBullet.h"
+#include "shots/BotBullet.h"
 
 class EnemyExplodeBullet : public BotBullet {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // An enemy bullet that gains speedBonus units per second every second of its
 // flight, except inside the relativity field.
-#include "combat/bullets/BotBullet.h"
+#include "shots/BotBullet.h"
 
 class EnemyIncreaseSpeedBullet : public BotBullet {
 public:

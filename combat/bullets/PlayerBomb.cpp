@@ -3,19 +3,19 @@
 #include <vector>
 
 #include "combat/GameController.h"
-#include "combat/bullets/RylBullet.h"
 #include "combat/ship/PlayerController.h"
+#include "enemies/Bot.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/pool/ObjectPool.h"
-#include "enemies/Bot.h"
+#include "shots/RylBullet.h"
 
 const std::string PlayerBomb::BotTag = "Enemy";
 const std::string PlayerBomb::MineTag = "PlayerMine";
 
 void PlayerBomb::Start() {
-    if (PlayerController* pc = PlayerController::Instance.Get()) damage = pc->baseDamage;
+    if (PlayerController* pc = PlayerController::Instance.Get()) damage = pc->baseDamage();
 }
 
 void PlayerBomb::Update() {
@@ -32,7 +32,7 @@ void PlayerBomb::Update() {
 
 void PlayerBomb::OnTriggerEnter2D(eng::Collider2D* other) {
     if (exploded_ || !other || !other->gameObject()->CompareTag(BotTag)) return;
-    if (Bot* b = other->gameObject()->GetComponent<Bot>(); b && b->alive()) b->TakeDamage(damage, false);
+    if (Bot* b = other->gameObject()->GetComponent<Bot>(); b && b->alive()) b->TakeDamage({damage});
     Explode();
 }
 
@@ -57,7 +57,7 @@ void PlayerBomb::Explode() {
     std::vector<eng::Handle<Bot>> mine;
     mine.swap(hit);  // a death below may set off another mine
     for (auto& h : mine)
-        if (Bot* b = h.Get(); b && b->alive()) b->TakeDamage(damage, false);
+        if (Bot* b = h.Get(); b && b->alive()) b->TakeDamage({damage});
     mine.clear();
     hit.swap(mine);
     eng::Pool::Return(gameObject());

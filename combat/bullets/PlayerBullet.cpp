@@ -78,7 +78,7 @@ void PlayerBullet::Start() { RylBullet::Start(); }
 
 void PlayerBullet::SetBulletStats() {
     PlayerController* pc = PlayerController::Instance.Get();
-    basicDamage = pc ? pc->playerDamage : 0.0f;
+    basicDamage = pc ? pc->playerDamage() : 0.0f;
     if (laserBullet) {
         currentDamage = basicDamage * PlayerData::ShipButtonSkillDamagePercent;
         return;
@@ -205,11 +205,11 @@ void PlayerBullet::DealDamage(Bot* bot) {
     GameController* gc = gameController.Get();
     if (criticalChance <= gc->criticalChance) {
         currentDamage += basicDamage * criticalDamage;
-        bot->TakeDamage(currentDamage, true);
+        bot->TakeDamage({currentDamage, true});
         DailyQuestData::DealDamage = DailyQuestData::DealDamage + currentDamage;
         DailyQuestData::DealCriticalDamage = DailyQuestData::DealCriticalDamage + currentDamage;
     } else {
-        bot->TakeDamage(currentDamage, false);
+        bot->TakeDamage({currentDamage});
         DailyQuestData::DealDamage = DailyQuestData::DealDamage + currentDamage;
     }
 }
@@ -232,7 +232,7 @@ void PlayerBullet::Explode() {
     found.clear();
     hit.clear();
     physics->OverlapCircleAll({bulletOrigin.x, bulletOrigin.y}, explodeRadius, enemyLayerMask, found);
-    float loss = (currentDamage + currentDamage * (gc ? gc->explodeMasterDmg : 0.0f)) * 0.5f;
+    const Damage loss{(currentDamage + currentDamage * (gc ? gc->explodeMasterDmg : 0.0f)) * 0.5f};
     for (eng::Collider2D* c : found) {
         if (!c || !c->gameObject()->CompareTag(ENEMY_TAG_NAME)) continue;
         Bot* b = c->gameObject()->GetComponent<Bot>();

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "combat/bullets/RylBullet.h"
 #include "engine/physics/Layers.h"
+#include "shots/RylBullet.h"
 
 class GameController;
 class Bot;

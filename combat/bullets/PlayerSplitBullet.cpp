@@ -1,9 +1,9 @@
 #include "combat/bullets/PlayerSplitBullet.h"
 
 #include "combat/GameController.h"
-#include "combat/bullets/RylBulletManager.h"
-#include "engine/core/Random.h"
 #include "enemies/Bot.h"
+#include "engine/core/Random.h"
+#include "shots/RylBulletManager.h"
 
 void PlayerSplitBullet::ChildOffsets(bool cross, float a, float out[4]) {
     if (cross) {

@@ -138,6 +138,5 @@ void PlayerMovement::ActiveDashFx() {
 void PlayerMovement::SpeedDamage(bool up) {
     PlayerController* p = PlayerController::Instance.Get();
     if (!p) return;
-    p->playerDamage = ::SpeedDamage(p->playerDamage, p->baseDamage, p->maxDamage(), moveSpeed, basicMoveSpeed,
-                                    eng::Time::deltaTime(), up);
+    p->ThrustDamage(moveSpeed, basicMoveSpeed, eng::Time::deltaTime(), up);
 }

@@ -27,12 +27,7 @@ void SupportShip::ApplyPassive(SupportShipInfo info, int rank) {
             if (u) u->MedicHeal(MedicHealShare(rank));
             break;
         case SupportShipInfo::Warder:
-            if (pc) {
-                const float k = 1.0f + 0.05f * r;
-                pc->baseDamage *= k;
-                pc->playerDamage *= k;
-                pc->rageDamage *= k;
-            }
+            if (pc) pc->ScaleDamage(1.0f + 0.05f * r);
             break;
         case SupportShipInfo::Crusher:
             if (gc) {

@@ -104,7 +104,7 @@ void SupportShipBullet::OnTriggerEnter2D(eng::Collider2D* other) {
     if (!bot || bot->destroyed) return;
     // Gone first: a hit never splits the bullet.
     Gone();
-    bot->TakeDamageOnly(damage);
+    bot->TakeDamageOnly({damage});
 }
 
 void SupportShipBullet::EndOfLife() {

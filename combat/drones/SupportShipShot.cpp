@@ -19,7 +19,7 @@ SupportShipBullet* SupportShipBaseShot::GetBullet(const eng::GameObject* tmpl, e
     SupportShipBullet* b = go ? go->GetComponent<SupportShipBullet>() : nullptr;
     if (!b) return nullptr;
     const PlayerController* pc = PlayerController::Instance.Get();
-    b->damage = pc ? pc->baseDamage : 0.0f;
+    b->damage = pc ? pc->baseDamage() : 0.0f;
     return b;
 }
 

@@ -1,7 +1,6 @@
 #include "combat/effects/AbilityEffects.h"
 
 #include "combat/GameController.h"
-#include "combat/bullets/RylBullet.h"
 #include "combat/effects/UnitsInReach.h"
 #include "combat/life/Unit.h"
 #include "combat/ship/PlayerController.h"
@@ -15,12 +14,13 @@
 #include "foundation/core/RylUtil.h"
 #include "foundation/save/PlayerData.h"
 #include "foundation/sound/Sound.h"
+#include "shots/RylBullet.h"
 
 namespace {
 
 float ShipDamage() {
     const PlayerController* pc = PlayerController::Instance.Get();
-    return pc ? pc->playerDamage : 0.0f;
+    return pc ? pc->playerDamage() : 0.0f;
 }
 
 void Play(eng::Handle<eng::SkeletonAnimation>& anim, const char* name, bool loop, float speed = 1.0f) {
@@ -146,7 +146,7 @@ void VortexPoint::Update() {
 }
 
 void VortexPoint::OnTriggerEnter2D(eng::Collider2D* other) {
-    if (Bot* b = UnitOfContact(other)) b->TakeDamageOnly(damage * skillShare_);
+    if (Bot* b = UnitOfContact(other)) b->TakeDamageOnly({damage * skillShare_});
 }
 
 void VortexPoint::RemapReferences(const eng::CloneMap& map) { skeletonAnimation.Remap(map); }
@@ -176,7 +176,7 @@ void ThunderDischarge::Update() {
 }
 
 void ThunderDischarge::OnTriggerEnter2D(eng::Collider2D* other) {
-    if (Bot* b = UnitOfContact(other)) b->TakeDamageOnly(ShipDamage() * skillShare_);
+    if (Bot* b = UnitOfContact(other)) b->TakeDamageOnly({ShipDamage() * skillShare_});
 }
 
 void ThunderDischarge::RemapReferences(const eng::CloneMap& map) { skeletonAnimation.Remap(map); }
@@ -207,7 +207,7 @@ void ElectricalAnomoly::LateUpdate() {
 }
 
 void ElectricalAnomoly::OnTriggerEnter2D(eng::Collider2D* other) {
-    if (Bot* b = UnitOfContact(other)) b->TakeDamage(damage, false);
+    if (Bot* b = UnitOfContact(other)) b->TakeDamage({damage});
 }
 
 void ElectricalAnomoly::RemapReferences(const eng::CloneMap& map) {

@@ -47,13 +47,17 @@ void FirstTime(Act a, const char* what) {
 
 }  // namespace
 
+BotOnMainShipDamage* BotOnMainShipDamage::Of(const Bot* unit) {
+    return unit ? eng::ComponentCast<BotOnMainShipDamage>(unit->botOnMainShipDamage.Get()) : nullptr;
+}
+
 void BotOnMainShipDamage::Awake() {
     if (!bot) bot = GetComponent<Bot>();
 }
 
 void BotOnMainShipDamage::Start() {
     if (!bot) bot = GetComponent<Bot>();
-    if (PlayerController* pc = PlayerController::Instance.Get()) dmg = pc->baseDamage;
+    if (PlayerController* pc = PlayerController::Instance.Get()) dmg = pc->baseDamage();
     if (GameController* gc = GameController::Instance.Get()) {
         mainShipId = gc->mainShipId;
         mainShipRank = gc->mainShipRank;
@@ -61,11 +65,11 @@ void BotOnMainShipDamage::Start() {
     allowInfection = true;
 }
 
-void BotOnMainShipDamage::OnMainShipDamage() {
+void BotOnMainShipDamage::OnMainShipDamage(Damage hit) {
     const Bot* b = bot.Get();
     if (!b || b->destroyed) return;
     switch (static_cast<element::Kind>(mainShipId)) {
-        case element::Kind::Water: CheckWater(); break;
+        case element::Kind::Water: CheckWater(hit); break;
         case element::Kind::Fire: CheckFire(); break;
         case element::Kind::Thunder: CheckThunder(); break;
         case element::Kind::Corrosive: CheckCorrosive(); break;
@@ -74,10 +78,10 @@ void BotOnMainShipDamage::OnMainShipDamage() {
     }
 }
 
-void BotOnMainShipDamage::CheckWater() {
+void BotOnMainShipDamage::CheckWater(Damage hit) {
     const Bot* b = bot.Get();
     // Only the hit that kills.
-    if (b->lastHitDamage < b->currentHp) return;
+    if (hit.amount < b->currentHp) return;
     revitalizeChance = element::RevitalizeChance(mainShipRank);
     if (!element::Passes(drawChance(), revitalizeChance)) return;
     Unit* u = Unit::Instance.Get();
@@ -100,7 +104,7 @@ void BotOnMainShipDamage::CheckFire() {
 void BotOnMainShipDamage::CheckThunder() {
     Bot* struck = bot.Get();
     const eng::Vector3 from = struck->transform().position();
-    const float loss = dmg * element::ChainShare(mainShipRank);
+    const Damage loss{dmg * element::ChainShare(mainShipRank), false, Damage::Element::Thunder};
     {
         UnitsInReach near(struck->zoneOrigin, chainRadius, struck->botLayerMask);
         for (Bot* target : near) {
@@ -109,15 +113,16 @@ void BotOnMainShipDamage::CheckThunder() {
             const eng::Vector3 to = target->transform().position();
             if (MayDrawChainLine()) ThunderLine::Create(from, to, chainLineSeconds);
             FirstTime(Act::Chain, "thunder chains to a neighbour");
-            Number(loss, true, false, false, false);
+            Number(loss);
             target->LoseHp(loss);
         }
     }
     if (struck->destroyed || struck->boss) return;
     if (!element::Passes(drawChance(), element::RiggedCircuitChance(mainShipRank))) return;
-    Number(0.0f, true, true, false, false);
+    const Damage headShot{struck->currentHp, true, Damage::Element::Thunder};
+    Number(headShot);
     FirstTime(Act::Circuit, "the rigged circuit kills outright");
-    struck->LoseHp(struck->currentHp);
+    struck->LoseHp(headShot);
 }
 
 void BotOnMainShipDamage::CheckCorrosive() {
@@ -184,18 +189,18 @@ void BotOnMainShipDamage::Update() {
 
 void BotOnMainShipDamage::BurnTick() {
     Bot* b = bot.Get();
-    const float loss = burnPercent * dmg;
-    Number(loss, false, false, false, true);
-    if (b->currentHp - loss <= 0.0f) b->exp += b->exp * element::FireTribute(mainShipRank);
+    const Damage loss{burnPercent * dmg, false, Damage::Element::Fire};
+    Number(loss);
+    if (b->currentHp - loss.amount <= 0.0f) b->exp += b->exp * element::FireTribute(mainShipRank);
     b->LoseHp(loss);
 }
 
 void BotOnMainShipDamage::CorrosiveTick() {
     Bot* b = bot.Get();
     b->isBeingPoison = true;
-    const float loss = corrosivePercent * dmg;
-    Number(loss, false, false, true, false);
-    if (b->currentHp - loss <= 0.0f && allowInfection) {
+    const Damage loss{corrosivePercent * dmg, false, Damage::Element::Poison};
+    Number(loss);
+    if (b->currentHp - loss.amount <= 0.0f && allowInfection) {
         allowInfection = false;
         if (element::Infects(mainShipRank)) Infection();
     }
@@ -209,14 +214,14 @@ void BotOnMainShipDamage::Infection() {
     // One of the uncorroded units in reach, uniformly; the dying one is corroded.
     int eligible = 0;
     for (Bot* other : near)
-        if (!other->isBeingPoison && other != b && other->botOnMainShipDamage) ++eligible;
+        if (!other->isBeingPoison && other != b && Of(other)) ++eligible;
     if (eligible == 0) return;
     int pick = eng::Random::Range(0, eligible);
     for (Bot* other : near) {
-        if (other->isBeingPoison || other == b || !other->botOnMainShipDamage) continue;
+        if (other->isBeingPoison || other == b || !Of(other)) continue;
         if (pick-- == 0) {
             FirstTime(Act::Infect, "corrosion spreads to a neighbour");
-            other->botOnMainShipDamage->PrepareCorrosive();
+            Of(other)->PrepareCorrosive();
             return;
         }
     }
@@ -238,11 +243,11 @@ void BotOnMainShipDamage::HideStatusFx(eng::Handle<eng::GameObject>& fx) {
     if (eng::GameObject* live = fx.Get()) live->SetActive(false);
 }
 
-void BotOnMainShipDamage::Number(float amount, bool thunder, bool headShot, bool poison, bool fire) const {
+void BotOnMainShipDamage::Number(Damage loss) const {
     ShowDamage* show = ShowDamage::Instance.Get();
     const Bot* b = bot.Get();
     if (!show || !b) return;
-    show->OnTakeDamage(amount, b->transform().position(), true, false, thunder, headShot, poison, fire);
+    show->OnTakeDamage(loss, b->transform().position());
 }
 
 void BotOnMainShipDamage::RemapReferences(const eng::CloneMap& map) {

@@ -6,16 +6,18 @@
 // (corrosive), or slow it (ice). Element and rank are read once, when the unit
 // starts. Every loss goes through Bot::LoseHp, so a boss killed by a burn,
 // corrosion or chain tick runs its boss death, once.
+#include "enemies/ElementHook.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Random.h"
+#include "shots/Damage.h"
 
 namespace eng {
 class GameObject;
 }
 class Bot;
 
-class BotOnMainShipDamage : public eng::Behaviour<BotOnMainShipDamage> {
+class BotOnMainShipDamage : public eng::Behaviour<BotOnMainShipDamage, ElementHook> {
 public:
     enum class Status { Normal = 0, OnBurning = 1, OnCorrosive = 2 };
 
@@ -49,15 +51,18 @@ public:
     void Start() override;
     void Update() override;
 
-    // The hook of a weapon hit; Bot has stored the hit's damage in lastHitDamage.
-    void OnMainShipDamage();
+    // The element on a unit, if it has one.
+    static BotOnMainShipDamage* Of(const Bot* unit);
+
+    // The hook of a weapon hit on the unit, before the hit's loss.
+    void OnMainShipDamage(Damage hit) override;
     // Starts (or restarts) corroding this unit; an infection calls it too.
     void PrepareCorrosive();
 
     void RemapReferences(const eng::CloneMap& map) override;
 
 private:
-    void CheckWater();
+    void CheckWater(Damage hit);
     void CheckFire();
     void CheckThunder();
     void CheckCorrosive();
@@ -68,5 +73,5 @@ private:
     // Shows (making it once) the status effect parented to the unit.
     void ShowStatusFx(eng::Handle<eng::GameObject>& fx, const eng::Handle<eng::GameObject>& prefab);
     static void HideStatusFx(eng::Handle<eng::GameObject>& fx);
-    void Number(float amount, bool thunder, bool headShot, bool poison, bool fire) const;
+    void Number(Damage loss) const;
 };

@@ -14,6 +14,18 @@ constexpr eng::Color kDot = eng::Color::Hex(0xCD00CD);
 constexpr eng::Color kPlain = eng::Color::Hex(0xFFFFFF);
 }  // namespace
 
+HitKind KindOf(Damage loss) {
+    const bool thunder = loss.element == Damage::Element::Thunder;
+    return {true,
+            loss.critical && !thunder,
+            thunder,
+            loss.critical && thunder,
+            loss.element == Damage::Element::Poison,
+            loss.element == Damage::Element::Fire};
+}
+
+HitKind HealKind() { return {false, false, false, false, false, false}; }
+
 DamageStyle StyleDamage(int damage, const HitKind& k, const std::string& baseText) {
     const std::string n = std::to_string(damage);
     if (!k.isReceiveDmg) return {baseText + "+" + n, 30, kHeal, false};

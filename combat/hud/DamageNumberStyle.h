@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "shots/Damage.h"
 
 namespace hud {
 
@@ -15,6 +16,12 @@ struct HitKind {
     bool isPoisonDmg = false;
     bool isFireDmg = false;
 };
+
+// How a loss reads: a critical roll, or its element; a critical thunder loss
+// is the head shot.
+HitKind KindOf(Damage loss);
+// A heal.
+HitKind HealKind();
 
 struct DamageStyle {
     std::string text;

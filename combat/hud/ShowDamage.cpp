@@ -20,22 +20,25 @@ void ShowDamage::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
-void ShowDamage::OnTakeDamage(float damage, eng::Vector3 worldPosition, bool isReceiveDmg, bool isCritical,
-                              bool isThunderDmg, bool isThunderHeadShot, bool isPoisonDmg, bool isFireDmg) {
+void ShowDamage::OnTakeDamage(Damage loss, eng::Vector3 worldPosition) {
+    ShowAt(loss.amount, worldPosition, hud::KindOf(loss));
+}
+
+void ShowDamage::OnHeal(float amount, eng::Vector3 worldPosition) { ShowAt(amount, worldPosition, hud::HealKind()); }
+
+void ShowDamage::ShowAt(float amount, eng::Vector3 worldPosition, const hud::HitKind& kind) {
     const eng::Camera* cam = gameMainCamera ? gameMainCamera.Get() : eng::Camera::main();
     if (!cam) return;
     const eng::Vector2 screen = cam->WorldToScreenPoint(worldPosition);
     const eng::Vector2 at =
         hud::ScreenToReference(screen, eng::Screen::width(), eng::Screen::height(), manualWidth, manualHeight);
-    Show(hud::RoundDamage(damage), at,
-         {isReceiveDmg, isCritical, isThunderDmg, isThunderHeadShot, isPoisonDmg, isFireDmg});
+    Show(hud::RoundDamage(amount), at, kind);
 }
 
 void ShowDamage::Show(int damage, eng::Vector2 position, const hud::HitKind& kind) {
     const eng::GameObject* tmpl = sampleLabel.Get();
     if (!tmpl) return;
-    if (!pool_.pool || pool_.pool->templateObject() != tmpl) pool_.pool = std::make_shared<eng::ObjectPool>(tmpl);
-    eng::GameObject* go = pool_.pool->Take({position.x, position.y, 0}, 0, gameObject());
+    eng::GameObject* go = eng::Pool::Spawn(tmpl, {position.x, position.y, 0}, 0, gameObject());
     if (!go) return;
     go->transform().localPosition = {position.x, position.y, 0};
     auto* label = go->GetComponent<eng::Label>();
@@ -66,9 +69,7 @@ void ShowDamage::Show(int damage, eng::Vector2 position, const hud::HitKind& kin
 }
 
 void ShowDamage::Expire(Live& n) {
-    if (eng::GameObject* g = n.label.Get()) {
-        if (!pool_.pool || !pool_.pool->Return(g)) eng::Destroy(g);
-    }
+    if (eng::GameObject* g = n.label.Get()) eng::Pool::Return(g);
     n.label = nullptr;
 }
 

@@ -2,7 +2,6 @@
 // Floating numbers over the run: damage, heals and special hits, styled by
 // kind (DamageNumberStyle), rising and fading over `duration`. The numbers
 // are pooled copies of `sampleLabel`: hits come by the hundred.
-#include <memory>
 #include <vector>
 
 #include "combat/hud/DamageNumberStyle.h"
@@ -13,7 +12,6 @@
 namespace eng {
 class Camera;
 class GameObject;
-class ObjectPool;
 }  // namespace eng
 
 class ShowDamage : public eng::Behaviour<ShowDamage> {
@@ -32,8 +30,10 @@ public:
     void OnDestroy() override;
     void Update() override;
 
-    void OnTakeDamage(float damage, eng::Vector3 worldPosition, bool isReceiveDmg, bool isCritical,
-                      bool isThunderDmg, bool isThunderHeadShot, bool isPoisonDmg, bool isFireDmg);
+    // A loss's number over the world position, styled by its kind.
+    void OnTakeDamage(Damage loss, eng::Vector3 worldPosition);
+    // A heal's number over the world position.
+    void OnHeal(float amount, eng::Vector3 worldPosition);
     void Show(int damage, eng::Vector2 position, const hud::HitKind& kind);
 
     // Numbers still up (one whose label was destroyed elsewhere counts until its time).
@@ -44,14 +44,8 @@ private:
         eng::Handle<eng::GameObject> label;
         double until;
     };
-    // Pools are not copied with the component: a copy makes its own.
-    struct PoolRef {
-        std::shared_ptr<eng::ObjectPool> pool;
-        PoolRef() = default;
-        PoolRef(const PoolRef&) {}
-        PoolRef& operator=(const PoolRef&) { return *this; }
-    } pool_;
     void Expire(Live& n);
+    void ShowAt(float amount, eng::Vector3 worldPosition, const hud::HitKind& kind);
     // Oldest first from head_. Numbers shown with one duration end in the
     // order they came, so a frame looks only at the front; a changed duration
     // makes the list unordered until it empties, and then every number is looked at.

@@ -2,7 +2,6 @@
 
 #include "combat/GameController.h"
 #include "combat/RunSettings.h"
-#include "combat/bullets/RylBulletManager.h"
 #include "combat/controls/MoveButton.h"
 #include "combat/controls/PlayerAbilities.h"
 #include "combat/controls/PlayerMovement.h"
@@ -24,13 +23,16 @@
 #include "foundation/sound/CameraShake.h"
 #include "foundation/sound/Sound.h"
 #include "foundation/sound/VibrationController.h"
+#include "shots/RylBulletManager.h"
 
 void Unit::Awake() {
     if (!Instance) Instance = this;
+    if (!ShipTarget::Instance) ShipTarget::Instance = this;
 }
 
 void Unit::OnDestroy() {
     if (Instance.Get() == this) Instance = nullptr;
+    if (ShipTarget::Instance.Get() == this) ShipTarget::Instance = nullptr;
 }
 
 void Unit::OnEnable() {
@@ -97,10 +99,10 @@ float Unit::OnSkillAvoidDmg(float dmg) {
     return eng::Random::Value() <= avoid ? 0.0f : dmg;
 }
 
-void Unit::TakeDamage(float dmg) {
+void Unit::TakeDamage(Damage hit) {
     const DamageModifiers m = RunModifiers();
     const float roll = m.avoidPercent > 0 ? eng::Random::Value() : 1.0f;
-    const DamageResult r = Hit(dmg, m, roll, Now());
+    const DamageResult r = Hit(hit.amount, m, roll, Now());
     if (r.ignored) return;
     if (r.shieldTook) {
         ShowNumber(r.dmg, true);
@@ -344,6 +346,10 @@ void Unit::AddLevelExp(float exp) {
 }
 
 void Unit::ShowNumber(float amount, bool isDamage) {
-    if (ShowDamage* numbers = ShowDamage::Instance.Get())
-        numbers->OnTakeDamage(amount, transform().position(), isDamage, false, false, false, false, false);
+    ShowDamage* numbers = ShowDamage::Instance.Get();
+    if (!numbers) return;
+    if (isDamage)
+        numbers->OnTakeDamage({amount}, transform().position());
+    else
+        numbers->OnHeal(amount, transform().position());
 }

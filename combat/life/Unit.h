@@ -10,13 +10,15 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "shots/Damage.h"
+#include "shots/ShipTarget.h"
 
 class HealthBar;
 class TestJoy;
 class MoveButton;
 class PlayerAbilities;
 
-class Unit : public eng::Behaviour<Unit>, public ShipLife {
+class Unit : public eng::Behaviour<Unit, ShipTarget>, public ShipLife {
 public:
     static inline eng::Handle<Unit> Instance;
 
@@ -40,7 +42,7 @@ public:
 
     void GetHp();
     void UpdateHpBar();
-    void TakeDamage(float dmg);
+    void TakeDamage(Damage hit) override;
     void TakeCrashDamage(float dmg);
     float OnSkillAvoidDmg(float dmg);
     void CheckDie();

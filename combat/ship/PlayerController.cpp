@@ -6,6 +6,7 @@
 #include "combat/controls/PlayerAbilities.h"
 #include "combat/controls/PlayerMovement.h"
 #include "combat/controls/TestJoy.h"
+#include "combat/controls/ThrustModel.h"
 #include "combat/drones/SupportShipController.h"
 #include "combat/life/Unit.h"
 #include "combat/shots/PlayerBaseShot.h"
@@ -63,7 +64,7 @@ void PlayerController::Start() {
     }
     player = gameObject();
     allowCollision = true;
-    playerDamage = rageDamage = baseDamage;
+    playerDamage_ = rageDamage_ = baseDamage_;
     if (!playerCollider) playerCollider = GetComponent<eng::Collider2D>();
     burnTime = 1;
     if (gameController)
@@ -84,10 +85,10 @@ void PlayerController::Shot(const std::string& key) { GetProjectile(key); }
 void PlayerController::GetProjectile(const std::string& key) {
     GameController* game = gameController.Get();
     const volley::ColumnShot s =
-        game ? volley::PlanColumn(key, game->pulseOverload, rageDamage, game->baseCriticalChance,
+        game ? volley::PlanColumn(key, game->pulseOverload, rageDamage_, game->baseCriticalChance,
                                   game->baseCriticalDamage)
-             : volley::PlanColumn(key, false, rageDamage, 0, 0);
-    playerDamage = s.playerDamage;
+             : volley::PlanColumn(key, false, rageDamage_, 0, 0);
+    playerDamage_ = s.playerDamage;
     if (game) {
         game->criticalChance = s.criticalChance;
         game->criticalDamage = s.criticalDamage;
@@ -110,21 +111,33 @@ void PlayerController::SpShipShot() {
 }
 
 void PlayerController::DamageUp(float percent) {
-    baseDamage += baseDamage * percent;
-    playerDamage += playerDamage * percent;
-    rageDamage += rageDamage * percent;
+    baseDamage_ += baseDamage_ * percent;
+    playerDamage_ += playerDamage_ * percent;
+    rageDamage_ += rageDamage_ * percent;
 }
 
 void PlayerController::Rage(float ragePercent) {
-    playerDamage += playerDamage * ragePercent;
-    rageDamage = baseDamage * (1 + ragePercent);
+    playerDamage_ += playerDamage_ * ragePercent;
+    rageDamage_ = baseDamage_ * (1 + ragePercent);
 }
 
-void PlayerController::ResetRageDamage() { rageDamage = baseDamage; }
+void PlayerController::ResetRageDamage() { rageDamage_ = baseDamage_; }
+
+void PlayerController::SetBaseDamage(float damage) { baseDamage_ = playerDamage_ = rageDamage_ = damage; }
+
+void PlayerController::ScaleDamage(float factor) {
+    baseDamage_ *= factor;
+    playerDamage_ *= factor;
+    rageDamage_ *= factor;
+}
+
+void PlayerController::ThrustDamage(float moveSpeed, float basicMoveSpeed, float dt, bool up) {
+    playerDamage_ = SpeedDamage(playerDamage_, baseDamage_, maxDamage(), moveSpeed, basicMoveSpeed, dt, up);
+}
 
 void PlayerController::Warmonger() {
     warmongerPercent = std::min(warmongerPercent + kWarmongerStep, kWarmongerMax);
-    playerDamage = rageDamage * (1 + warmongerPercent);
+    playerDamage_ = rageDamage_ * (1 + warmongerPercent);
     if (warmongerRoutine_) StopCoroutine(warmongerRoutine_);
     warmongerRoutine_ = StartCoroutine(DegreaseWarmonger());
 }
@@ -177,7 +190,7 @@ void PlayerController::BurningCircuit() {
         burnTime += eng::Time::deltaTime();
         if (burnTime < kBurnTick) continue;
         burnTime = 0;
-        if (Bot* bot = c->gameObject()->GetComponentInParent<Bot>()) bot->TakeDamageOnly(playerDamage * kBurnShare);
+        if (Bot* bot = c->gameObject()->GetComponentInParent<Bot>()) bot->TakeDamageOnly({playerDamage_ * kBurnShare});
     }
 }
 

@@ -3,7 +3,8 @@
 // pattern; the ship turns to the joystick, or to the nearest enemy once the
 // joystick is let go, wraps round the screen edges, and is placed at the
 // bottom of the screen at a wave change. It holds the damage values that new
-// player bullets take and that the skills raise.
+// player bullets take and that the skills raise, and is their one writer:
+// everything else changes them through its named calls and reads them back.
 //
 //   PlayerController::Instance->Shot("1100");   // shot 4, then the drones
 #include <cstdint>
@@ -41,10 +42,6 @@ public:
     std::vector<eng::Handle<eng::GameObject>> smokeFx;  // trails, hidden during a wrap jump
     bool allowSetProjectile = false;
 
-    // Damage: set from the chosen ship before the ship starts.
-    float baseDamage = 100;
-    float playerDamage = 100;  // what new player bullets take
-    float rageDamage = 100;    // where every volley starts: base with the rage bonus
     eng::Vector3 currentPosition;
     float halfWidth = 0, halfHeight = 0;
     eng::Vector2 joystickDir;
@@ -71,9 +68,20 @@ public:
     float timeToSpawnMine = 0;
     float warmongerPercent = 0;
 
+    // ---- the ship's damage
+    float baseDamage() const { return baseDamage_; }
+    float playerDamage() const { return playerDamage_; }  // what new player bullets take
+    float rageDamage() const { return rageDamage_; }      // where every volley starts: base with the rage bonus
     // The ceiling of the speed-damage bonus: twice the current base damage, so
     // it follows DamageUp.
-    float maxDamage() const { return 2 * baseDamage; }
+    float maxDamage() const { return 2 * baseDamage_; }
+    // The chosen ship's damage, set before the ship starts: every value starts at it.
+    void SetBaseDamage(float damage);
+    // Every value times the factor (the Warder drone's passive).
+    void ScaleDamage(float factor);
+    // The thrust's bonus: up towards maxDamage while thrusting, back towards
+    // the base while coasting (ThrustModel's SpeedDamage).
+    void ThrustDamage(float moveSpeed, float basicMoveSpeed, float dt, bool up);
 
     void Awake() override;
     void Start() override;
@@ -120,6 +128,9 @@ private:
     eng::Routine InvicibilityCore();
     eng::Routine MineCycle(int mineCount);
 
+    float baseDamage_ = 100;
+    float playerDamage_ = 100;
+    float rageDamage_ = 100;
     int lastShotId_ = -1;
     eng::RoutineHandle warmongerRoutine_;
     std::vector<eng::Collider2D*> burning_;  // the burning circuit's reach, kept between frames

@@ -2,9 +2,9 @@
 
 #include "combat/GameController.h"
 #include "combat/bullets/PlayerBullet.h"
-#include "combat/bullets/RylBulletManager.h"
 #include "combat/shots/PlayerBulletController.h"
 #include "foundation/core/RylUtil.h"
+#include "shots/RylBulletManager.h"
 
 void PlayerBaseShot::Start() {
     if (GameController* gc = GameController::Instance.Get()) player = gc->player;

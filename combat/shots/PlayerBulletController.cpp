@@ -1,9 +1,9 @@
 #include "combat/shots/PlayerBulletController.h"
 
-#include "combat/bullets/RylBullet.h"
 #include "combat/shots/PlayerBaseShot.h"
 #include "engine/core/Log.h"
 #include "engine/pool/ObjectPool.h"
+#include "shots/RylBullet.h"
 
 namespace {
 bool Refuse(const PlayerBaseShot* shot, const std::string& where) {

@@ -5,8 +5,8 @@
 
 #include "combat/GameController.h"
 #include "combat/pulse/DotScanRun.h"
+#include "combat/tutorial/BotTutorial.h"
 #include "enemies/Bot.h"
-#include "enemies/BotTutorial.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -68,6 +68,8 @@ void TutorialPlay::Awake() {
 void TutorialPlay::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
+
+void TutorialPlay::AddTutorialEnemy(Bot* bot) { botEndTutList.emplace_back(bot); }
 
 void TutorialPlay::Start() {
     const auto s = static_cast<size_t>(side != 0 ? 1 : 0);

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "enemies/TutorialEnemies.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
@@ -38,7 +39,7 @@ struct HandInfo {
     std::vector<eng::Handle<eng::GameObject>> hand;  // the turn's pointers, in tap order
 };
 
-class TutorialPlay : public eng::Behaviour<TutorialPlay> {
+class TutorialPlay : public eng::Behaviour<TutorialPlay, TutorialEnemies> {
 public:
     static inline eng::Handle<TutorialPlay> Instance;  // the first that wakes
 
@@ -86,6 +87,8 @@ public:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
+    // A tutorial group's enemy joins botEndTutList.
+    void AddTutorialEnemy(Bot* bot) override;
 
     // ---- bound in the scene
     void HideRotateLabel();

@@ -71,12 +71,12 @@ void Boss::RefreshBar() {
     if (BossHp* bar = Bar()) bar->SetHp(currentHp, maxHp);
 }
 
-void Boss::TakeDamage(float dmg, bool isCritical) {
+void Boss::TakeDamage(Damage hit) {
     if (destroyed) return;
     if (BulletBossController* bc = bulletController.Get(); bc && bc->ShieldUp()) return;
-    Bot::TakeDamage(dmg, isCritical);
+    Bot::TakeDamage(hit);
     ++weaponHits_;
-    LoseHp(dmg);
+    LoseHp(hit);
     if (!destroyed) RefreshBar();
 }
 

@@ -37,7 +37,7 @@ public:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
-    void TakeDamage(float dmg, bool isCritical) override;
+    void TakeDamage(Damage hit) override;
     void DestroyIt() override;
     void BossDeath() override;
     void RemapReferences(const eng::CloneMap& map) override;

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "combat/bullets/BotBullet.h"
-#include "combat/bullets/RylBulletManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "foundation/core/RylUtil.h"
+#include "shots/BotBullet.h"
+#include "shots/RylBulletManager.h"
 
 namespace {
 

@@ -102,8 +102,8 @@ void Boss01::SelectShot() {
     Attack(id, {1.0f, 6.0f, 2.5f, 5.0f, 0.5f});
 }
 
-void Boss01::TakeDamage(float dmg, bool isCritical) {
-    Boss::TakeDamage(dmg, isCritical);
+void Boss01::TakeDamage(Damage hit) {
+    Boss::TakeDamage(hit);
     TestSummon(0.5f, 0, 10.0f);
 }
 
@@ -113,8 +113,8 @@ void Boss02::SelectShot() {
     allowRotate = id != 0;
 }
 
-void Boss02::TakeDamage(float dmg, bool isCritical) {
-    Boss::TakeDamage(dmg, isCritical);
+void Boss02::TakeDamage(Damage hit) {
+    Boss::TakeDamage(hit);
     TestSummon(0.5f, 1, 10.0f);
 }
 
@@ -172,8 +172,8 @@ void Boss03::SelectShot() {
     }
 }
 
-void Boss03::TakeDamage(float dmg, bool isCritical) {
-    Boss::TakeDamage(dmg, isCritical);
+void Boss03::TakeDamage(Damage hit) {
+    Boss::TakeDamage(hit);
     const bool before = halfHp;
     TestSummon(0.5f, 2, 15.0f);
     if (!before && halfHp)
@@ -216,8 +216,8 @@ void Boss04::SelectShot() {
     }
 }
 
-void Boss04::TakeDamage(float dmg, bool isCritical) {
-    Boss::TakeDamage(dmg, isCritical);
+void Boss04::TakeDamage(Damage hit) {
+    Boss::TakeDamage(hit);
     TestSummon(0.5f, 3, 10.0f);
 }
 
@@ -238,8 +238,8 @@ eng::Routine Boss05::Move() {
     co_await AttackLoop(kBoss05Pauses, 4);
 }
 
-void Boss05::TakeDamage(float dmg, bool isCritical) {
-    Boss::TakeDamage(dmg, isCritical);
+void Boss05::TakeDamage(Damage hit) {
+    Boss::TakeDamage(hit);
     TestSummon(0.5f, 4, 20.0f);
 }
 
@@ -289,8 +289,8 @@ eng::Routine Boss06::FirstMove() {
     }
 }
 
-void Boss06::TakeDamage(float dmg, bool isCritical) {
-    Boss::TakeDamage(dmg, isCritical);
+void Boss06::TakeDamage(Damage hit) {
+    Boss::TakeDamage(hit);
     TestSummon(0.5f, 5, 15.0f);
 }
 
@@ -308,8 +308,8 @@ eng::Routine Boss07::FirstMove() {
     co_await AttackLoop(kBoss07Pauses, 5);
 }
 
-void Boss07::TakeDamage(float dmg, bool isCritical) {
-    Boss::TakeDamage(dmg, isCritical);
+void Boss07::TakeDamage(Damage hit) {
+    Boss::TakeDamage(hit);
     TestSummon(0.5f, 6, 10.0f);
 }
 
@@ -329,8 +329,8 @@ eng::Routine Boss08::AttackLoop() {
     }
 }
 
-void Boss08::TakeDamage(float dmg, bool isCritical) {
-    Boss::TakeDamage(dmg, isCritical);
+void Boss08::TakeDamage(Damage hit) {
+    Boss::TakeDamage(hit);
     TestSummon(0.25f, 7, 12.0f);
 }
 

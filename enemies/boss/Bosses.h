@@ -30,14 +30,14 @@ private:
 class Boss01 : public BotKind<Boss01, HuntingBoss> {
 public:
     static constexpr const char* kKind = "Boss01";
-    void TakeDamage(float dmg, bool isCritical) override;
+    void TakeDamage(Damage hit) override;
     void SelectShot() override;
 };
 
 class Boss02 : public BotKind<Boss02, HuntingBoss> {
 public:
     static constexpr const char* kKind = "Boss02";
-    void TakeDamage(float dmg, bool isCritical) override;
+    void TakeDamage(Damage hit) override;
     void SelectShot() override;
 };
 
@@ -63,7 +63,7 @@ public:
     static constexpr const char* kKind = "Boss03";
     eng::Handle<eng::TweenRotation> tweenRotation;  // scene: the turn at the summon threshold
     void Start() override;
-    void TakeDamage(float dmg, bool isCritical) override;
+    void TakeDamage(Damage hit) override;
     void RemapReferences(const eng::CloneMap& map) override;
 
 protected:
@@ -75,7 +75,7 @@ class Boss04 : public BotKind<Boss04, PointBoss> {
 public:
     static constexpr const char* kKind = "Boss04";
     void Start() override;
-    void TakeDamage(float dmg, bool isCritical) override;
+    void TakeDamage(Damage hit) override;
 
 protected:
     void SelectShot() override;
@@ -87,7 +87,7 @@ class Boss05 : public BotKind<Boss05, Boss> {
 public:
     static constexpr const char* kKind = "Boss05";
     void Start() override;
-    void TakeDamage(float dmg, bool isCritical) override;
+    void TakeDamage(Damage hit) override;
 
 private:
     eng::Routine Move();
@@ -101,7 +101,7 @@ public:
     float timeToActive = 1.0f;
 
     void Start() override;
-    void TakeDamage(float dmg, bool isCritical) override;
+    void TakeDamage(Damage hit) override;
     void SelectShot(int count);
     bool shown() const { return shown_; }
     void RemapReferences(const eng::CloneMap& map) override;
@@ -117,7 +117,7 @@ class Boss07 : public BotKind<Boss07, Boss> {
 public:
     static constexpr const char* kKind = "Boss07";
     void Start() override;
-    void TakeDamage(float dmg, bool isCritical) override;
+    void TakeDamage(Damage hit) override;
 
 private:
     eng::Routine FirstMove();
@@ -127,7 +127,7 @@ class Boss08 : public BotKind<Boss08, Boss> {
 public:
     static constexpr const char* kKind = "Boss08";
     void Start() override;
-    void TakeDamage(float dmg, bool isCritical) override;
+    void TakeDamage(Damage hit) override;
 
 private:
     eng::Routine AttackLoop();

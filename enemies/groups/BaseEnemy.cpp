@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "combat/tutorial/TutorialPlay.h"
 #include "enemies/Bot.h"
 #include "enemies/EnemyController.h"
 #include "enemies/HalfScreen.h"
+#include "enemies/TutorialEnemies.h"
 #include "enemies/groups/SinWave.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -45,8 +45,8 @@ eng::GameObject* BaseEnemy::GetEnemy(const eng::GameObject* tmpl, eng::Vector3 p
     // The tutorial's members are its own to count; the registry never sees them.
     eng::GameObject* go = RylObjectPool::Instance()->GetObjectPoolGo(tmpl, position, rotation);
     if (go)
-        if (auto* lesson = eng::FindObjectOfType<TutorialPlay>())
-            if (Bot* bot = go->GetComponentInChildren<Bot>()) lesson->botEndTutList.emplace_back(bot);
+        if (auto* lesson = eng::FindObjectOfType<TutorialEnemies>())
+            if (Bot* bot = go->GetComponentInChildren<Bot>()) lesson->AddTutorialEnemy(bot);
     return go;
 }
 

@@ -1,6 +1,5 @@
 #include "enemies/kinds/EnemyRandomHide.h"
 
-#include "combat/bullets/RylBullet.h"
 #include "enemies/CappedDraw.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -8,6 +7,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/pool/ObjectPool.h"
 #include "engine/render/SpriteRenderer.h"
+#include "shots/RylBullet.h"
 
 void EnemyRandomHide::OnEnable() {
     EnemySteps::OnEnable();

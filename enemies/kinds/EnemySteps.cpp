@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "run/RunState.h"
-#include "combat/bullets/RylBullet.h"
 #include "enemies/EnemyController.h"
 #include "enemies/HalfScreen.h"
 #include "enemies/shots/EnemyBulletController.h"
@@ -12,6 +10,8 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/pool/ObjectPool.h"
+#include "run/RunState.h"
+#include "shots/RylBullet.h"
 
 void EnemySteps::Update() {
     Bot::Update();

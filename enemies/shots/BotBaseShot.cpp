@@ -1,8 +1,8 @@
 #include "enemies/shots/BotBaseShot.h"
 
 #include "run/RunState.h"
-#include "combat/bullets/BotBullet.h"
-#include "combat/bullets/RylBulletManager.h"
+#include "shots/BotBullet.h"
+#include "shots/RylBulletManager.h"
 
 BotBullet* BotBaseShot::GetBullet(const eng::GameObject* tmpl, eng::Vector3 position, float rotation) {
     if (!tmpl) return nullptr;

@@ -1,10 +1,10 @@
 #include "enemies/shots/EnemyBulletController.h"
 
-#include "combat/bullets/RylBullet.h"
 #include "enemies/shots/BotBaseShot.h"
 #include "engine/core/World.h"
 #include "engine/pool/ObjectPool.h"
 #include "foundation/sound/Sound.h"
+#include "shots/RylBullet.h"
 
 void EnemyBulletController::Shot() {
     // Index walk: a volley may start routines, never change the list.

@@ -1,10 +1,10 @@
 #include "enemies/shots/EnemyNwayShot.h"
 
-#include "combat/bullets/BotBullet.h"
 #include "enemies/shots/EnemyBulletController.h"
 #include "enemies/shots/EnemyShotPattern.h"
 #include "engine/core/World.h"
 #include "foundation/core/RylUtil.h"
+#include "shots/BotBullet.h"
 
 void EnemyNwayShot::RemapReferences(const eng::CloneMap& map) {
     BotBaseShot::RemapReferences(map);

@@ -1,10 +1,10 @@
 #include "enemies/shots/EnemyRandomShot.h"
 
-#include "combat/bullets/BotBullet.h"
 #include "enemies/shots/EnemyBulletController.h"
 #include "enemies/shots/EnemyShotPattern.h"
 #include "engine/core/Random.h"
 #include "foundation/core/RylUtil.h"
+#include "shots/BotBullet.h"
 
 void EnemyRandomShot::RemapReferences(const eng::CloneMap& map) {
     BotBaseShot::RemapReferences(map);

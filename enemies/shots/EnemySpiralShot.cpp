@@ -1,7 +1,7 @@
 #include "enemies/shots/EnemySpiralShot.h"
 
-#include "combat/bullets/BotBullet.h"
 #include "foundation/core/RylUtil.h"
+#include "shots/BotBullet.h"
 
 void EnemySpiralShot::Shot() { StartCoroutine(ShotCoroutine()); }
 

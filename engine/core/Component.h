@@ -180,9 +180,11 @@ bool CopyInPlace(T& self, const Component& src) {
 }
 #pragma GCC diagnostic pop
 
-// CRTP base: gives every component a clone that copies its fields.
-template <class T>
-class Behaviour : public Component {
+// CRTP base: gives every component a clone that copies its fields. Base is
+// Component, or an abstract component the game declares (what one side of the
+// game calls on a component the other side gives).
+template <class T, class Base = Component>
+class Behaviour : public Base {
 public:
     std::unique_ptr<Component> Clone() const override {
         return std::make_unique<T>(static_cast<const T&>(*this));
@@ -208,14 +210,14 @@ protected:
     // Delayed calls of a member function.
     void Invoke(const std::string& name, float delay, void (T::*m)()) {
         T* self = static_cast<T*>(this);
-        Component::Invoke(name, delay, [self, m] { (self->*m)(); });
+        Base::Invoke(name, delay, [self, m] { (self->*m)(); });
     }
     void InvokeRepeating(const std::string& name, float delay, float rate, void (T::*m)()) {
         T* self = static_cast<T*>(this);
-        Component::InvokeRepeating(name, delay, rate, [self, m] { (self->*m)(); });
+        Base::InvokeRepeating(name, delay, rate, [self, m] { (self->*m)(); });
     }
-    using Component::Invoke;
-    using Component::InvokeRepeating;
+    using Base::Invoke;
+    using Base::InvokeRepeating;
 };
 
 // dynamic_cast of a component to T, remembering each concrete type's answer:

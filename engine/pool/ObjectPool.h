@@ -1,5 +1,13 @@
 #pragma once
-// Pooled spawning. One ObjectPool per template keeps the copies it made; a take
+// Pooled spawning. The one front door is eng::Pool below (Spawn, Return): the
+// game's doors are built on it (RylObjectPool::GetObjectPoolGo, the bullets'
+// RylBullet::Spawn, the floating damage numbers), so each template has one
+// pool whoever takes from it. Two look alike but are not pools, on purpose:
+// InstantiateReused makes a new object each time in recycled storage (a split
+// piece must die when it ends, its handles read empty, and a return destroys
+// it), and the bullet registry (RylBulletManager) reuses only its own slots.
+//
+// One ObjectPool per template keeps the copies it made; a take
 // hands out a free copy (or makes a new one) that starts from the template's
 // state: name, tag, layer, transform, active children and every component's
 // fields (copied into the existing components, so a take allocates nothing
@@ -68,7 +76,8 @@ private:
     size_t sweepAt_ = 64;  // members count at which dead ones are next swept
 };
 
-// The pools of every template, made on first use.
+// The pools of every template, made on first use: the door every pooled
+// take and return goes through.
 namespace Pool {
 // nullptr (and a log line) for a missing template.
 GameObject* Spawn(const GameObject* tmpl, Vector3 position, float rotation, GameObject* parent = nullptr);

@@ -8,15 +8,26 @@
 
 namespace eng::SortingLayer {
 namespace {
+constexpr const char* kDefault = "Default";
 std::vector<std::string>& Layers() {
-    static std::vector<std::string> l = {"Background", "Default", "Enemy", "Bullet", "Player",
-                                         "Effect",     "Top",     "UI",    "RewardUI"};
+    static std::vector<std::string> l = {kDefault};
     return l;
 }
 unsigned g_generation = 1;
 }  // namespace
 
 unsigned Generation() { return g_generation; }
+
+void Define(const std::vector<std::string>& bottomToTop) {
+    std::vector<std::string> l;
+    l.reserve(bottomToTop.size() + 1);
+    for (const std::string& name : bottomToTop)
+        if (std::find(l.begin(), l.end(), name) == l.end()) l.push_back(name);
+    if (std::find(l.begin(), l.end(), kDefault) == l.end()) l.insert(l.begin(), kDefault);
+    if (l == Layers()) return;
+    Layers() = std::move(l);
+    ++g_generation;
+}
 
 int Register(const std::string& name) {
     auto& l = Layers();
@@ -33,7 +44,7 @@ int IndexOf(const std::string& name) {
     if (it != l.end()) return static_cast<int>(it - l.begin());
     static std::set<std::string> logged;
     if (logged.insert(name).second) Log::Warning("sorting layer '" + name + "' is not registered; drawn as Default");
-    return 1;
+    return static_cast<int>(std::find(l.begin(), l.end(), kDefault) - l.begin());
 }
 
 bool Exists(const std::string& name) {

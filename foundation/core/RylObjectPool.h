@@ -1,5 +1,6 @@
 #pragma once
-// Pooled spawning for bullets, enemies and effects, over the engine's pools:
+// Pooled spawning for bullets, enemies and effects, by the name the run's code
+// knows it by; a take through eng::Pool::Spawn, from the same pools:
 //   RylObjectPool::Instance()->GetObjectPoolGo(bulletTemplate, muzzle, angle);
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"

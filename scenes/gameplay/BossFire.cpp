@@ -6,7 +6,6 @@
 #include <string>
 
 #include "art/Palette.h"
-#include "combat/bullets/BotBullet.h"
 #include "enemies/boss/BossLasers.h"
 #include "enemies/boss/BossShots.h"
 #include "enemies/boss/BossSplitBullet.h"
@@ -20,6 +19,7 @@
 #include "engine/ui/Tween.h"
 #include "scenes/gameplay/EffectTemplates.h"
 #include "scenes/gameplay/GamePlayScene.h"
+#include "shots/BotBullet.h"
 
 namespace scenes {
 namespace {

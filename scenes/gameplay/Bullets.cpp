@@ -11,7 +11,6 @@
 #include "combat/bullets/PlayerBomb.h"
 #include "combat/bullets/PlayerBullet.h"
 #include "combat/bullets/PlayerSplitBullet.h"
-#include "combat/bullets/RylBulletManager.h"
 #include "combat/ship/PlayerController.h"
 #include "combat/shots/NwayPlayerShot.h"
 #include "combat/shots/PlayerBulletController.h"
@@ -29,6 +28,7 @@
 #include "scenes/gameplay/BulletTable.h"
 #include "scenes/gameplay/EffectTemplates.h"
 #include "scenes/gameplay/GamePlayScene.h"
+#include "shots/RylBulletManager.h"
 
 namespace scenes {
 namespace {

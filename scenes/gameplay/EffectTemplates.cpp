@@ -1,8 +1,8 @@
 #include "scenes/gameplay/EffectTemplates.h"
 
-#include "combat/bullets/RylBullet.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "shots/RylBullet.h"
 
 namespace scenes {
 

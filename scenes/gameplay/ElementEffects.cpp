@@ -3,7 +3,6 @@
 // heal effects, the frostbite blast and the lightning line of the chain.
 #include "art/Palette.h"
 #include "combat/GameController.h"
-#include "combat/bullets/RylBullet.h"
 #include "combat/effects/BotOnMainShipDamage.h"
 #include "combat/effects/ThunderLine.h"
 #include "enemies/Bot.h"
@@ -14,6 +13,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "scenes/gameplay/EffectTemplates.h"
 #include "scenes/gameplay/GamePlayScene.h"
+#include "shots/RylBullet.h"
 
 namespace scenes {
 namespace {

@@ -13,7 +13,7 @@
 #include "enemies/EnemySpawner.h"
 #include "enemies/LoadWave.h"
 #include "enemies/EnemyHooks.h"
-#include "enemies/RunStats.h"
+#include "combat/RunStats.h"
 #include "enemies/SpawnPointPosition.h"
 #include "enemies/WaveStandIns.h"
 #include "engine/core/GameObject.h"
@@ -75,8 +75,8 @@ struct SpawnPointPositionSpot {
 
 // The ship, the run screen and the scanner as the enemies reach them.
 void LinkRun(EnemyHooks& l) {
-    l.baseDamage = [] { return PlayerController::Instance ? PlayerController::Instance->baseDamage : 0.0f; };
-    l.playerDamage = [] { return PlayerController::Instance ? PlayerController::Instance->playerDamage : 0.0f; };
+    l.baseDamage = [] { return PlayerController::Instance ? PlayerController::Instance->baseDamage() : 0.0f; };
+    l.playerDamage = [] { return PlayerController::Instance ? PlayerController::Instance->playerDamage() : 0.0f; };
     l.allowCollision = [] { return PlayerController::Instance && PlayerController::Instance->allowCollision; };
     l.frontLineUpCrashDmgPercent = [] {
         return PlayerController::Instance ? PlayerController::Instance->frontLineUpCrashDmgPercent : 0.0f;

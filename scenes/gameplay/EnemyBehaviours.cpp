@@ -1,13 +1,13 @@
 #include "scenes/gameplay/EnemyBehaviours.h"
 
 #include "art/Palette.h"
-#include "combat/bullets/RylBullet.h"
 #include "enemies/kinds/EnemyKinds.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/Tween.h"
 #include "scenes/gameplay/EffectTemplates.h"
+#include "shots/RylBullet.h"
 
 namespace scenes {
 namespace {

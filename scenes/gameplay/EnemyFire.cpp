@@ -6,7 +6,6 @@
 
 #include "art/Palette.h"
 #include "combat/bullets/AutoFindPlayerBullet.h"
-#include "combat/bullets/BotBullet.h"
 #include "combat/bullets/EnemyIncreaseSpeedBullet.h"
 #include "combat/bullets/EnemySplitBullet.h"
 #include "enemies/shots/EnemyBulletController.h"
@@ -23,6 +22,7 @@
 #include "engine/render/TrailRenderer.h"
 #include "scenes/gameplay/EffectTemplates.h"
 #include "scenes/gameplay/GamePlayScene.h"
+#include "shots/BotBullet.h"
 
 namespace scenes {
 namespace {

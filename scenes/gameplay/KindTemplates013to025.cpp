@@ -2,7 +2,6 @@
 // timings, the aim lines, the turret spin, the carrier's child, the warning.
 #include <string>
 
-#include "combat/bullets/RylBullet.h"
 #include "enemies/kinds/EnemyKinds.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/Tween.h"
 #include "scenes/gameplay/EffectTemplates.h"
 #include "scenes/gameplay/EnemyData.h"
+#include "shots/RylBullet.h"
 
 namespace scenes {
 namespace {

@@ -17,6 +17,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Tween.h"
 #include "engine/ui/UiSprite.h"
+#include "scenes/Widgets.h"
 #include "scenes/gameplay/GamePlayScene.h"
 #include "scenes/gameplay/RunLayout.h"
 
@@ -31,22 +32,6 @@ constexpr float kTableRowStep = 52.0f;
 // The editor.
 constexpr float kEditorCell = 132.0f;
 constexpr float kEditorTop = 250.0f;
-
-eng::Label* AddLabel(eng::GameObject* parent, const std::string& name, const std::string& text, float size,
-                     eng::Vector3 at, eng::Color color = art::Palette::kText) {
-    eng::GameObject* go = eng::NewObject(name, parent);
-    go->transform().localPosition = at;
-    auto* l = go->AddComponent<eng::Label>(text, size);
-    l->color = color;
-    l->depth = 3;
-    return l;
-}
-
-eng::UiSprite* AddSprite(eng::GameObject* go, const std::string& sprite, eng::Vector2 size, int depth) {
-    auto* s = go->AddComponent<eng::UiSprite>(sprite, size);
-    s->depth = depth;
-    return s;
-}
 
 // The HUD table: 32 slot sprites with their Dot and flash, and the scan bar.
 PulseTableControlDot* BuildInGameTable(GamePlayBuild& b, DotsController* dots) {
@@ -98,10 +83,9 @@ void BuildOverlay(GamePlayBuild& b, DotsController* dots, PulseTableControlDot* 
     slide->SetEnabled(false);
     b.pulseTableTween = slide;
 
-    auto* title = AddLabel(panel, "Title", "PULSE TABLE", 64, {0, 410, 0});
-    title->bold = true;
-    AddLabel(panel, "Hint", "Tap a node to take it off the table, tap an empty slot to place a spare node", 30,
-             {0, 350, 0}, art::Palette::kTextDim);
+    Text("Title", panel, {0, 410}, "PULSE TABLE", 64, art::Palette::kText, true, 3);
+    Text("Hint", panel, {0, 350}, "Tap a node to take it off the table, tap an empty slot to place a spare node", 30,
+         art::Palette::kTextDim, false, 3);
 
     eng::GameObject* editor = eng::NewObject("Editor", panel);
     editor->transform().localPosition = {0, kEditorTop, 0};
@@ -124,7 +108,7 @@ void BuildOverlay(GamePlayBuild& b, DotsController* dots, PulseTableControlDot* 
     (void)display;
 
     // The pile: one token per slot, so a node taken off always has a place.
-    AddLabel(panel, "PileTitle", "Spare nodes", 34, {-380, -290, 0}, art::Palette::kTextDim);
+    Text("PileTitle", panel, {-380, -290}, "Spare nodes", 34, art::Palette::kTextDim, false, 3);
     eng::GameObject* pile = eng::NewObject("Pile", panel);
     pile->transform().localPosition = {-380, -350, 0};
     auto* grid = pile->AddComponent<eng::Grid>();
@@ -147,8 +131,7 @@ void BuildOverlay(GamePlayBuild& b, DotsController* dots, PulseTableControlDot* 
     contButton->onClick.Add([] {
         if (GameUIController* ui = GameUIController::Instance.Get()) ui->OnTapToContinueButton();
     });
-    auto* caption = AddLabel(cont, "Text", "Continue", 52, {0, 0, 0});
-    caption->bold = true;
+    Text("Text", cont, {}, "Continue", 52, art::Palette::kText, true, 3);
     b.continueButton = cont;
 
     bg->SetActive(false);

@@ -11,6 +11,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/UiSprite.h"
 #include "engine/ui/Widget.h"
+#include "scenes/Widgets.h"
 #include "scenes/gameplay/GamePlayScene.h"
 
 namespace scenes {
@@ -25,31 +26,14 @@ using eng::Vector2;
 constexpr int kRewardDepth = 30;  // above the HUD, below the continue offer
 constexpr Vector2 kCard{320, 380};
 
-GameObject* Node(const std::string& name, GameObject* parent, Vector2 at = {}) {
-    GameObject* g = eng::NewObject(name, parent);
-    g->transform().localPosition = at;
-    return g;
-}
-
-eng::Label* Text(GameObject* parent, Vector2 at, const std::string& text, float size, eng::Color c = kText) {
-    auto* l = Node("Text", parent, at)->AddComponent<eng::Label>(text, size);
-    l->bold = true;
-    l->color = c;
-    l->depth = 4;
-    return l;
-}
-
 GameObject* Screen(const std::string& name, GameObject* parent, Vector2 frameSize, const std::string& title) {
     GameObject* panel = Node(name, parent);
     panel->AddComponent<eng::Widget>()->FillScreen();
     panel->AddComponent<eng::Panel>()->depth = kRewardDepth;
-    auto* dim = Node("Dim", panel)->AddComponent<eng::UiFrame>(Vector2{1920, 1080}, eng::Color(0.01f, 0.02f, 0.06f, 0.6f));
-    dim->radius = 0;
-    dim->blocksPointer = true;
-    dim->FillScreen();
+    Dim(panel, 0.6f);
     GameObject* frame = Node("Frame", panel, {0, 60});
     frame->AddComponent<eng::UiFrame>(frameSize, kPanel, kPanelRim, 28, 2)->depth = 1;
-    Text(frame, {0, frameSize.y * 0.5f - 60}, title, 56);
+    Text("Text", frame, {0, frameSize.y * 0.5f - 60}, title, 56);
     return frame;
 }
 
@@ -62,7 +46,7 @@ eng::Button* Card(const std::string& name, GameObject* parent, Vector2 at, const
     g->AddComponent<eng::ButtonScale>();
     auto* sprite = Node("Icon", g, {0, 50})->AddComponent<eng::UiSprite>(icon, Vector2{170, 170});
     sprite->depth = 3;
-    auto* caption = Text(g, {0, -120}, "", 34);
+    auto* caption = Text("Text", g, {0, -120}, "", 34);
     if (iconOut) *iconOut = sprite;
     if (captionOut) *captionOut = caption;
     return b;
@@ -74,7 +58,7 @@ eng::Button* VideoButton(const std::string& name, GameObject* parent, Vector2 at
     auto* b = g->AddComponent<eng::Button>();
     g->AddComponent<eng::ButtonScale>();
     Node("Icon", g, {-170, 2})->AddComponent<eng::UiSprite>("icon_video", Vector2{58, 58})->depth = 3;
-    Text(g, {30, 0}, caption, 40);
+    Text("Text", g, {30, 0}, caption, 40);
     return b;
 }
 

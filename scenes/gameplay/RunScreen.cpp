@@ -16,6 +16,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Tween.h"
 #include "engine/ui/UiSprite.h"
+#include "scenes/Widgets.h"
 #include "scenes/gameplay/GamePlayScene.h"
 #include "scenes/gameplay/RunLayout.h"
 
@@ -28,34 +29,15 @@ using art::Palette::kTextDim;
 using eng::GameObject;
 using eng::Vector2;
 
-GameObject* Node(const std::string& name, GameObject* parent, Vector2 at = {}) {
-    GameObject* g = eng::NewObject(name, parent);
-    g->transform().localPosition = at;
-    return g;
+// The scenes' label, under the run screen's icons unless told.
+eng::Label* HudText(const std::string& name, GameObject* parent, Vector2 at, const std::string& text, float size,
+                    eng::Color c = kText, bool bold = true, int depth = 3) {
+    return scenes::Text(name, parent, at, text, size, c, bold, depth);
 }
 
-eng::Label* Text(const std::string& name, GameObject* parent, Vector2 at, const std::string& text, float size,
-                 bool bold = true, eng::Color c = kText) {
-    auto* l = Node(name, parent, at)->AddComponent<eng::Label>(text, size);
-    l->bold = bold;
-    l->color = c;
-    l->depth = 3;
-    return l;
-}
-
-GameObject* Frame(const std::string& name, GameObject* parent, Vector2 at, Vector2 size) {
-    GameObject* g = Node(name, parent, at);
-    g->AddComponent<eng::UiFrame>(size, kPanel, kPanelRim, 28, 3);
-    return g;
-}
-
-// A full-screen dim that also keeps taps off whatever lies below.
-void Dim(GameObject* parent, float alpha) {
-    GameObject* g = Node("Dim", parent);
-    auto* f = g->AddComponent<eng::UiFrame>(Vector2{1920, 1080}, eng::Color(0.01f, 0.02f, 0.06f, alpha));
-    f->radius = 0;
-    f->blocksPointer = true;
-    f->FillScreen();
+// The run's panel windows: a heavier rim than the menu's.
+GameObject* Window(const std::string& name, GameObject* parent, Vector2 at, Vector2 size) {
+    return Frame(name, parent, at, size, kPanel, kPanelRim, 3)->gameObject();
 }
 
 // A pill button: its sprite, an optional glyph and a caption.
@@ -76,7 +58,7 @@ eng::Button* PillButton(const std::string& name, GameObject* parent, Vector2 at,
         icon->depth = 3;
         textX = caption.empty() ? 0 : size.y * 0.22f;
     }
-    if (!caption.empty()) Text("Text", g, {textX, 0}, caption, size.y * 0.4f);
+    if (!caption.empty()) HudText("Text", g, {textX, 0}, caption, size.y * 0.4f);
     return b;
 }
 
@@ -95,28 +77,18 @@ eng::Button* RoundButton(const std::string& name, GameObject* parent, Vector2 at
     return b;
 }
 
-template <class T>
-T* RealTimeTween(GameObject* g, float duration) {
-    T* t = g->AddComponent<T>();
-    t->duration = duration;
-    t->ignoreTimeScale = true;
-    t->method = eng::TweenEase::EaseOut;
-    t->SetEnabled(false);
-    return t;
-}
-
 void BuildHud(GameUIController* ui, GameObject* strip) {
     GameObject* hud = Node("MainVertical", strip);
     hud->AddComponent<eng::Widget>()->FillScreen();  // the HUD's pieces anchor to its edges
     ui->mainVertical = hud;
 
     // The run's coins, top left.
-    GameObject* coins = Frame("CoinBox", hud, {}, {300, 92});
+    GameObject* coins = Window("CoinBox", hud, {}, {300, 92});
     coins->GetComponent<eng::UiFrame>()->radius = 46;
     coins->GetComponent<eng::UiFrame>()->SetAnchor(eng::Pivot::TopLeft, runlayout::kCoinsFromTopLeft);
     runlayout::SeeThrough(coins, coins->GetComponent<eng::UiFrame>());
     Node("Icon", coins, {-100, 0})->AddComponent<eng::UiSprite>("icon_coin", Vector2{68, 68})->depth = 3;
-    eng::Label* coinText = Text("CoinText", coins, {30, 0}, "0", 48);
+    eng::Label* coinText = HudText("CoinText", coins, {30, 0}, "0", 48);
     coinText->color = art::Palette::kCoin;
     ui->coinText = coinText;
 
@@ -135,12 +107,12 @@ void BuildPause(GameUIController* ui, GameObject* root) {
     panel->alpha = 0;
     pause->transform().localScale = {2, 2, 1};
     ui->pausePanel = pause;
-    ui->pauseTweenScale = RealTimeTween<eng::TweenScale>(pause, 0.3f);
-    ui->pauseTweenAlpha = RealTimeTween<eng::TweenAlpha>(pause, 0.3f);
+    ui->pauseTweenScale = StoppedTween<eng::TweenScale>(pause, 0.3f);
+    ui->pauseTweenAlpha = StoppedTween<eng::TweenAlpha>(pause, 0.3f);
 
     Dim(pause, 0.7f);
-    GameObject* frame = Frame("Frame", pause, {0, 0}, {780, 560});
-    Text("Title", frame, {0, 190}, "Paused", 84);
+    GameObject* frame = Window("Frame", pause, {0, 0}, {780, 560});
+    HudText("Title", frame, {0, 190}, "Paused", 84);
     PillButton("ResumeButton", frame, {0, 30}, {480, 130}, "button_green", "Resume",
                [ui](eng::UiCallbacks& c) { c.Add(ui, &GameUIController::OnResumeButton); }, "icon_play");
     PillButton("HomeButton", frame, {0, -150}, {480, 130}, "button_grey", "Home",
@@ -151,30 +123,30 @@ void BuildRate(GameUIController* ui, GameObject* root) {
     GameObject* rate = Node("RatePanel", root);
     rate->AddComponent<eng::Panel>()->depth = 50;
     ui->ratePanel = rate;
-    ui->bgRateTweenAlpha = RealTimeTween<eng::TweenAlpha>(rate, 0.3f);
+    ui->bgRateTweenAlpha = StoppedTween<eng::TweenAlpha>(rate, 0.3f);
     ui->bgRateTweenAlpha->from = 0;
     ui->bgRateTweenAlpha->to = 1;
-    ui->bgRateTweenScale = RealTimeTween<eng::TweenScale>(rate, 0.3f);
+    ui->bgRateTweenScale = StoppedTween<eng::TweenScale>(rate, 0.3f);
     ui->bgRateTweenScale->from = {0.8f, 0.8f, 1};
     ui->bgRateTweenScale->to = {1, 1, 1};
 
     Dim(rate, 0.75f);
-    GameObject* frame = Frame("Frame", rate, {0, 0}, {900, 760});
+    GameObject* frame = Window("Frame", rate, {0, 0}, {900, 760});
     frame->GetComponent<eng::UiFrame>()->fill = kPanel.WithAlpha(0.98f);  // the result panel waits beneath
-    Text("Title", frame, {0, 290}, "Enjoying the flight?", 64);
+    HudText("Title", frame, {0, 290}, "Enjoying the flight?", 64);
     for (int i = 0; i < 5; ++i)
         Node("Star" + std::to_string(i), frame, {-240.0f + 120.0f * i, 160})
             ->AddComponent<eng::UiSprite>("icon_rate_star", Vector2{100, 100})
             ->depth = 3;
 
     GameObject* normal = Node("RateNormal", frame, {0, 20});
-    Text("Hint", normal, {0, 0}, "Tell us how it plays", 40, false, kTextDim);
+    HudText("Hint", normal, {0, 0}, "Tell us how it plays", 40, kTextDim, false);
     PillButton("RateButton", normal, {0, -120}, {440, 120}, "button_green", "Rate",
                [ui](eng::UiCallbacks& c) { c.Add(ui, &GameUIController::OnRateNormalButton); });
     ui->rateNormal = normal;
 
     GameObject* reward = Node("RateReward", frame, {0, 20});
-    Text("Hint", reward, {0, 0}, "Rate the game for 20 gems", 40, false, kTextDim);
+    HudText("Hint", reward, {0, 0}, "Rate the game for 20 gems", 40, kTextDim, false);
     PillButton("RateButton", reward, {0, -120}, {440, 120}, "button_gold", "Rate  +20",
                [ui](eng::UiCallbacks& c) { c.Add(ui, &GameUIController::OnRateRewardButton); }, "icon_gem");
     ui->rateReward = reward;
@@ -195,7 +167,7 @@ GameObject* RewardSlotTemplate() {
     bg->depth = 1;
     auto* slot = t->AddComponent<RewardCompleteSlot>();
     slot->uiPanel = panel;
-    auto* title = Text("Title", t, {-250, 0}, "Clear", 44, true, kTextDim);
+    auto* title = HudText("Title", t, {-250, 0}, "Clear", 44, kTextDim, true);
     title->alignment = eng::TextAlign::Left;
     title->size = {300, 60};
     title->gameObject()->transform().localPosition = {-180, 0};
@@ -203,7 +175,7 @@ GameObject* RewardSlotTemplate() {
     auto* icon = Node("Icon", t, {110, 0})->AddComponent<eng::UiSprite>("icon_coin", Vector2{76, 76});
     icon->depth = 3;
     slot->rewardImage = icon;
-    auto* count = Text("Count", t, {270, 0}, "0", 52);
+    auto* count = HudText("Count", t, {270, 0}, "0", 52);
     slot->rewardCount = count;
     auto* pop = t->AddComponent<eng::TweenScale>();
     pop->from = {0.6f, 0.6f, 1};
@@ -220,9 +192,9 @@ void BuildResult(GameUIController* ui, GameObject* strip, GamePlayBuild& b) {
     result->AddComponent<eng::Widget>()->FillScreen();
     ui->levelComplete = result;
     Dim(result, 0.6f);
-    GameObject* frame = Frame("Frame", result, {0, 0}, {1000, 860});
-    ui->resultTitle = Text("Title", frame, {0, 340}, "Run Over", 80);
-    ui->resultWave = Text("Wave", frame, {0, 260}, "", 44, false, kTextDim);
+    GameObject* frame = Window("Frame", result, {0, 0}, {1000, 860});
+    ui->resultTitle = HudText("Title", frame, {0, 340}, "Run Over", 80);
+    ui->resultWave = HudText("Wave", frame, {0, 260}, "", 44, kTextDim, false);
 
     GameObject* grid = Node("RewardGrid", frame, {0, 160});
     auto* g = grid->AddComponent<eng::Grid>();

@@ -96,7 +96,7 @@ void AddShip(GamePlayBuild& b) {
     pc->powerEffect = Thrust(ship, tint);
     pc->smokeFx = {Trail(ship, {-0.55f, -0.45f}, tint), Trail(ship, {0.55f, -0.45f}, tint)};
     GameData::SelectEquippedShip();
-    pc->baseDamage = pc->playerDamage = pc->rageDamage = GameData::MainShipDmg;
+    pc->SetBaseDamage(GameData::MainShipDmg);
 
     eng::GameObject* dash = eng::NewObject("DashFx", ship);
     auto* glow = dash->AddComponent<eng::SpriteRenderer>("fx_glow");

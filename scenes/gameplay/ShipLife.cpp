@@ -22,6 +22,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiSprite.h"
+#include "scenes/Widgets.h"
 #include "scenes/gameplay/GamePlayScene.h"
 #include "scenes/gameplay/RunLayout.h"
 
@@ -52,13 +53,6 @@ eng::GameObject* FindShip() {
     return ship;
 }
 
-
-eng::UiSprite* Sprite(eng::GameObject* parent, const std::string& name, const std::string& sprite,
-                      eng::Vector2 size) {
-    auto* s = eng::NewObject(name, parent)->AddComponent<eng::UiSprite>(sprite, size);
-    return s;
-}
-
 ControlInfo AddControlSet(eng::GameObject* ui, int side) {
     const bool right = side == 1;
     const float out = right ? -1.0f : 1.0f;  // towards the screen's middle from the joystick's corner
@@ -73,11 +67,9 @@ ControlInfo AddControlSet(eng::GameObject* ui, int side) {
     areaWidget->depth = -10;
     areaWidget->pivot = right ? eng::Pivot::BottomRight : eng::Pivot::BottomLeft;
     areaWidget->SetAnchor(areaWidget->pivot);
-    eng::UiSprite* base = Sprite(area, "JoyBase", "joy_base", {kJoyBase, kJoyBase});
-    base->depth = -9;
+    eng::UiSprite* base = Sprite("JoyBase", area, {}, "joy_base", {kJoyBase, kJoyBase}, -9);
     base->transform().localPosition = {kJoyRest.x * out, kJoyRest.y, 0};
-    eng::UiSprite* knob = Sprite(base->gameObject(), "JoyKnob", "joy_knob", {kJoyKnob, kJoyKnob});
-    knob->depth = -8;
+    eng::UiSprite* knob = Sprite("JoyKnob", base->gameObject(), {}, "joy_knob", {kJoyKnob, kJoyKnob}, -8);
     runlayout::SeeThrough(base->gameObject(), base);
     auto* joy = area->AddComponent<TestJoy>();
     joy->bgJoy = base->gameObject();
@@ -92,12 +84,10 @@ ControlInfo AddControlSet(eng::GameObject* ui, int side) {
     buttonWidget->pivot = eng::Pivot::Center;
     buttonWidget->SetAnchor(right ? eng::Pivot::BottomLeft : eng::Pivot::BottomRight,
                             {-kSkillAt.x * out, kSkillAt.y});
-    eng::UiSprite* skillBase = Sprite(button, "SkillBase", "skill_button", {kSkillButton, kSkillButton});
+    eng::UiSprite* skillBase = Sprite("SkillBase", button, {}, "skill_button", {kSkillButton, kSkillButton}, 0);
     runlayout::SeeThrough(skillBase->gameObject(), skillBase);
-    eng::UiSprite* icon = Sprite(skillBase->gameObject(), "SkillIcon", art::ActiveSkillSprite(0), {120, 120});
-    icon->depth = 1;
-    eng::UiSprite* fill = Sprite(skillBase->gameObject(), "SkillFill", "skill_fill", {kSkillButton, kSkillButton});
-    fill->depth = 2;
+    eng::UiSprite* icon = Sprite("SkillIcon", skillBase->gameObject(), {}, art::ActiveSkillSprite(0), {120, 120}, 1);
+    eng::UiSprite* fill = Sprite("SkillFill", skillBase->gameObject(), {}, "skill_fill", {kSkillButton, kSkillButton}, 2);
     // Drains downwards as the cool-down runs out.
     fill->color = art::Palette::kSpaceDeep.WithAlpha(0.78f);
     fill->fillDirection = eng::FillDirection::Vertical;
@@ -125,8 +115,7 @@ HealthBar* AddHealthBar(eng::GameObject* ui) {
     back->depth = 2;
     back->SetAnchor(eng::Pivot::Top, runlayout::kHealthBarFromTop);
     runlayout::SeeThrough(root, back);
-    eng::UiSprite* fill = Sprite(root, "Fill", "bar_fill", {640, 34});
-    fill->depth = 3;
+    eng::UiSprite* fill = Sprite("Fill", root, {}, "bar_fill", {640, 34}, 3);
     fill->color = art::Palette::kConfirm;
     auto* text = eng::NewObject("HpText", root)->AddComponent<eng::Label>("", 26);
     text->bold = true;

@@ -30,6 +30,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Tween.h"
 #include "engine/ui/UiSprite.h"
+#include "scenes/Widgets.h"
 #include "scenes/gameplay/GamePlayScene.h"
 #include "scenes/gameplay/RunLayout.h"
 
@@ -47,30 +48,6 @@ constexpr float kCell = 430;
 constexpr Vector2 kWindow{340, 520};  // the visible part of a reel
 constexpr float kColumns[3] = {-520, 0, 520};
 constexpr int kRouletteDepth = 20;
-
-GameObject* Node(const std::string& name, GameObject* parent, Vector2 at = {}) {
-    GameObject* g = eng::NewObject(name, parent);
-    g->transform().localPosition = at;
-    return g;
-}
-
-eng::Label* Text(const std::string& name, GameObject* parent, Vector2 at, const std::string& text, float size,
-                 eng::Color c = kText, bool bold = true) {
-    auto* l = Node(name, parent, at)->AddComponent<eng::Label>(text, size);
-    l->bold = bold;
-    l->color = c;
-    l->depth = 4;
-    return l;
-}
-
-template <class T>
-T* StoppedTween(GameObject* g, float duration) {
-    T* t = g->AddComponent<T>();
-    t->duration = duration;
-    t->method = eng::TweenEase::EaseOut;
-    t->SetEnabled(false);
-    return t;
-}
 
 eng::Button* PillButton(const std::string& name, GameObject* parent, Vector2 at, Vector2 size,
                         const std::string& sprite, const std::string& caption, const std::string& glyph) {
@@ -176,7 +153,7 @@ SelectSkillController* BuildColumn(GameObject* panel, int index, const std::vect
 
     eng::Label* name = Text("SkillName", column, {0, -kWindow.y * 0.5f - 60}, "", 40, art::Palette::kStar);
     ctl->skillNameText = name;
-    auto* pop = StoppedTween<eng::TweenScale>(name->gameObject(), 0.35f);
+    auto* pop = StoppedTween<eng::TweenScale>(name->gameObject(), 0.35f, false);
     pop->from = {1.5f, 1.5f, 1};
     pop->to = {1, 1, 1};
     ctl->skillTs = pop;
@@ -188,10 +165,7 @@ void BuildRoulette(GamePlayBuild& b, GameUIController* ui) {
     GameObject* panel = Node("SelectSkill", strip ? strip : b.ui, {strip ? runlayout::kRouletteX : 0, 0});
     panel->AddComponent<eng::Widget>()->FillScreen();
     panel->AddComponent<eng::Panel>()->depth = kRouletteDepth;  // above the HUD's own pieces
-    auto* dim = Node("Dim", panel)->AddComponent<eng::UiFrame>(Vector2{1920, 1080}, eng::Color(0.01f, 0.02f, 0.06f, 0.72f));
-    dim->radius = 0;
-    dim->blocksPointer = true;
-    dim->FillScreen();
+    Dim(panel, 0.72f);
     Text("Title", panel, {0, 440}, "Choose a skill", 72);
 
     std::vector<eng::Handle<GameObject>> cards;
@@ -225,7 +199,7 @@ void BuildShowSkill(GamePlayBuild& b, GameUIController* ui) {
     label->bold = true;
     label->color = art::Palette::kStar;
     label->depth = 20;
-    auto* fade = StoppedTween<eng::TweenAlpha>(t, 0.5f);
+    auto* fade = StoppedTween<eng::TweenAlpha>(t, 0.5f, false);
     fade->from = 1;
     fade->to = 0;
     show->sampleLabel = t;
@@ -275,9 +249,9 @@ void BuildShowDamage(GamePlayBuild& b, GameUIController* ui) {
     auto* label = t->AddComponent<eng::Label>("", 34);
     label->bold = true;
     label->depth = 30;
-    auto* move = StoppedTween<eng::TweenPosition>(t, 0.45f);
+    auto* move = StoppedTween<eng::TweenPosition>(t, 0.45f, false);
     (void)move;
-    auto* fade = StoppedTween<eng::TweenAlpha>(t, 0.45f);
+    auto* fade = StoppedTween<eng::TweenAlpha>(t, 0.45f, false);
     fade->from = 1;
     fade->to = 0;
     fade->method = eng::TweenEase::EaseIn;
@@ -303,11 +277,11 @@ GameObject* DiePanelTemplate() {
 
     GameObject* frame = Node("Frame", t);
     frame->AddComponent<eng::UiFrame>(Vector2{900, 720}, kPanel, kPanelRim, 28, 3)->depth = 1;
-    auto* fade = StoppedTween<eng::TweenAlpha>(t, 0.3f);
+    auto* fade = StoppedTween<eng::TweenAlpha>(t, 0.3f, false);
     fade->from = 0;
     fade->to = 1;
     die->panelTweenAlpha = fade;
-    auto* pop = StoppedTween<eng::TweenScale>(frame, 0.3f);
+    auto* pop = StoppedTween<eng::TweenScale>(frame, 0.3f, false);
     pop->from = {0.7f, 0.7f, 1};
     pop->to = {1, 1, 1};
     die->panelTweenScale = pop;
@@ -373,9 +347,8 @@ void AddExperienceAndSkills(GamePlayBuild& b) {
         const GameController* g = GameController::Instance.Get();
         return g && g->levelUi;
     };
-    links.showDamage = [](float dmg, eng::Vector3 at, bool isCritical) {
-        if (ShowDamage* show = ShowDamage::Instance.Get())
-            show->OnTakeDamage(dmg, at, true, isCritical, false, false, false, false);
+    links.showDamage = [](Damage hit, eng::Vector3 at) {
+        if (ShowDamage* show = ShowDamage::Instance.Get()) show->OnTakeDamage(hit, at);
     };
 }
 

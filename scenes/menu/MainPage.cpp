@@ -95,12 +95,12 @@ void BuildMainButtons(GameMenuBuild& b) {
     b.titleMenu = Node("TitleMenu", b.mainPage);
     auto* panel = b.titleMenu->AddComponent<eng::Panel>();
     panel->depth = kCarouselDepth + 1;
-    auto* fade = StoppedTween<eng::TweenAlpha>(b.titleMenu);
+    auto* fade = StoppedTween<eng::TweenAlpha>(b.titleMenu, kFadeSeconds);
     fade->from = 0;
     fade->to = 1;
     fade->SetTweenFactor(1);
     HideWhenFadedOut(fade);
-    auto* grow = StoppedTween<eng::TweenScale>(b.titleMenu);
+    auto* grow = StoppedTween<eng::TweenScale>(b.titleMenu, kFadeSeconds);
     grow->from = {0.95f, 0.95f, 1};
     grow->to = {1, 1, 1};
     grow->SetTweenFactor(1);
@@ -225,7 +225,7 @@ void BuildResumePrompt(GameMenuBuild& b) {
     // Modal: nothing behind it can be pressed while it is up.
     auto* fade = FadingPanelRoot(root, kModalDepth, 0.8f);
     GameObject* window = Node("Window", root);
-    auto* grow = StoppedTween<eng::TweenScale>(window);
+    auto* grow = StoppedTween<eng::TweenScale>(window, kFadeSeconds);
     grow->from = {0.9f, 0.9f, 1};
     grow->to = {1, 1, 1};
     Frame("Frame", window, {0, 0}, {1100, 560}, kWindowFill)->depth = 1;

@@ -10,33 +10,6 @@ using art::Palette::kText;
 using eng::GameObject;
 using eng::Vector2;
 
-GameObject* Node(const std::string& name, GameObject* parent, Vector2 at) {
-    GameObject* g = eng::NewObject(name, parent);
-    g->transform().localPosition = {at.x, at.y, 0};
-    return g;
-}
-
-eng::Label* Text(const std::string& name, GameObject* parent, Vector2 at, const std::string& text, float size,
-                 eng::Color color, bool bold) {
-    auto* l = Node(name, parent, at)->AddComponent<eng::Label>(text, size);
-    l->bold = bold;
-    l->color = color;
-    l->depth = 4;
-    return l;
-}
-
-eng::UiSprite* Sprite(const std::string& name, GameObject* parent, Vector2 at, const std::string& sprite,
-                      Vector2 size) {
-    auto* s = Node(name, parent, at)->AddComponent<eng::UiSprite>(sprite, size);
-    s->depth = 2;
-    return s;
-}
-
-eng::UiFrame* Frame(const std::string& name, GameObject* parent, Vector2 at, Vector2 size, eng::Color fill,
-                    eng::Color rim) {
-    return Node(name, parent, at)->AddComponent<eng::UiFrame>(size, fill, rim, 28, 2);
-}
-
 eng::Button* PillButton(const std::string& name, GameObject* parent, Vector2 at, Vector2 size,
                         const std::string& sprite, const std::string& caption, float captionSize,
                         const std::string& icon) {
@@ -83,7 +56,7 @@ eng::TweenAlpha* FadingPanelRoot(GameObject* root, int depth, float dim) {
     auto* panel = root->AddComponent<eng::Panel>();
     panel->depth = depth;
     panel->alpha = 0;
-    auto* fade = StoppedTween<eng::TweenAlpha>(root);
+    auto* fade = StoppedTween<eng::TweenAlpha>(root, kFadeSeconds);
     fade->from = 0;
     fade->to = 1;
     HideWhenFadedOut(fade);
@@ -99,7 +72,7 @@ MenuPanel MakePanel(GameMenuBuild& b, const std::string& name, const std::string
     FadingPanelRoot(p.root, depth, 0.72f);
 
     p.window = Node("Window", p.root);
-    auto* grow = StoppedTween<eng::TweenScale>(p.window);
+    auto* grow = StoppedTween<eng::TweenScale>(p.window, kFadeSeconds);
     grow->from = {0.92f, 0.92f, 1};
     grow->to = {1, 1, 1};
     auto* frame = p.window->AddComponent<eng::UiFrame>(windowSize, kWindowFill, art::Palette::kPanelRim, 32, 2);

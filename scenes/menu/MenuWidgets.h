@@ -1,6 +1,7 @@
 #pragma once
-// The menu's building blocks, shared by every menu section: nodes, labels,
-// buttons, stopped tweens, the standard panel and the screen anchors.
+// The menu's building blocks, shared by every menu section: buttons, stopped
+// tweens, the standard panel and the screen anchors (nodes, labels, sprites
+// and frames are the scenes' own, scenes/Widgets.h).
 #include <string>
 
 #include "art/Palette.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/Tween.h"
 #include "engine/ui/UiSprite.h"
 #include "engine/ui/Widget.h"
+#include "scenes/Widgets.h"
 #include "scenes/menu/GameMenuScene.h"
 
 namespace scenes::menu {
@@ -27,13 +29,6 @@ constexpr float kFadeSeconds = 0.25f;
 // A panel's window: nearly opaque, so the page behind never reads through it.
 constexpr eng::Color kWindowFill = eng::Color::Hex(0x101634, 0.97f);
 
-eng::GameObject* Node(const std::string& name, eng::GameObject* parent, eng::Vector2 at = {});
-eng::Label* Text(const std::string& name, eng::GameObject* parent, eng::Vector2 at, const std::string& text,
-                 float size, eng::Color color = art::Palette::kText, bool bold = true);
-eng::UiSprite* Sprite(const std::string& name, eng::GameObject* parent, eng::Vector2 at,
-                      const std::string& sprite, eng::Vector2 size);
-eng::UiFrame* Frame(const std::string& name, eng::GameObject* parent, eng::Vector2 at, eng::Vector2 size,
-                    eng::Color fill = art::Palette::kPanel, eng::Color rim = art::Palette::kPanelRim);
 // A pill button with a caption (and an icon on its left when given).
 eng::Button* PillButton(const std::string& name, eng::GameObject* parent, eng::Vector2 at, eng::Vector2 size,
                         const std::string& sprite, const std::string& caption, float captionSize = 40,
@@ -44,16 +39,6 @@ eng::Button* TileButton(const std::string& name, eng::GameObject* parent, eng::V
 // The red dot of an affordable upgrade or a free reward, hidden at first.
 eng::GameObject* Badge(eng::GameObject* onButton, eng::Vector2 at = {62, 62});
 
-// A tween that waits to be played, on real time (the menu may be paused behind an advert).
-template <class T>
-T* StoppedTween(eng::GameObject* g, float duration = kFadeSeconds) {
-    T* t = g->AddComponent<T>();
-    t->duration = duration;
-    t->method = eng::TweenEase::EaseOut;
-    t->ignoreTimeScale = true;
-    t->SetEnabled(false);
-    return t;
-}
 // Hides the object when its alpha tween has played back to the start.
 void HideWhenFadedOut(eng::TweenAlpha* fade);
 

@@ -40,24 +40,17 @@ constexpr Vector2 kRow{1400, 108};
 constexpr float kRowPitch = 116;
 constexpr int kAchievementRowsShown = 5;
 
-using menu::Node;
-
-eng::Label* Text(const std::string& name, GameObject* parent, Vector2 at, const std::string& text, float size,
-                 eng::Color c = kText, bool left = false) {
-    eng::Label* l = menu::Text(name, parent, at, text, size, c);
-    l->depth = 5;
-    if (left) {
-        l->pivot = eng::Pivot::Left;
-        l->alignment = eng::TextAlign::Left;
-    }
-    return l;
+// The panel's labels, over its rows' sprites; a row's words read from its left.
+eng::Label* PanelText(const std::string& name, GameObject* parent, Vector2 at, const std::string& text, float size,
+                      eng::Color c = kText) {
+    return scenes::Text(name, parent, at, text, size, c, true, 5);
 }
-
-eng::UiSprite* Sprite(const std::string& name, GameObject* parent, Vector2 at, const std::string& sprite, Vector2 size,
-                      int depth) {
-    eng::UiSprite* s = menu::Sprite(name, parent, at, sprite, size);
-    s->depth = depth;
-    return s;
+eng::Label* LeftText(const std::string& name, GameObject* parent, Vector2 at, const std::string& text, float size,
+                     eng::Color c) {
+    eng::Label* l = PanelText(name, parent, at, text, size, c);
+    l->pivot = eng::Pivot::Left;
+    l->alignment = eng::TextAlign::Left;
+    return l;
 }
 
 // The menu's pill button; its caption label is handed back too.
@@ -78,7 +71,7 @@ eng::UiSprite* Bar(GameObject* parent, Vector2 at, Vector2 size, eng::Color fill
     eng::UiSprite* f = Sprite("BarFill", parent, at, "bar_fill", size, 3);
     f->color = fill;
     f->fillAmount = 0;
-    *count = Text("Count", parent, at + Vector2{0, 1}, "", textSize);
+    *count = PanelText("Count", parent, at + Vector2{0, 1}, "", textSize);
     return f;
 }
 
@@ -99,10 +92,10 @@ RowParts Row(const std::string& name, GameObject* parent, const std::string& rew
     r.row = Node(name, parent);
     r.slot = r.row->AddComponent<eng::UiSprite>("panel", kRow);
     r.slot->depth = 1;
-    r.name = Text("QuestName", r.row, {-660, 22}, "", 32, kText, true);
+    r.name = LeftText("QuestName", r.row, {-660, 22}, "", 32, kText);
     r.fill = Bar(r.row, {-290, -25}, {740, 36}, kConfirm, &r.count, 26);
     Sprite("RewardIcon", r.row, {205, 0}, rewardIcon, {60, 60}, 4);
-    r.reward = Text("RewardLabel", r.row, {245, 0}, "", 40, rewardColor, true);
+    r.reward = LeftText("RewardLabel", r.row, {245, 0}, "", 40, rewardColor);
     r.button = PillButton("CollectButton", r.row, {545, 0}, "Ui_specialgift_button_watchvideo", {250, 84}, "", 30,
                           &r.buttonLabel);
     r.button->SetInteractable(false);
@@ -172,7 +165,7 @@ void BuildDailyPage(GameObject* page, QuestPanelParts& p) {
     BoxParts box = BoxStrip(page, -kPage.y * 0.5f + kRow.y * 0.5f + 4);
     ctl->boxProcessFill = box.fill;
     ctl->boxProcessLabel = box.count;
-    ctl->infoLabel = Text("InfoLabel", box.strip, {-145, 0}, DailyQuestController::kInfoLocked, 27, kTextDim, true);
+    ctl->infoLabel = LeftText("InfoLabel", box.strip, {-145, 0}, DailyQuestController::kInfoLocked, 27, kTextDim);
     eng::Button* open = PillButton("OpenBoxButton", box.strip, {545, 0}, "button_gold", {250, 90}, "Open", 34);
     open->onClick.Add(ctl, &DailyQuestController::OnButtonOpenQuestBox);
     open->gameObject()->SetActive(false);
@@ -212,7 +205,7 @@ void BuildAchievementPage(GameObject* page, QuestPanelParts& p, int depth) {
     ctl->boxProcessFill = box.fill;
     ctl->boxProcessLabel = box.count;
     ctl->infoLabel =
-        Text("InfoLabel", box.strip, {-145, 0}, "Collect 5 achievements to unlock", 27, kTextDim, true)->gameObject();
+        LeftText("InfoLabel", box.strip, {-145, 0}, "Collect 5 achievements to unlock", 27, kTextDim)->gameObject();
     eng::Button* open = PillButton("OpenBoxButton", box.strip, {545, 0}, "button_gold", {250, 90}, "Open", 34);
     open->onClick.Add(ctl, &AchievementController::OnButtonOpenQuestBox);
     open->gameObject()->SetActive(false);
@@ -241,10 +234,10 @@ void BuildRewardPopUp(GameObject* panel, QuestRewardUI* ui, int depth) {
     GameObject* card = Node("PopUp", bg, {0, 40});
     card->AddComponent<eng::UiFrame>(Vector2{640, 420}, kPanel.WithAlpha(1.0f), kPanelRim, 28, 2)->depth = 1;
     ui->popUpTweenScale = card->AddComponent<eng::TweenScale>();
-    Text("Title", card, {0, 150}, "Reward", 52);
+    PanelText("Title", card, {0, 150}, "Reward", 52);
     ui->coin = Sprite("Coin", card, {0, 40}, "icon_coin", {120, 120}, 3)->gameObject();
     ui->gem = Sprite("Gem", card, {0, 40}, "icon_gem", {120, 120}, 3)->gameObject();
-    ui->rewardLabel = Text("RewardLabel", card, {0, -80}, "", 64, kCoin);
+    ui->rewardLabel = PanelText("RewardLabel", card, {0, -80}, "", 64, kCoin);
     ui->rewardLabelTweenScale = ui->rewardLabel->gameObject()->AddComponent<eng::TweenScale>();
     eng::Button* close = PillButton("CloseButton", bg, {0, -260}, "button_green", {300, 96}, "OK", 40);
     close->onClick.Add(ui, &QuestRewardUI::OnCloseButton);

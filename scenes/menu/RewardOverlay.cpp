@@ -38,38 +38,21 @@ constexpr Vector2 kCloseAt{0, -470};
 
 enum Depth { kVeil = 0, kRays = 1, kGlow = 2, kChest = 3, kCardBack = 5, kCardIcon = 6, kCardBadge = 7, kCardText = 8, kButton = 9 };
 
-using menu::Node;
-
-eng::UiSprite* Sprite(GameObject* g, const std::string& sprite, Vector2 size, int depth, Color tint = Color::white()) {
-    auto* s = g->AddComponent<eng::UiSprite>(sprite, size);
-    s->depth = depth;
-    s->color = tint;
-    return s;
-}
-
-eng::Label* Text(GameObject* parent, Vector2 at, const std::string& text, float size, Color c, int depth) {
-    auto* l = Node("Label", parent, at)->AddComponent<eng::Label>(text, size);
-    l->bold = true;
-    l->color = c;
-    l->depth = depth;
-    return l;
-}
-
 // One item card: a rimmed tile, the picture, an optional piece badge, the amount.
 GameObject* ItemTemplate(const std::string& name, const std::string& picture, Vector2 pictureSize, Color rim,
                          bool piece) {
     GameObject* t = eng::NewTemplate(name);
     t->AddComponent<eng::UiFrame>(kCard, Color::Hex(0x0B1030, 0.94f), rim, 26, 4)->depth = kCardBack;
-    Sprite(Node("Glow", t, {0, 40}), "fx_glow", {260, 260}, kCardBack, rim.WithAlpha(0.35f));
-    Sprite(Node("Picture", t, {0, 40}), picture, pictureSize, kCardIcon);
-    if (piece) Sprite(Node("Piece", t, {88, -40}), "piece_badge", {84, 84}, kCardBadge);
-    Text(t, {0, -112}, "+0", 60, piece ? kText : rim, kCardText);
+    Sprite("Glow", t, {0, 40}, "fx_glow", {260, 260}, kCardBack)->color = rim.WithAlpha(0.35f);
+    Sprite("Picture", t, {0, 40}, picture, pictureSize, kCardIcon);
+    if (piece) Sprite("Piece", t, {88, -40}, "piece_badge", {84, 84}, kCardBadge);
+    Text("Label", t, {0, -112}, "+0", 60, piece ? kText : rim, true, kCardText);
     return t;
 }
 
 GameObject* ChestObject(const std::string& name, GameObject* parent, int look) {
     GameObject* g = Node(name, parent, kChestAt);
-    Sprite(g, art::ChestSprite(look), kChestSize, kChest);
+    AddSprite(g, art::ChestSprite(look), kChestSize, kChest);
     auto* anim = g->AddComponent<eng::SkeletonAnimation>();  // draws nothing: ChestPose moves the UI sprite
     anim->animations["rung"].duration = 0.5f;
     anim->animations["mo"].duration = 0.6f;
@@ -80,7 +63,7 @@ GameObject* ChestObject(const std::string& name, GameObject* parent, int look) {
 
 GameObject* ChestGlow(const std::string& name, GameObject* parent, Color tint) {
     GameObject* g = Node(name, parent, kChestAt + Vector2{0, 40});
-    Sprite(g, "fx_glow", {620, 620}, kGlow, tint.WithAlpha(0.7f));
+    AddSprite(g, "fx_glow", {620, 620}, kGlow)->color = tint.WithAlpha(0.7f);
     g->SetActive(false);
     return g;
 }
@@ -126,7 +109,7 @@ RewardController* BuildRewardOverlay(GameObject* uiRoot) {
     controller->tweenPosition = rise;
 
     GameObject* rays = Node("RewardFx", content, kChestAt + Vector2{0, 60});
-    Sprite(rays, "chest_rays", {1000, 1000}, kRays, kStar.WithAlpha(0.55f));
+    AddSprite(rays, "chest_rays", {1000, 1000}, kRays)->color = kStar.WithAlpha(0.55f);
     // The rays breathe rather than turn: a turned sprite this large upsets the software renderer.
     auto* breathe = rays->AddComponent<eng::TweenScale>();
     breathe->from = {0.92f, 0.92f, 1};
@@ -160,10 +143,10 @@ RewardController* BuildRewardOverlay(GameObject* uiRoot) {
         chests->SP.emplace_back(ItemTemplate("SP" + std::to_string(id), art::DroneSprite(id), {170, 170}, kPanelRim, true));
 
     GameObject* close = Node("CloseButton", content, kCloseAt);
-    Sprite(close, "button_green", {420, 104}, kButton);
+    AddSprite(close, "button_green", {420, 104}, kButton);
     auto* button = close->AddComponent<eng::Button>();
     close->AddComponent<eng::ButtonScale>();
-    Text(close, {0, 2}, "Collect", 46, kText, kButton + 1);
+    Text("Label", close, {0, 2}, "Collect", 46, kText, true, kButton + 1);
     button->onClick.Add(controller, &RewardController::Hide);
     chests->closeButton = button;
 

@@ -48,7 +48,7 @@ void AddWorldMap(GameMenuBuild& b) {
     detailsPanel->depth = kPanelDepth + 1;
     detailsPanel->alpha = 0;
     auto* wmd = details->AddComponent<WorldMapDetails>();
-    auto* detailFade = StoppedTween<eng::TweenAlpha>(details);
+    auto* detailFade = StoppedTween<eng::TweenAlpha>(details, kFadeSeconds);
     detailFade->from = 0;
     detailFade->to = 1;
     wmd->detailTweenAlpha = detailFade;
@@ -138,7 +138,7 @@ void AddWorldMap(GameMenuBuild& b) {
     wml->centerOnChild = center;
     wmd->worldList = list;
     wmd->worldMapList = wml;
-    auto* listFade = StoppedTween<eng::TweenAlpha>(list);
+    auto* listFade = StoppedTween<eng::TweenAlpha>(list, kFadeSeconds);
     listFade->from = 0;
     listFade->to = 1;
     listFade->SetTweenFactor(1);

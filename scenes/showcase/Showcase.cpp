@@ -22,6 +22,7 @@
 #include "engine/ui/Tween.h"
 #include "engine/ui/UiRoot.h"
 #include "engine/ui/UiSprite.h"
+#include "scenes/Widgets.h"
 
 namespace scenes {
 using namespace eng;
@@ -260,17 +261,10 @@ void BuildWorld() {
     }
 }
 
-GameObject* UiObject(const std::string& name, GameObject* parent, Vector2 at) {
-    GameObject* g = NewObject(name, parent);
-    g->transform().localPosition = at;
-    return g;
-}
-
-Label* AddLabel(GameObject* parent, const std::string& name, const std::string& text, Vector2 at, float size,
-                bool bold, Color color, TextAlign align = TextAlign::Center, Vector2 box = {0, 0}) {
-    auto* l = UiObject(name, parent, at)->AddComponent<Label>(text, size);
-    l->bold = bold;
-    l->color = color;
+// The scenes' label with an alignment in a box of its own.
+Label* BoxedText(const std::string& name, GameObject* parent, Vector2 at, const std::string& text, float size,
+                 Color color, bool bold, TextAlign align = TextAlign::Center, Vector2 box = {0, 0}) {
+    auto* l = Text(name, parent, at, text, size, color, bold, 0);
     l->alignment = align;
     l->size = box;
     return l;
@@ -279,13 +273,13 @@ Label* AddLabel(GameObject* parent, const std::string& name, const std::string& 
 void BuildUi() {
     GameObject* root = NewUiRoot("Showcase UI");
 
-    AddLabel(root, "Title", "PULSEWING", {-640, 470}, 64, true, Palette::kText, TextAlign::Left, {560, 80});
-    AddLabel(root, "Subtitle", "toolkit showcase", {-640, 410}, 30, false, Palette::kTextDim, TextAlign::Left, {560, 40});
+    BoxedText("Title", root, {-640, 470}, "PULSEWING", 64, Palette::kText, true, TextAlign::Left, {560, 80});
+    BoxedText("Subtitle", root, {-640, 410}, "toolkit showcase", 30, Palette::kTextDim, false, TextAlign::Left, {560, 40});
 
-    GameObject* panel = UiObject("Panel", root, {700, 20});
+    GameObject* panel = Node("Panel", root, {700, 20});
     panel->AddComponent<Panel>()->depth = 1;
     panel->AddComponent<UiSprite>("panel", Vector2{460, 620});
-    AddLabel(panel, "Header", "ARSENAL", {0, 245}, 46, true, Palette::kText);
+    BoxedText("Header", panel, {0, 245}, "ARSENAL", 46, Palette::kText, true);
 
     struct Row {
         const char* icon;
@@ -298,7 +292,7 @@ void BuildUi() {
                         {"icon_energy", "Energy", "5/5", Palette::kEnergy}};
     for (int k = 0; k < 3; ++k) {
         float y = 150 - 82.0f * k;
-        GameObject* icon = UiObject(std::string(rows[k].name) + "Icon", panel, {-150, y});
+        GameObject* icon = Node(std::string(rows[k].name) + "Icon", panel, {-150, y});
         icon->AddComponent<UiSprite>(rows[k].icon, Vector2{64, 64});
         if (k == 0) {
             auto* pulse = icon->AddComponent<TweenScale>();
@@ -308,27 +302,27 @@ void BuildUi() {
             pulse->style = TweenStyle::PingPong;
             pulse->method = TweenEase::EaseInOut;
         }
-        AddLabel(panel, rows[k].name, rows[k].name, {-4, y}, 30, false, Palette::kTextDim, TextAlign::Left, {200, 44});
-        AddLabel(panel, std::string(rows[k].name) + "Value", rows[k].value, {112, y}, 38, true, rows[k].color,
-                 TextAlign::Right, {180, 48});
+        BoxedText(rows[k].name, panel, {-4, y}, rows[k].name, 30, Palette::kTextDim, false, TextAlign::Left, {200, 44});
+        BoxedText(std::string(rows[k].name) + "Value", panel, {112, y}, rows[k].value, 38, rows[k].color, true,
+                  TextAlign::Right, {180, 48});
     }
 
-    AddLabel(panel, "ExpLabel", "EXP", {-150, -95}, 28, true, Palette::kTextDim, TextAlign::Left, {120, 36});
-    AddLabel(panel, "LevelLabel", "LV 7", {150, -95}, 28, true, Palette::kStar, TextAlign::Right, {120, 36});
-    UiObject("BarBack", panel, {0, -135})->AddComponent<UiSprite>("bar_back", Vector2{380, 40});
-    GameObject* fill = UiObject("BarFill", panel, {0, -135});
+    BoxedText("ExpLabel", panel, {-150, -95}, "EXP", 28, Palette::kTextDim, true, TextAlign::Left, {120, 36});
+    BoxedText("LevelLabel", panel, {150, -95}, "LV 7", 28, Palette::kStar, true, TextAlign::Right, {120, 36});
+    Node("BarBack", panel, {0, -135})->AddComponent<UiSprite>("bar_back", Vector2{380, 40});
+    GameObject* fill = Node("BarFill", panel, {0, -135});
     auto* fs = fill->AddComponent<UiSprite>("bar_fill", Vector2{372, 32});
     fs->color = Palette::kNode;
     fs->depth = 1;
     fill->AddComponent<FillSweep>();
 
-    GameObject* button = UiObject("PlayButton", panel, {0, -225});
+    GameObject* button = Node("PlayButton", panel, {0, -225});
     button->AddComponent<UiSprite>("button_green", Vector2{300, 96});
     button->AddComponent<Button>()->onClick.Add([] {
         if (auto* src = FindObjectOfType<AudioSource>()) src->PlayOneShot("Click");
     });
     button->AddComponent<ButtonScale>();
-    auto* label = AddLabel(button, "Label", "PLAY", {0, 2}, 44, true, Color::white());
+    auto* label = BoxedText("Label", button, {0, 2}, "PLAY", 44, Color::white(), true);
     label->depth = 1;
     auto* glow = button->AddComponent<TweenColor>();
     glow->from = Color::white();

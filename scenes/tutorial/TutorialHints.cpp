@@ -12,6 +12,7 @@
 #include "engine/ui/UiRoot.h"
 #include "engine/ui/UiSprite.h"
 #include "meta/tutorial/TutorialPlayOld.h"
+#include "scenes/Hints.h"
 #include "scenes/tutorial/TutorialOldScene.h"
 
 namespace scenes {
@@ -48,14 +49,17 @@ void AddReleaseHint(TutorialBuild& b) {
     auto* w = hint->AddComponent<eng::Widget>();
     w->size = {0, 0};
     w->SetAnchor(eng::Pivot::Top, {0, -160});  // under the HUD bars, above the table panel
-    eng::GameObject* text = eng::NewObject("Caption", hint);
-    auto* label = text->AddComponent<eng::Label>("Let go of the stick: your ship aims and fires by itself", 40);
-    label->bold = true;
-    label->color = art::Palette::kText;
-    label->depth = 3;
-    auto* pill = eng::NewObject("Back", text)->AddComponent<eng::UiFrame>(
-        eng::Vector2{1150, 74}, art::Palette::kSpaceDeep.WithAlpha(0.8f), art::Palette::kStar.WithAlpha(0.7f), 37, 2);
-    pill->depth = 2;
+    // A caption alone, wide and lighter than a hint's.
+    HintLook look = TutorialHintLook();
+    look.wordsSize = 40;
+    look.accent = art::Palette::kStar.WithAlpha(0.7f);
+    look.pillFill = art::Palette::kSpaceDeep.WithAlpha(0.8f);
+    look.pill = {1150, 74};
+    look.pillRadius = 37;
+    look.pillRim = 2;
+    look.pillDepth = 2;
+    look.wordsDepth = 3;
+    HintCaption(hint, {}, "Let go of the stick: your ship aims and fires by itself", look);
     hint->SetActive(false);
     b.script->releaseJoystick = hint;
 }

@@ -13,21 +13,11 @@
 #include "engine/ui/Tween.h"
 #include "engine/ui/UiSprite.h"
 #include "meta/tutorial/TutorialPlayOld.h"
+#include "scenes/Widgets.h"
 #include "scenes/tutorial/TutorialOldScene.h"
 
 namespace scenes {
 namespace {
-
-eng::Label* Text(eng::GameObject* parent, const std::string& name, const std::string& text, float size,
-                 eng::Vector2 at, eng::Color c = art::Palette::kText) {
-    eng::GameObject* g = eng::NewObject(name, parent);
-    g->transform().localPosition = {at.x, at.y, 0};
-    auto* l = g->AddComponent<eng::Label>(text, size);
-    l->color = c;
-    l->bold = true;
-    l->depth = 4;
-    return l;
-}
 
 void AddGuidedHands(TutorialBuild& b, DotsController& dots) {
     TutorialPlayOld& t = *b.script;
@@ -94,17 +84,17 @@ void AddExplanation(TutorialBuild& b) {
     auto* frame = eng::NewObject("Frame", panel)->AddComponent<eng::UiFrame>(
         eng::Vector2{1240, 290}, art::Palette::kPanel.WithAlpha(0.94f), art::Palette::kStar, 30, 3);
     frame->depth = 1;
-    Text(panel, "Title", "Your weapon is the pulse table", 52, {0, 95});
-    Text(panel, "Line1", "The scanner sweeps the table; each column fires as it passes.", 34, {0, 32},
+    Text("Title", panel, {0, 95}, "Your weapon is the pulse table", 52);
+    Text("Line1", panel, {0, 32}, "The scanner sweeps the table; each column fires as it passes.", 34,
          art::Palette::kTextDim);
-    Text(panel, "Line2", "More nodes in a column make a stronger volley.", 34, {0, -12}, art::Palette::kTextDim);
+    Text("Line2", panel, {0, -12}, "More nodes in a column make a stronger volley.", 34, art::Palette::kTextDim);
 
     eng::GameObject* ok = eng::NewObject("OkButton", panel);
     ok->transform().localPosition = {0, -85, 0};
     ok->AddComponent<eng::UiSprite>("button_green", eng::Vector2{300, 100})->depth = 3;
     ok->AddComponent<eng::Button>()->onClick.Add(&t, &TutorialPlayOld::OnOkButton);
     ok->AddComponent<eng::ButtonScale>();
-    Text(ok, "Text", "OK", 48, {0, 0})->depth = 5;
+    Text("Text", ok, {}, "OK", 48, art::Palette::kText, true, 5);
     // The OK is what to tap now: ringed, with the hand on it.
     NewFrameHighlight(ok, {340, 130});
     NewHint("Hand", ok, "", false, 20.0f)->transform().localPosition = {50, -30, 0};

@@ -67,7 +67,7 @@ TEST_F(ShipLifeRunTest, DeathLogsOnceAndTheRunEnds) {
     GameUIController* gui = GameUIController::Instance.Get();
     ASSERT_TRUE(unit && gui);
     eng::LogCapture log;
-    unit->TakeDamage(1e6f);
+    unit->TakeDamage({1e6f});
     unit->TakeCrashDamage(1e6f);
     ASSERT_TRUE(hw.StepUntil([&] { return gui->runEnd().ended(); }, 60 * 15));
     EXPECT_EQ(log.Count("ship: dead"), 1);

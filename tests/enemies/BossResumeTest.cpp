@@ -25,7 +25,7 @@ void KillTheBoss(RunScene& run, eng::LogCapture& log) {
     Boss* boss = nullptr;
     ASSERT_TRUE(run.hw.StepUntil([&] { return (boss = ListedBoss(run)) != nullptr; }, 60 * 10));
     run.hw.Step(2);
-    boss->TakeDamageOnly(1e9f);
+    boss->TakeDamageOnly({1e9f});
     ASSERT_TRUE(run.hw.StepUntil([&] { return log.Contains("boss: Boss01 dead"); }, 60));
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "enemies/ElementHook.h"
 #include "enemies/boss/Boss.h"
 #include "enemies/kinds/EnemyKinds.h"
 #include "engine/core/Log.h"
@@ -46,7 +47,7 @@ struct Recorder {
     void Attach() {
         EnemyHooks& l = EnemyHooks::Get();
         l.dropStar = [this](eng::Vector3, float, float) { ++stars; };
-        l.showDamage = [this](float d, eng::Vector3, bool crit) { numbers.push_back({d, crit}); };
+        l.showDamage = [this](Damage d, eng::Vector3) { numbers.push_back({d.amount, d.critical}); };
         l.baseDamage = [] { return 100.0f; };
     }
 };
@@ -82,7 +83,7 @@ TEST_F(BotTest, StatsScaleWithChapterAndWaveAndAgainAtAWaveChange) {
     EXPECT_EQ(b->waveCurrent, 12);
     EXPECT_EQ(b->chapterCurrent, 2);
     // A unit alive at a wave change is scaled again in place and healed.
-    b->TakeDamageOnly(100);
+    b->TakeDamageOnly({100});
     GameData::GameWave = 13;
     EXPECT_NEAR(b->maxHp, 729.0f * 4 * 1.8225f, 1.0f);
     EXPECT_FLOAT_EQ(b->currentHp, b->maxHp);
@@ -92,15 +93,16 @@ TEST_F(BotTest, DamageFreezeAndSlow) {
     Build();
     Bot* b = Spawn({0, 0, 0});
     run.hw.Step(2);
-    b->TakeDamage(30, true);
+    b->TakeDamage({30, true});
     EXPECT_FLOAT_EQ(b->currentHp, 70);
     EXPECT_FALSE(b->isReceivedDamage);  // cleared by the survived death test
-    b->TakeDamageOnly(20);
+    b->TakeDamageOnly({20});
     EXPECT_FLOAT_EQ(b->currentHp, 50);
     ASSERT_EQ(rec.numbers.size(), 2u);
     EXPECT_TRUE(rec.numbers[0].second);   // the weapon hit was critical
     EXPECT_FALSE(rec.numbers[1].second);  // plain loss
-    EXPECT_FLOAT_EQ(b->lastHitDamage, 30);
+    EXPECT_FLOAT_EQ(b->lastHit.amount, 30);
+    EXPECT_TRUE(b->lastHit.critical);
 
     // Slowed, then frozen: after the 1 s freeze it is back at its normal speed.
     b->IceSlowCoroutine(3.0f);
@@ -128,10 +130,10 @@ TEST_F(BotTest, DiesOnceUnderABlastAndADirectHitInOneFrame) {
     const int killsBefore = AchievementData::BotDestroyed;
     const int questBefore = DailyQuestData::TotalEnemyDestroyed;
     b->currentHp = 40;  // the blast (half the base damage, 50) empties it
-    a->TakeDamageOnly(500);
-    a->TakeDamage(500, false);
-    a->TakeDamageOnly(500);
-    b->TakeDamageOnly(1);  // a hit on a unit the blast already killed does nothing
+    a->TakeDamageOnly({500});
+    a->TakeDamage({500});
+    a->TakeDamageOnly({500});
+    b->TakeDamageOnly({1});  // a hit on a unit the blast already killed does nothing
     EXPECT_TRUE(a->destroyed);
     EXPECT_TRUE(b->destroyed);
     EXPECT_FALSE(far->destroyed);
@@ -148,7 +150,7 @@ TEST_F(BotTest, AChildLeavesNoDropsAndNoWaveSignal) {
     c->child = true;
     run.hw.Step(2);
     const int kills = AchievementData::BotDestroyed;
-    c->TakeDamageOnly(1000);
+    c->TakeDamageOnly({1000});
     EXPECT_TRUE(c->destroyed);
     EXPECT_EQ(rec.stars, 0);
     EXPECT_EQ(AchievementData::BotDestroyed, kills);
@@ -162,8 +164,8 @@ TEST_F(BotTest, EveryLossPathRunsTheBossDeathOnce) {
     Bot* boss = Spawn({0, 0, 0}, true);
     Bot* minion = Spawn({3, 0, 0});
     run.hw.Step(2);
-    boss->LoseHp(boss->currentHp + 1);  // a burn or chain tick comes this way
-    boss->TakeDamageOnly(10);
+    boss->LoseHp({boss->currentHp + 1});  // a burn or chain tick comes this way
+    boss->TakeDamageOnly({10});
     EXPECT_TRUE(boss->destroyed);
     EXPECT_EQ(log.Count("boss: Boss01 dead"), 1);
     EXPECT_EQ(log.Count("wave: 10 end"), 1);
@@ -195,9 +197,35 @@ TEST_F(BotTest, TheLastBossCompletesTheChapter) {
     EnemyHooks::Get().levelComplete = [&] { ++completed; };
     Bot* boss = Spawn({0, 0, 0}, true);
     run.hw.Step(2);
-    boss->TakeDamage(boss->currentHp * 2, false);
-    boss->TakeDamageOnly(10);
+    boss->TakeDamage({boss->currentHp * 2});
+    boss->TakeDamageOnly({10});
     EXPECT_EQ(completed, 1);
     run.hw.Step(3);
     EXPECT_FALSE(run.registry->endWave);  // no plain end of wave after the chapter's last boss
+}
+
+namespace {
+// An element that writes down what it is told, and the hit points it saw.
+class RecordingElement : public eng::Behaviour<RecordingElement, ElementHook> {
+public:
+    std::vector<std::pair<Damage, float>> hits;
+    void OnMainShipDamage(Damage hit) override { hits.push_back({hit, GetComponent<Bot>()->currentHp}); }
+};
+}  // namespace
+
+TEST_F(BotTest, AWeaponHitReachesTheElementWithItsValuesBeforeItsLossAndAPlainLossDoesNot) {
+    Build();
+    tmpl->AddComponent<RecordingElement>();
+    Bot* b = Spawn({0, 0, 0});
+    run.hw.Step(2);
+    auto* element = b->GetComponent<RecordingElement>();
+    ASSERT_EQ(b->botOnMainShipDamage.Get(), element);
+    b->TakeDamage({30, true});
+    b->TakeDamageOnly({20});
+    b->LoseHp({5});
+    ASSERT_EQ(element->hits.size(), 1u);
+    EXPECT_FLOAT_EQ(element->hits[0].first.amount, 30);
+    EXPECT_TRUE(element->hits[0].first.critical);
+    EXPECT_FLOAT_EQ(element->hits[0].second, 100);  // before the hit's loss
+    EXPECT_FLOAT_EQ(b->currentHp, 45);
 }

@@ -33,7 +33,7 @@ struct Exit {
 // However the last enemy leaves, the wave (budget spent) ends once.
 TEST(EnemyController, EveryExitEndsTheWave) {
     const Exit exits[] = {
-        {"death", [](Bot& b) { b.TakeDamageOnly(1e6f); }},
+        {"death", [](Bot& b) { b.TakeDamageOnly({1e6f}); }},
         {"self-removal", [](Bot& b) { eng::Destroy(b.gameObject()); }},
         {"cull", [](Bot& b) { b.transform().SetPosition({200, 0, 0}); }},
         {"component gone", [](Bot& b) { eng::Destroy(&b); }},
@@ -47,7 +47,7 @@ TEST(EnemyController, EveryExitEndsTheWave) {
         Bot* b = run.registry->GetEnemy(t, {2, 0, 0}, 0)->GetComponent<Bot>();
         run.spawner->deploymentCost = 0;
         run.hw.Step(2);
-        a->TakeDamageOnly(1e6f);
+        a->TakeDamageOnly({1e6f});
         run.hw.Step(3);
         EXPECT_FALSE(run.registry->endWave) << exit.name;  // one still listed
         exit.leave(*b);
@@ -66,7 +66,7 @@ TEST(EnemyController, BudgetLeftBringsTheNextFormationAndPortalWavesSpawnThePort
     Bot* a = run.registry->GetEnemy(t, {0, 0, 0}, 0)->GetComponent<Bot>();
     run.spawner->deploymentCost = 5;
     run.hw.Step(2);
-    a->TakeDamageOnly(1e6f);
+    a->TakeDamageOnly({1e6f});
     run.hw.Step(3);
     EXPECT_TRUE(run.spawner->nextNow);
     EXPECT_FALSE(run.registry->endWave);
@@ -74,7 +74,7 @@ TEST(EnemyController, BudgetLeftBringsTheNextFormationAndPortalWavesSpawnThePort
     Bot* b = run.registry->GetEnemy(t, {0, 0, 0}, 0)->GetComponent<Bot>();
     run.spawner->deploymentCost = 0;
     run.hw.Step(2);
-    b->TakeDamageOnly(1e6f);
+    b->TakeDamageOnly({1e6f});
     run.hw.Step(3);
     EXPECT_TRUE(run.registry->endWave);
     EXPECT_FALSE(run.spawner->nextNow);
@@ -91,7 +91,7 @@ TEST(EnemyController, NoDamageQuestCountsOnlyWhileTheShipIsUnhurt) {
     for (int round = 0; round < 2; ++round) {
         Bot* a = run.registry->GetEnemy(t, {0, 0, 0}, 0)->GetComponent<Bot>();
         run.hw.Step(2);
-        a->TakeDamageOnly(1e6f);
+        a->TakeDamageOnly({1e6f});
         run.hw.Step(3);
         hurt = true;
     }

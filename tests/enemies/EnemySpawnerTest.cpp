@@ -64,7 +64,7 @@ TEST(EnemySpawner, PassesOverBadEntriesAndEndsAWaveWithNothingToSpawn) {
     }
     // Kill everything until the wave ends, then play wave 3, whose only id is rowless.
     ASSERT_TRUE(run.hw.StepUntil([&] {
-        for (Bot* b : run.Live()) b->TakeDamageOnly(1e9f);
+        for (Bot* b : run.Live()) b->TakeDamageOnly({1e9f});
         return log.Contains("wave: 3 start");
     }, 3000));
     ASSERT_TRUE(run.hw.StepUntil([&] { return log.Contains("wave: 3 end"); }, 300));

@@ -27,7 +27,7 @@ TEST(WaveScenario, WavesOneToElevenInOrder) {
             if (log.Contains("wave: " + std::to_string(w) + " start")) ++bannerFrames[w];
             if (bannerFrames[w] < 55 && run.registry->LiveCount() > 0) ++strayFrames;
         }
-        for (Bot* b : run.Live()) b->TakeDamageOnly(1e9f);
+        for (Bot* b : run.Live()) b->TakeDamageOnly({1e9f});
         // Into the portal once it has grown, out again once it is gone.
         if (LoadWave* lw = LoadWave::Instance.Get(); lw && lw->loadWave)
             run.ship->transform().SetPosition({0, 0, 0});

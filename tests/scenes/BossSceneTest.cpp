@@ -16,8 +16,6 @@
 #include "art/ArtBook.h"
 #include "combat/GameController.h"
 #include "combat/RunSettings.h"
-#include "combat/bullets/BotBullet.h"
-#include "combat/bullets/RylBulletManager.h"
 #include "enemies/boss/Boss.h"
 #include "enemies/boss/BossLasers.h"
 #include "enemies/boss/BossShots.h"
@@ -29,6 +27,8 @@
 #include "foundation/save/GameData.h"
 #include "foundation/save/PlayerData.h"
 #include "scenes/gameplay/GamePlayScene.h"
+#include "shots/BotBullet.h"
+#include "shots/RylBulletManager.h"
 #include "tests/support/BossAttacks.h"
 #include "tests/support/FakeServices.h"
 #include "tests/support/HeadlessWorld.h"
@@ -152,12 +152,12 @@ TEST_F(BossScene, Boss01ShieldBlocksWeaponHitsUntilItGoesOff) {
     ASSERT_TRUE(bc && bc->shield);
     bc->Shot(3);
     const float hp = boss->currentHp;
-    boss->TakeDamage(100, false);
+    boss->TakeDamage({100});
     EXPECT_FLOAT_EQ(boss->currentHp, hp);
     EXPECT_EQ(bc->shield->GetComponent<BossShield>()->blocked, 1);
     hw.Step(60 * 4);
     EXPECT_FALSE(bc->shield->activeSelf());
-    boss->TakeDamage(100, false);
+    boss->TakeDamage({100});
     EXPECT_FLOAT_EQ(boss->currentHp, hp - 100);
 }
 

@@ -35,8 +35,8 @@ TEST(EquippedShipScene, DamageAndHpAreTheEquippedShips) {
         PlayerController* pc = PlayerController::Instance.Get();
         Unit* unit = Unit::Instance.Get();
         ASSERT_TRUE(pc && unit);
-        EXPECT_FLOAT_EQ(pc->baseDamage, 595);
-        EXPECT_FLOAT_EQ(pc->playerDamage, 595);
+        EXPECT_FLOAT_EQ(pc->baseDamage(), 595);
+        EXPECT_FLOAT_EQ(pc->playerDamage(), 595);
         EXPECT_GE(unit->maxHp, 8175);
     }
 }

@@ -56,7 +56,7 @@ TEST_F(RunEffectsScene, AnEnemysDeathFlashesTheScreenOnceAndTheFlashFades) {
     ASSERT_TRUE(hw.StepUntil([&] { return reg->LiveCount() >= 2; }, 60 * 10));
     auto kill = [&] {
         for (auto& h : reg->listEnemies)
-            if (Bot* b = h.Get(); b && !b->destroyed) return b->TakeDamageOnly(1e9f), true;
+            if (Bot* b = h.Get(); b && !b->destroyed) return b->TakeDamageOnly({1e9f}), true;
         return false;
     };
     ASSERT_TRUE(kill());
@@ -141,7 +141,7 @@ TEST(RunEffectsLook, DISABLED_Shots) {
         hw.StepSeconds(2.5);
         for (auto& h : reg->listEnemies)
             if (Bot* b = h.Get(); b && !b->destroyed) {
-                b->TakeDamageOnly(1e9f);
+                b->TakeDamageOnly({1e9f});
                 break;
             }
         hw.Step();

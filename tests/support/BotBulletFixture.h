@@ -6,8 +6,6 @@
 #include <cmath>
 
 #include "combat/GameController.h"
-#include "combat/bullets/BotBullet.h"
-#include "combat/bullets/RylBulletManager.h"
 #include "combat/controls/PlayerMovement.h"
 #include "combat/life/Unit.h"
 #include "combat/ui/GameUIController.h"
@@ -18,11 +16,13 @@
 #include "foundation/save/GameData.h"
 #include "foundation/save/PlayerData.h"
 #include "scenes/gameplay/GamePlayScene.h"
+#include "shots/BotBullet.h"
+#include "shots/RylBulletManager.h"
 #include "tests/support/HeadlessWorld.h"
 #include "tests/support/PhysicsInputHelpers.h"
-#include "tests/support/UiHelpers.h"
 #include "tests/support/RunInstances.h"
 #include "tests/support/RunScene.h"
+#include "tests/support/UiHelpers.h"
 
 struct BotBulletTest : ::testing::Test {
     using GameObject = eng::GameObject;

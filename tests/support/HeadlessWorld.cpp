@@ -4,6 +4,7 @@
 
 #include <atomic>
 
+#include "art/SortingLayers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/store/DataFolder.h"
@@ -30,6 +31,7 @@ TempDir::~TempDir() {
 HeadlessWorld::HeadlessWorld(uint64_t seed) : dir_(MakeTempDir()) {
     eng::Log::SetLevel(eng::LogLevel::Warning);
     eng::Random::InitState(seed);
+    art::RegisterSortingLayers();  // the game's, as the app registers them
     clock_.Set(*eng::DateTime::FromParts(2026, 3, 14, 9, 30, 0));
     eng::Clock::Use(&clock_);
     eng::DataFolder::Set(dir_);

@@ -25,6 +25,7 @@ void ResetRunInstances() {
     PlayerController::Instance = nullptr;
     PlayerMovement::Instance = nullptr;
     ::Unit::Instance = nullptr;
+    ShipTarget::Instance = nullptr;
     LevelUI::Instance = nullptr;
     DotsController::Instance = nullptr;
     Inventory::instance = nullptr;

@@ -24,6 +24,7 @@
 #include "meta/hangar/StayOnTarget.h"
 #include "meta/hangar/TutorialUpgradeShip.h"
 #include "meta/hangar/UpgradeShip.h"
+#include "scenes/Hints.h"
 #include "scenes/menu/MenuWidgets.h"
 
 namespace scenes {
@@ -37,29 +38,24 @@ using eng::Color;
 using eng::GameObject;
 using eng::Vector2;
 
-// Depths inside the page: backdrop, content, bursts, the skill popup, hints.
-constexpr int kBack = 1, kContent = 3, kFx = 6, kPopup = 8, kHint = 12;
+// Depths inside the page: backdrop, content, bursts, the skill popup (the
+// hints draw above, at MenuHintLook's).
+constexpr int kBack = 1, kContent = 3, kFx = 6, kPopup = 8;
 
 constexpr Vector2 kShipAt{-450, -100};
 constexpr float kModelSize = 380;
 constexpr Vector2 kInfoAt{470, -100};
 constexpr float kSlotSpacing = 1920;  // one ship on screen at a time
 
-using menu::Node;
-
-// The menu's label and sprite at a depth of the page.
-eng::Label* Text(const std::string& name, GameObject* parent, Vector2 at, const std::string& text, float size,
-                 Color c = kText, bool bold = true, int depth = kContent + 1) {
-    eng::Label* l = menu::Text(name, parent, at, text, size, c, bold);
-    l->depth = depth;
-    return l;
+// The scenes' label and sprite, at the page's content depth unless told.
+eng::Label* PageText(const std::string& name, GameObject* parent, Vector2 at, const std::string& text, float size,
+                     Color c = kText, bool bold = true, int depth = kContent + 1) {
+    return scenes::Text(name, parent, at, text, size, c, bold, depth);
 }
 
-eng::UiSprite* Sprite(const std::string& name, GameObject* parent, Vector2 at, const std::string& sprite, Vector2 size,
-                      int depth = kContent + 1) {
-    eng::UiSprite* s = menu::Sprite(name, parent, at, sprite, size);
-    s->depth = depth;
-    return s;
+eng::UiSprite* PageSprite(const std::string& name, GameObject* parent, Vector2 at, const std::string& sprite, Vector2 size,
+                          int depth = kContent + 1) {
+    return scenes::Sprite(name, parent, at, sprite, size, depth);
 }
 
 eng::Button* MakeButton(const std::string& name, GameObject* parent, Vector2 at, const std::string& sprite, Vector2 size) {
@@ -77,14 +73,14 @@ struct Bar {
 };
 Bar MakeBar(const std::string& name, GameObject* parent, float y, const std::string& caption, Color tint) {
     GameObject* row = Node(name, parent, {0, y});
-    auto* cap = Text("Caption", row, {-300, 0}, caption, 32, kTextDim);
+    auto* cap = PageText("Caption", row, {-300, 0}, caption, 32, kTextDim);
     cap->alignment = eng::TextAlign::Left;
     cap->pivot = eng::Pivot::Left;
     cap->size = {150, 44};
-    Sprite("Back", row, {30, 0}, "bar_back", {330, 34}, kContent);
-    auto* fill = Sprite("Fill", row, {30, 0}, "bar_fill", {330, 34}, kContent + 1);
+    PageSprite("Back", row, {30, 0}, "bar_back", {330, 34}, kContent);
+    auto* fill = PageSprite("Fill", row, {30, 0}, "bar_fill", {330, 34}, kContent + 1);
     fill->color = tint;
-    auto* text = Text("Value", row, {315, 0}, "", 30);
+    auto* text = PageText("Value", row, {315, 0}, "", 30);
     text->alignment = eng::TextAlign::Right;
     text->pivot = eng::Pivot::Right;
     text->size = {200, 44};
@@ -140,7 +136,7 @@ Looks ModelLooks() { return {ModelLook(1), ModelLook(2), ModelLook(3)}; }
 
 void BuildSkills(GameObject* info, MainShipInfo* panel) {
     GameObject* skills = Node("Skills", info, {0, -38});
-    auto* cap = Text("Caption", skills, {-300, 0}, "Skills", 32, kTextDim);
+    auto* cap = PageText("Caption", skills, {-300, 0}, "Skills", 32, kTextDim);
     cap->alignment = eng::TextAlign::Left;
     cap->pivot = eng::Pivot::Left;
     cap->size = {150, 44};
@@ -150,23 +146,23 @@ void BuildSkills(GameObject* info, MainShipInfo* panel) {
     const char* names[] = {"FirstSkill", "SecondSkill"};
     for (int i = 0; i < 2; ++i) {
         eng::Button* b = MakeButton(names[i], skills, {-20.0f + 160.0f * i, 0}, "1", {110, 110});
-        GameObject* lock = Sprite("Lock", b->gameObject(), {0, 0}, "skill_lock", {64, 64}, kContent + 2)->gameObject();
+        GameObject* lock = PageSprite("Lock", b->gameObject(), {0, 0}, "skill_lock", {64, 64}, kContent + 2)->gameObject();
         (i == 0 ? skill->firstSkill : skill->secondSkill) = b;
         (i == 0 ? skill->lockFirstSkill : skill->lockSecondSkill) = lock;
         if (i == 0) b->onClick.Add(skill, &MainShipSpecialSkill::ShowFirstSkill);
         else b->onClick.Add(skill, &MainShipSpecialSkill::ShowSecondSkill);
     }
-    Text("Hint", skills, {300, 0}, "tap for details", 24, kTextDim, false);
+    PageText("Hint", skills, {300, 0}, "tap for details", 24, kTextDim, false);
 
     // The popup above the skill buttons; a tap on it closes it.
     GameObject* popup = Node("Popup", skills, {0, 178});
     auto* frame = popup->AddComponent<eng::UiFrame>(Vector2{760, 250}, Color::Hex(0x0B1030), kPanelRim, 24, 2);
     frame->depth = kPopup;
     popup->AddComponent<eng::Button>()->onClick.Add(skill, &MainShipSpecialSkill::OnCloseButton);
-    skill->icon = Sprite("Icon", popup, {-290, 45}, "1", {110, 110}, kPopup + 1);
-    skill->skillName = Text("Name", popup, {40, 75}, "", 40, kText, true, kPopup + 1);
-    skill->rankText = Text("Rank", popup, {40, 28}, "", 30, art::Palette::kCoin, true, kPopup + 1);
-    auto* desc = Text("Description", popup, {0, -62}, "", 30, kText, false, kPopup + 1);
+    skill->icon = PageSprite("Icon", popup, {-290, 45}, "1", {110, 110}, kPopup + 1);
+    skill->skillName = PageText("Name", popup, {40, 75}, "", 40, kText, true, kPopup + 1);
+    skill->rankText = PageText("Rank", popup, {40, 28}, "", 30, art::Palette::kCoin, true, kPopup + 1);
+    auto* desc = PageText("Description", popup, {0, -62}, "", 30, kText, false, kPopup + 1);
     desc->wrap = true;
     desc->size = {700, 110};
     skill->skillDescription = desc;
@@ -189,30 +185,15 @@ void BuildSkills(GameObject* info, MainShipInfo* panel) {
 
 GameObject* BuildHint(const std::string& name, GameObject* target, Vector2 targetSize, const std::string& text,
                       Vector2 textAt) {
+    const HintLook look = MenuHintLook();
     // Beside the target, not below it: a tap on the hint must not reach the target's handler.
     GameObject* hint = Node(name, target->transform().parentObject());
     hint->AddComponent<eng::Widget>()->size = {0, 0};
     hint->AddComponent<StayOnTarget>()->target = target;
-    GameObject* ringAt = Node("Ring", hint);
-    auto* ring = ringAt->AddComponent<eng::UiFrame>(targetSize + Vector2{36, 36}, Color::clear(),
-                                                    Color::Hex(0xFFE9A8), 30, 6);
-    ring->depth = kHint;
-    // Only the frame pulses: a widget's alpha carries to the widgets below it.
-    auto* pulse = eng::TweenAlpha::Begin(ringAt, 0.6f, 1.0f, 0.35f);
-    pulse->style = eng::TweenStyle::PingPong;
-    pulse->ignoreTimeScale = true;
-    // The hand points up at the control from below, its fingertip at the edge.
-    const float handY = -targetSize.y * 0.5f - 30;
-    GameObject* hand = Node("Hand", hint, {40, handY});
-    hand->AddComponent<eng::UiSprite>("hint_hand", Vector2{110, 110})->depth = kHint + 1;
-    auto* bob = eng::TweenPosition::Begin(hand, 0.5f, eng::Vector3{40, handY - 30, 0}, eng::Vector3{40, handY, 0});
-    bob->style = eng::TweenStyle::PingPong;
-    bob->method = eng::TweenEase::EaseInOut;
-    bob->ignoreTimeScale = true;
-    GameObject* caption = Node("Text", hint, textAt);
-    caption->AddComponent<eng::UiFrame>(Vector2{400, 64}, Color::Hex(0x0B1030, 0.92f), Color::Hex(0xFFE9A8), 20, 2)
-        ->depth = kHint;
-    Text("Label", caption, {}, text, 32, Color::Hex(0xFFE9A8), true, kHint + 1);
+    HintRing("Ring", hint, targetSize + Vector2{36, 36}, 30, look);
+    // The hand points up at the control from below, its fingertip just inside the edge.
+    HintHand(hint, {40, -targetSize.y * 0.5f - 30 + look.hand * 0.5f}, 0, look);
+    HintCaption(hint, textAt, text, look);
     hint->SetActive(false);
     return hint;
 }
@@ -228,7 +209,7 @@ ShipHangar BuildShipHangar(GameObject* page, GameObject* mainShipSpot, GameObjec
     auto* skins = carousel->AddComponent<SkinController>();
     h.skins = skins;
     // The pad stays put under whichever ship is shown.
-    Sprite("Pad", carousel, {0, -175}, "hangar_pad", {540, 190}, kContent);
+    PageSprite("Pad", carousel, {0, -175}, "hangar_pad", {540, 190}, kContent);
     GameObject* row = Node("Row", carousel, {0, 20});
     auto* grid = row->AddComponent<eng::Grid>();
     grid->cellWidth = kSlotSpacing;
@@ -268,27 +249,27 @@ ShipHangar BuildShipHangar(GameObject* page, GameObject* mainShipSpot, GameObjec
     panel->tweenPosition = slide;
 
     // Name and stars head the carousel, over the ship.
-    panel->shipName = Text("ShipName", carousel, {0, 292}, "", 54);
+    panel->shipName = PageText("ShipName", carousel, {0, 292}, "", 54);
     GameObject* stars = Node("StarGrid", carousel, {0, 228});
     auto* starGrid = stars->AddComponent<eng::Grid>();
     starGrid->cellWidth = 62;
     starGrid->centered = true;
     panel->starGrid = starGrid;
     for (int i = 0; i < 5; ++i)
-        panel->shipStar[static_cast<size_t>(i)] = Sprite("Star" + std::to_string(i), stars, {}, "rank_star", {56, 56})->gameObject();
+        panel->shipStar[static_cast<size_t>(i)] = PageSprite("Star" + std::to_string(i), stars, {}, "rank_star", {56, 56})->gameObject();
 
     // Use / unlock under the pad.
     eng::Button* select = MakeButton("SelectButton", carousel, {0, -285}, "button_green", {380, 110});
     panel->selectButton = select;
-    panel->selectButtonLabel = Text("Label", select->gameObject(), {}, "Use", 44);
+    panel->selectButtonLabel = PageText("Label", select->gameObject(), {}, "Use", 44);
     select->onClick.Add(panel, &MainShipInfo::OnUseSkinButton);
     eng::Button* unlock = MakeButton("UnlockButton", carousel, {0, -285}, "button_gold", {380, 110});
     panel->unlockButton = unlock;
-    panel->iconOnButtonUnlock = Sprite("Icon", unlock->gameObject(), {-110, 0}, "FirePiece", {70, 70});
-    panel->unlockButtonLabel = Text("Label", unlock->gameObject(), {30, 0}, "", 44);
+    panel->iconOnButtonUnlock = PageSprite("Icon", unlock->gameObject(), {-110, 0}, "FirePiece", {70, 70});
+    panel->unlockButtonLabel = PageText("Label", unlock->gameObject(), {30, 0}, "", 44);
     unlock->onClick.Add(panel, &MainShipInfo::OnUnlockButton);
 
-    Text("Title", info, {0, 300}, "Ship info", 44, kText);
+    PageText("Title", info, {0, 300}, "Ship info", 44, kText);
     const Bar level = MakeBar("Level", info, 235, "Level", art::Palette::kNode);
     const Bar rank = MakeBar("Rank", info, 173, "Rank", art::Palette::kCoin);
     const Bar attack = MakeBar("Attack", info, 111, "Attack", art::Palette::kEnemyOrange);
@@ -306,22 +287,22 @@ ShipHangar BuildShipHangar(GameObject* page, GameObject* mainShipSpot, GameObjec
     // Level up (coins, or free for a video) and rank up (pieces).
     eng::Button* upLevel = MakeButton("UpLevelButton", info, {-200, -250}, "button_gold", {360, 130});
     panel->upLevelButton = upLevel;
-    Text("Caption", upLevel->gameObject(), {0, 30}, "LEVEL UP", 30, Color::Hex(0x3A2A05));
-    Sprite("Coin", upLevel->gameObject(), {-70, -22}, "icon_coin", {48, 48});
-    panel->upLevelButtonText = Text("Price", upLevel->gameObject(), {30, -22}, "", 38);
+    PageText("Caption", upLevel->gameObject(), {0, 30}, "LEVEL UP", 30, Color::Hex(0x3A2A05));
+    PageSprite("Coin", upLevel->gameObject(), {-70, -22}, "icon_coin", {48, 48});
+    panel->upLevelButtonText = PageText("Price", upLevel->gameObject(), {30, -22}, "", 38);
     upLevel->onClick.Add(panel, &MainShipInfo::OnUpLevelButton);
     eng::Button* free = MakeButton("FreeUpgradeButton", info, {-200, -250}, "button_blue", {360, 130});
     panel->freeUpgradeButton = free;
-    Text("Caption", free->gameObject(), {0, 30}, "LEVEL UP", 30);
-    Sprite("Video", free->gameObject(), {-60, -22}, "icon_video", {52, 52});
-    Text("Free", free->gameObject(), {30, -22}, "FREE", 38);
+    PageText("Caption", free->gameObject(), {0, 30}, "LEVEL UP", 30);
+    PageSprite("Video", free->gameObject(), {-60, -22}, "icon_video", {52, 52});
+    PageText("Free", free->gameObject(), {30, -22}, "FREE", 38);
     free->onClick.Add(panel, &MainShipInfo::OnWatchFreeUpgrade);
     free->gameObject()->SetActive(false);
     eng::Button* upRank = MakeButton("UpRankButton", info, {200, -250}, "button_green", {360, 130});
     panel->upRankButton = upRank;
-    Text("Caption", upRank->gameObject(), {0, 30}, "RANK UP", 30, Color::Hex(0x053A1A));
-    panel->iconOnButtonUpRank = Sprite("Piece", upRank->gameObject(), {-70, -22}, "FirePiece", {52, 52});
-    panel->upRankButtonText = Text("Pieces", upRank->gameObject(), {30, -22}, "", 38);
+    PageText("Caption", upRank->gameObject(), {0, 30}, "RANK UP", 30, Color::Hex(0x053A1A));
+    panel->iconOnButtonUpRank = PageSprite("Piece", upRank->gameObject(), {-70, -22}, "FirePiece", {52, 52});
+    panel->upRankButtonText = PageText("Pieces", upRank->gameObject(), {30, -22}, "", 38);
     upRank->onClick.Add(panel, &MainShipInfo::OnUpRankButton);
 
     // Bursts over the ship.

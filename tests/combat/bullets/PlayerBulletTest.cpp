@@ -9,13 +9,13 @@
 #include "combat/bullets/PlayerBomb.h"
 #include "combat/bullets/PlayerBullet.h"
 #include "combat/bullets/PlayerSplitBullet.h"
-#include "combat/bullets/RylBulletManager.h"
 #include "combat/ship/PlayerController.h"
 #include "enemies/Enemy.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/pool/ObjectPool.h"
 #include "engine/render/SpriteRenderer.h"
+#include "shots/RylBulletManager.h"
 #include "tests/support/HeadlessWorld.h"
 #include "tests/support/PhysicsInputHelpers.h"
 
@@ -49,7 +49,7 @@ struct BulletTest : ::testing::Test {
             auto* ship = NewObject("Player");
             ship->tag = "Player";
             ship->transform().localPosition = {0, -30};
-            ship->AddComponent<PlayerController>()->baseDamage = 100;
+            ship->AddComponent<PlayerController>()->SetBaseDamage(100);
             registry = NewObject("RylBulletManager")->AddComponent<RylBulletManager>();
         });
         hw.Step();

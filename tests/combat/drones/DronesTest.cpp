@@ -133,16 +133,16 @@ TEST_F(DronesTest, PassivesByRank) {
                           {5, 125, 0.25f, 2.35f, 1.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rank);
-        pc->baseDamage = pc->playerDamage = pc->rageDamage = 100;
+        pc->SetBaseDamage(100);
         gc->baseCriticalChance = 0.1f;
         gc->baseCriticalDamage = 2.0f;
         pc->frontLineUpCrashDmgPercent = 0;
         SupportShip::ApplyPassive(SupportShip::SupportShipInfo::Warder, c.rank);
         SupportShip::ApplyPassive(SupportShip::SupportShipInfo::Phantom, c.rank);
         SupportShip::ApplyPassive(SupportShip::SupportShipInfo::FrontLine, c.rank);
-        EXPECT_FLOAT_EQ(pc->baseDamage, c.damage);
-        EXPECT_FLOAT_EQ(pc->playerDamage, c.damage);
-        EXPECT_FLOAT_EQ(pc->rageDamage, c.damage);
+        EXPECT_FLOAT_EQ(pc->baseDamage(), c.damage);
+        EXPECT_FLOAT_EQ(pc->playerDamage(), c.damage);
+        EXPECT_FLOAT_EQ(pc->rageDamage(), c.damage);
         EXPECT_FLOAT_EQ(gc->criticalChance, c.critChance);
         EXPECT_FLOAT_EQ(gc->criticalDamage, c.critDamage);
         EXPECT_FLOAT_EQ(pc->frontLineUpCrashDmgPercent, c.crashShare);
@@ -191,7 +191,7 @@ TEST_F(DronesTest, AHitDealsItsDamageOnceAndASeekerThatMissesReleasesTwoHalfSpee
     EXPECT_EQ(LiveDroneBullets(), 0);  // a copy never splits again
 
     // Straight into an enemy: plain damage once, then gone.
-    PlayerController::Instance->baseDamage = 40;
+    PlayerController::Instance->SetBaseDamage(40);
     eng::GameObject* enemy = Target(drone->transform().position() + eng::Vector3(0, 2.0f, 0));
     hw.Step(2);
     Bot* bot = enemy->GetComponent<Bot>();

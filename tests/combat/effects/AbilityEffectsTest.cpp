@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "combat/bullets/BotBullet.h"
 #include "combat/effects/AbilityEffects.h"
 #include "enemies/kinds/EnemyKinds.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/pool/ObjectPool.h"
 #include "foundation/save/PlayerData.h"
+#include "shots/BotBullet.h"
 #include "tests/support/EnemyFixture.h"
 
 namespace {
@@ -113,7 +113,7 @@ TEST_F(AbilityTest, AnElectricBallCirclesTheShipAtItsDistanceAndStrikesAsAWeapon
     Bot* hit = Spawn({7, 0, 0});
     run.hw.Step(3);
     EXPECT_FLOAT_EQ(hit->currentHp, 950);
-    EXPECT_FLOAT_EQ(hit->lastHitDamage, 50);  // through the weapon hit
+    EXPECT_FLOAT_EQ(hit->lastHit.amount, 50);  // through the weapon hit
 }
 
 TEST_F(AbilityTest, AVortexBladeStrikesOncePerContactAndTheVortexEndsAfterEightSeconds) {

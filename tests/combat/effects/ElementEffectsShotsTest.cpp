@@ -50,11 +50,11 @@ TEST(ElementShots, DISABLED_EachElement) {
         const eng::Vector3 at[] = {{-4, 1, 0}, {-1.5f, 2, 0}, {1, 0.5f, 0}, {3.5f, 2, 0}, {-2.5f, -2, 0}, {2, -2.5f, 0}};
         for (const auto& p : at) bots.push_back(reg->GetEnemy(b.templates["Enemy000"], p, 180)->GetComponent<Bot>());
         hw.Step(2);
-        for (Bot* bot : bots) bot->botOnMainShipDamage->dmg = 40;
-        bots[2]->TakeDamage(5, false);
-        bots[0]->TakeDamage(5, false);
-        if (element == 3) bots[4]->LoseHp(bots[4]->currentHp - 1);  // dies by its next tick and spreads
-        if (element == 3) bots[4]->TakeDamage(0.5f, false);
+        for (Bot* bot : bots) BotOnMainShipDamage::Of(bot)->dmg = 40;
+        bots[2]->TakeDamage({5});
+        bots[0]->TakeDamage({5});
+        if (element == 3) bots[4]->LoseHp({bots[4]->currentHp - 1});  // dies by its next tick and spreads
+        if (element == 3) bots[4]->TakeDamage({0.5f});
         hw.Step(element == 2 ? 6 : 40);
         EXPECT_TRUE(renderer.SaveScreenshot(out + "/element_" + names[element] + ".png"));
         BotOnMainShipDamage::drawChance = &eng::Random::Value;

@@ -88,16 +88,16 @@ protected:
         t->AddComponent<BotOnMainShipDamage>();
         Bot* live = run.registry->GetEnemy(t, at, 0)->GetComponent<Bot>();
         run.hw.Step(2);
-        live->botOnMainShipDamage->dmg = 100;
+        BotOnMainShipDamage::Of(live)->dmg = 100;
         return live;
     }
-    static BotOnMainShipDamage& El(Bot* b) { return *b->botOnMainShipDamage.Get(); }
+    static BotOnMainShipDamage& El(Bot* b) { return *BotOnMainShipDamage::Of(b); }
 };
 
 TEST_F(ElementTest, FireBurnsThirtyEveryHalfSecondForThreeSecondsAndReignitionOnlyExtends) {
     Build(1, 5);
     Bot* b = Spawn({0, 0, 0}, 1000);
-    b->TakeDamage(10, false);
+    b->TakeDamage({10});
     EXPECT_EQ(El(b).status, BotOnMainShipDamage::Status::OnBurning);
     run.hw.Step(1);  // the first tick comes at once
     EXPECT_FLOAT_EQ(b->currentHp, 960);
@@ -107,10 +107,10 @@ TEST_F(ElementTest, FireBurnsThirtyEveryHalfSecondForThreeSecondsAndReignitionOn
 
     // Re-ignited 1.2 s into a burn: no tick of its own, three seconds from then.
     Bot* c = Spawn({6, 0, 0}, 1000);
-    c->TakeDamage(10, false);
+    c->TakeDamage({10});
     run.hw.StepSeconds(1.2);
     EXPECT_FLOAT_EQ(c->currentHp, 990 - 3 * 30);
-    c->TakeDamage(10, false);
+    c->TakeDamage({10});
     EXPECT_FLOAT_EQ(c->currentHp, 980 - 3 * 30);
     run.hw.StepSeconds(3.1);
     EXPECT_FLOAT_EQ(c->currentHp, 980 - 9 * 30);
@@ -120,7 +120,7 @@ TEST_F(ElementTest, FireBurnsThirtyEveryHalfSecondForThreeSecondsAndReignitionOn
 TEST_F(ElementTest, ABurnKillAtRankFourRaisesTheStarByTenPercent) {
     Build(1, 4);
     eng::Handle<Bot> b(Spawn({0, 0, 0}, 40));
-    b->TakeDamage(20, false);
+    b->TakeDamage({20});
     run.hw.StepSeconds(0.1);
     EXPECT_FALSE(b);  // burnt to death
     ASSERT_EQ(stars.size(), 1u);
@@ -131,7 +131,7 @@ TEST_F(ElementTest, ACorrosionKillAtRankTwoInfectsNobody) {
     Build(3, 2);
     eng::Handle<Bot> a(Spawn({0, 0, 0}, 21));
     Bot* n = Spawn({2, 0, 0}, 1000);
-    a->TakeDamage(1, false);
+    a->TakeDamage({1});
     run.hw.StepSeconds(0.55);
     EXPECT_FALSE(a);
     run.hw.Step(1);
@@ -143,7 +143,7 @@ TEST_F(ElementTest, CorrosionKillAtRankThreeInfectsTheUncorrodedNeighbour) {
     eng::Handle<Bot> a(Spawn({0, 0, 0}, 21));
     Bot* n = Spawn({2, 0, 0}, 1000);
     Bot* far = Spawn({12, 0, 0}, 1000);
-    a->TakeDamage(1, false);
+    a->TakeDamage({1});
     EXPECT_EQ(El(a.Get()).status, BotOnMainShipDamage::Status::OnCorrosive);
     run.hw.StepSeconds(0.45);
     EXPECT_TRUE(a);  // the first tick comes 0.5 s after the hit
@@ -159,7 +159,7 @@ TEST_F(ElementTest, CorrosionKillAtRankThreeInfectsTheUncorrodedNeighbour) {
 
     // A lone unit killed by its corrosion infects nobody; the run goes on.
     eng::Handle<Bot> lone(Spawn({-12, 6, 0}, 10));
-    lone->TakeDamage(1, false);
+    lone->TakeDamage({1});
     run.hw.StepSeconds(0.6);
     EXPECT_FALSE(lone);
 }
@@ -173,7 +173,7 @@ TEST_F(ElementTest, ThunderChainsToNeighboursOnceEachAndTheCircuitSparesBosses) 
     Bot* boss = Spawn({-2, 0, 0}, 5000, true);
     BotOnMainShipDamage::drawChance = &Never;
     busy->isReceivedDamage = true;  // under a hit of its own right now
-    struck->TakeDamage(10, false);
+    struck->TakeDamage({10});
     EXPECT_FLOAT_EQ(struck->currentHp, 990);  // never struck by its own chain
     EXPECT_FLOAT_EQ(near->currentHp, 950);    // once, though it has two colliders
     EXPECT_FLOAT_EQ(busy->currentHp, 1000);
@@ -183,9 +183,9 @@ TEST_F(ElementTest, ThunderChainsToNeighboursOnceEachAndTheCircuitSparesBosses) 
 
     // The rigged circuit: a certain draw kills the ordinary unit, never the boss.
     BotOnMainShipDamage::drawChance = &Certain;
-    boss->TakeDamage(10, false);
+    boss->TakeDamage({10});
     EXPECT_FALSE(boss->destroyed);
-    struck->TakeDamage(10, false);
+    struck->TakeDamage({10});
     EXPECT_TRUE(struck->destroyed);
 }
 
@@ -193,7 +193,7 @@ TEST_F(ElementTest, IceSlowsForThreeSecondsWithItsFrost) {
     Build(4, 1);
     Bot* b = Spawn({0, 0, 0}, 1000);
     b->basicMoveSpeed = 4;
-    b->TakeDamage(10, false);
+    b->TakeDamage({10});
     EXPECT_TRUE(b->inSlow);
     EXPECT_FLOAT_EQ(b->moveSpeed, 2);
     run.hw.StepSeconds(3.1);
@@ -231,14 +231,14 @@ TEST(ElementBoss, ABossKilledByEachTickRunsTheBossDeathOnce) {
         Bot* boss = make(true, {0, 3, 0}, 100);
         Bot* other = tick == Chain ? make(false, {2, 3, 0}, 1000) : nullptr;
         scene.hw.Step(2);
-        boss->botOnMainShipDamage->dmg = 100;
-        if (other) other->botOnMainShipDamage->dmg = 100;
+        BotOnMainShipDamage::Of(boss)->dmg = 100;
+        if (other) BotOnMainShipDamage::Of(other)->dmg = 100;
         // Wave 40 bosses are scaled up: leave them just above one tick.
         boss->currentHp = 15;
         if (tick == Chain) {
-            other->TakeDamage(1, false);  // the chain reaches the boss
+            other->TakeDamage({1});  // the chain reaches the boss
         } else {
-            boss->TakeDamage(1, false);  // the weapon hit survives; a tick kills
+            boss->TakeDamage({1});  // the weapon hit survives; a tick kills
             EXPECT_FALSE(boss->destroyed);
             scene.hw.StepSeconds(0.6);
         }

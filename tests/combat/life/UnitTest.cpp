@@ -85,13 +85,13 @@ TEST_F(UnitTest, ResumedRunStartsWithSavedHealthAndWaveOneAtFull) {
 TEST_F(UnitTest, RevivalSavesHealthAndARelaunchResumesAlive) {
     PlayerData::PlayerHpData = 400;
     Build();
-    unit->TakeDamage(1000);
+    unit->TakeDamage({1000});
     EXPECT_TRUE(unit->dead());
     EXPECT_EQ(log.Count("ship: dead"), 1);
     EXPECT_LE(PlayerData::PlayerHpData.Get(), 0.0f);
     EXPECT_TRUE(GameController::Instance->isPausing);
     EXPECT_FALSE(ship->GetComponent<eng::Collider2D>()->enabled());
-    unit->TakeDamage(1000);  // a dead ship takes nothing and dies once
+    unit->TakeDamage({1000});  // a dead ship takes nothing and dies once
     EXPECT_EQ(log.Count("ship: dead"), 1);
 
     unit->Revival();
@@ -112,7 +112,7 @@ TEST_F(UnitTest, ExtraLifeRevivesAtThirtyPercentProtectedAndSaved) {
     Build();
     GameController::Instance->extraLife = 1;
     const int revives = DailyQuestData::Revive;
-    unit->TakeDamage(500);
+    unit->TakeDamage({500});
     EXPECT_FALSE(unit->dead());
     EXPECT_FLOAT_EQ(unit->currentHp, 225);
     EXPECT_FLOAT_EQ(PlayerData::PlayerHpData.Get(), 225);
@@ -121,11 +121,11 @@ TEST_F(UnitTest, ExtraLifeRevivesAtThirtyPercentProtectedAndSaved) {
     EXPECT_TRUE(log.Contains("ship: revived by=extra-life"));
     eng::GameObject* core = GameController::Instance->playerAbilities->invicibilityCore.Get();
     EXPECT_TRUE(core->activeSelf());
-    unit->TakeDamage(500);
+    unit->TakeDamage({500});
     EXPECT_FLOAT_EQ(unit->currentHp, 225);
     hw.StepSeconds(2.1);
     EXPECT_FALSE(core->activeSelf());
-    unit->TakeDamage(500);
+    unit->TakeDamage({500});
     EXPECT_TRUE(unit->dead());
 }
 
@@ -144,7 +144,7 @@ TEST_F(UnitTest, ShieldTakesWholeHitsAndRefillsAtEachWave) {
     Build();
     unit->SetVirtualHp(0.1f);  // skill 10
     EXPECT_FLOAT_EQ(unit->currentVirtualHp, 75);
-    unit->TakeDamage(100);
+    unit->TakeDamage({100});
     EXPECT_FLOAT_EQ(unit->currentVirtualHp, -25);
     EXPECT_FLOAT_EQ(unit->currentHp, 750);
     GameData::GameWave = 6;
@@ -155,7 +155,7 @@ TEST_F(UnitTest, InvincibleRunTakesNothing) {
     RunSettings::invincible = true;
     PlayerData::PlayerHpData = 750;
     Build();
-    unit->TakeDamage(1e6f);
+    unit->TakeDamage({1e6f});
     unit->TakeCrashDamage(1e6f);
     EXPECT_FLOAT_EQ(unit->currentHp, 750);
     EXPECT_FALSE(unit->dead());
@@ -188,7 +188,7 @@ TEST_F(UnitTest, DeathReleasesTheControlSetInUse) {
     u.RoutePointer({3, eng::PointerPhase::Down, at, {}});
     u.RoutePointer({3, eng::PointerPhase::Drag, at + eng::Vector2{0, -100}, {}});
     EXPECT_TRUE(joy->isTouching);
-    unit->TakeDamage(100);
+    unit->TakeDamage({100});
     EXPECT_FALSE(joy->isTouching);
     EXPECT_EQ(joy->inputVector, eng::Vector2{});
 }

@@ -26,7 +26,6 @@ protected:
     void TearDown() override {
         test::ResetRunInstances();
     }
-    void SetBase(float d) { ship->baseDamage = ship->playerDamage = ship->rageDamage = d; }
 
     test::HeadlessWorld hw;
     PlayerController* ship = nullptr;
@@ -35,46 +34,47 @@ protected:
 
 TEST_F(PlayerControllerTest, EachColumnStartsFromTheRageDamageAndOverloadOnlyLastsItsColumn) {
     ASSERT_NE(ship, nullptr);
-    SetBase(100);
+    ship->SetBaseDamage(100);
     game->pulseOverload = true;
     game->baseCriticalChance = 0.1f;
     game->baseCriticalDamage = 2.0f;
     ship->Shot("1111");
     EXPECT_EQ(ship->lastShotId(), 14);
-    EXPECT_FLOAT_EQ(ship->playerDamage, 130);
+    EXPECT_FLOAT_EQ(ship->playerDamage(), 130);
     EXPECT_FLOAT_EQ(game->criticalChance, 0.11f);
     EXPECT_FLOAT_EQ(game->criticalDamage, 2.8f);
-    ship->playerDamage = 500;  // a bonus between two columns
+    ship->Warmonger();  // a bonus between two columns
+    EXPECT_GT(ship->playerDamage(), 100);
     ship->Shot("1000");
     EXPECT_EQ(ship->lastShotId(), 0);
-    EXPECT_FLOAT_EQ(ship->playerDamage, 100);
+    EXPECT_FLOAT_EQ(ship->playerDamage(), 100);
     EXPECT_FLOAT_EQ(game->criticalChance, 0.1f);
     ship->Shot("0000");
     EXPECT_EQ(ship->lastShotId(), -1);
     ship->Shot("junk");
     EXPECT_EQ(ship->lastShotId(), -1);
-    EXPECT_FLOAT_EQ(ship->playerDamage, 100);
+    EXPECT_FLOAT_EQ(ship->playerDamage(), 100);
 }
 
 TEST_F(PlayerControllerTest, DamageUpRaisesTheSpeedBonusCeilingAndRageBuildsOnTheBase) {
-    SetBase(100);
+    ship->SetBaseDamage(100);
     EXPECT_FLOAT_EQ(ship->maxDamage(), 200);
     for (int i = 0; i < 3; ++i) ship->DamageUp(0.3f);
-    EXPECT_NEAR(ship->baseDamage, 219.7f, 1e-3);
+    EXPECT_NEAR(ship->baseDamage(), 219.7f, 1e-3);
     // Never below the damage a volley starts from.
     EXPECT_NEAR(ship->maxDamage(), 439.4f, 1e-3);
-    EXPECT_GT(ship->maxDamage(), ship->rageDamage);
+    EXPECT_GT(ship->maxDamage(), ship->rageDamage());
     ship->Rage(0.5f);
-    EXPECT_NEAR(ship->rageDamage, 329.55f, 1e-2);
+    EXPECT_NEAR(ship->rageDamage(), 329.55f, 1e-2);
     ship->ResetRageDamage();
-    EXPECT_FLOAT_EQ(ship->rageDamage, ship->baseDamage);
+    EXPECT_FLOAT_EQ(ship->rageDamage(), ship->baseDamage());
 }
 
 TEST_F(PlayerControllerTest, WarmongerRisesPerKillAndOneDecayRuns) {
-    SetBase(100);
+    ship->SetBaseDamage(100);
     for (int i = 0; i < 3; ++i) ship->Warmonger();
     EXPECT_NEAR(ship->warmongerPercent, 0.15f, 1e-5);
-    EXPECT_NEAR(ship->playerDamage, 115, 1e-3);
+    EXPECT_NEAR(ship->playerDamage(), 115, 1e-3);
     hw.StepSeconds(1.02);
     EXPECT_NEAR(ship->warmongerPercent, 0.10f, 1e-5);
     hw.StepSeconds(1.0);
@@ -83,6 +83,19 @@ TEST_F(PlayerControllerTest, WarmongerRisesPerKillAndOneDecayRuns) {
     EXPECT_EQ(ship->warmongerPercent, 0.0f);
     for (int i = 0; i < 20; ++i) ship->Warmonger();
     EXPECT_NEAR(ship->warmongerPercent, 0.4f, 1e-5);
+}
+
+// The thrust changes only the weapon damage, between the base and the ceiling.
+TEST_F(PlayerControllerTest, ThrustRaisesTheWeaponDamageToTheCeilingAndCoastingBringsItBackToTheBase) {
+    ship->SetBaseDamage(100);
+    for (int i = 0; i < 90; ++i) ship->ThrustDamage(17, 17, 1.0f / 60, true);
+    EXPECT_FLOAT_EQ(ship->playerDamage(), ship->maxDamage());
+    EXPECT_FLOAT_EQ(ship->baseDamage(), 100);
+    EXPECT_FLOAT_EQ(ship->rageDamage(), 100);
+    ship->ThrustDamage(17, 17, 1.0f / 60, false);
+    EXPECT_LT(ship->playerDamage(), ship->maxDamage());
+    for (int i = 0; i < 90; ++i) ship->ThrustDamage(17, 17, 1.0f / 60, false);
+    EXPECT_FLOAT_EQ(ship->playerDamage(), 100);
 }
 
 TEST_F(PlayerControllerTest, WaveChangePlacesTheShipAtTheBottomMiddleHiddenThenShown) {

@@ -6,7 +6,6 @@
 
 #include "combat/GameController.h"
 #include "combat/bullets/PlayerBullet.h"
-#include "combat/bullets/RylBulletManager.h"
 #include "combat/ship/PlayerController.h"
 #include "combat/shots/NwayPlayerShot.h"
 #include "combat/shots/PlayerBulletController.h"
@@ -16,6 +15,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/pool/ObjectPool.h"
 #include "scenes/gameplay/BulletTable.h"
+#include "shots/RylBulletManager.h"
 #include "tests/support/HeadlessWorld.h"
 
 using namespace eng;
@@ -52,7 +52,7 @@ struct ShotTest : ::testing::Test {
             ship = NewObject("Player");
             ship->tag = "Player";
             gc->player = ship;
-            ship->AddComponent<PlayerController>()->baseDamage = 100;
+            ship->AddComponent<PlayerController>()->SetBaseDamage(100);
             GameObject* weapon = NewObject("Weapon", ship);
             holder = weapon->AddComponent<PlayerBulletController>();
             holder->effectParent = weapon;

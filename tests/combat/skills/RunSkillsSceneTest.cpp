@@ -18,6 +18,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/pool/ObjectPool.h"
 #include "engine/render/Renderer.h"
 #include "engine/store/DataFolder.h"
 #include "engine/ui/Button.h"
@@ -196,9 +197,9 @@ TEST_F(RunSkillsScene, DamageNumbersRiseOverTheirPointAndGoBackToThePool) {
     Build();
     ShowDamage* show = ShowDamage::Instance.Get();
     ASSERT_NE(show, nullptr);
-    show->OnTakeDamage(13.5f, {0, 0, 0}, true, false, false, false, false, false);
-    show->OnTakeDamage(100, {0, 0, 0}, true, true, false, false, false, false);
-    show->OnTakeDamage(12.5f, {0, 0, 0}, false, false, false, false, false, false);
+    show->OnTakeDamage({13.5f}, {0, 0, 0});
+    show->OnTakeDamage({100, true}, {0, 0, 0});
+    show->OnHeal(12.5f, {0, 0, 0});
     ASSERT_EQ(show->liveNumbers(), 3u);
     std::vector<std::string> texts;
     for (eng::Label* l : show->gameObject()->GetComponentsInChildren<eng::Label>()) texts.push_back(l->text);
@@ -206,11 +207,17 @@ TEST_F(RunSkillsScene, DamageNumbersRiseOverTheirPointAndGoBackToThePool) {
     hw.StepSeconds(show->duration + 0.1);
     EXPECT_EQ(show->liveNumbers(), 0u);
     EXPECT_TRUE(show->gameObject()->GetComponentsInChildren<eng::Label>().empty());
-    show->OnTakeDamage(7, {0, 0, 0}, true, false, false, false, false, false);
+    // Back in the template's one pool, from which the next number is taken.
+    eng::ObjectPool* pool = eng::Pool::Of(show->sampleLabel.Get());
+    ASSERT_NE(pool, nullptr);
+    EXPECT_EQ(pool->available(), 3u);
+    show->OnTakeDamage({7}, {0, 0, 0});
     EXPECT_EQ(show->liveNumbers(), 1u);
+    EXPECT_EQ(pool->size(), 3u);
+    EXPECT_EQ(pool->available(), 2u);
     // A shorter duration ends a later number first: each still goes at its own time.
     show->duration = 0.5f;
-    show->OnTakeDamage(8, {0, 0, 0}, true, false, false, false, false, false);
+    show->OnTakeDamage({8}, {0, 0, 0});
     hw.StepSeconds(0.6);
     EXPECT_EQ(show->liveNumbers(), 1u);
     hw.StepSeconds(0.5);

@@ -55,12 +55,12 @@ TEST(BossBase, TheBarFollowsEveryLossAndHidesAtTheDeath) {
     EXPECT_TRUE(r.barShown());
     EXPECT_FLOAT_EQ(r.bar->shown(), 1.0f);
     const float max = boss->maxHp;
-    boss->TakeDamage(max * 0.25f, false);
+    boss->TakeDamage({max * 0.25f});
     EXPECT_FLOAT_EQ(r.bar->shown(), 0.75f);
-    boss->TakeDamageOnly(max * 0.25f);  // a drone bullet or a laser tick
+    boss->TakeDamageOnly({max * 0.25f});  // a drone bullet or a laser tick
     r.run.hw.Step(1);
     EXPECT_FLOAT_EQ(r.bar->shown(), 0.5f);
-    boss->LoseHp(max);
+    boss->LoseHp({max});
     EXPECT_FALSE(r.barShown());
     EXPECT_FLOAT_EQ(r.bar->shown(), 0.0f);
 }
@@ -75,9 +75,9 @@ TEST(BossBase, ABossWaveBossCountsOnceAndTheGiftFollowsOnce) {
         eng::LogCapture log;
         Boss* boss = r.Spawn();
         // Several bullets in one frame, and a burn tick after them.
-        boss->TakeDamage(boss->currentHp, false);
-        boss->TakeDamage(50, true);
-        boss->LoseHp(10);
+        boss->TakeDamage({boss->currentHp});
+        boss->TakeDamage({50, true});
+        boss->LoseHp({10});
         r.run.hw.Step(5);
         EXPECT_EQ(GameData::BossKilled, killed + 1);
         EXPECT_EQ(log.Count("boss: Boss01 dead"), 1);
@@ -107,9 +107,9 @@ TEST(BossBase, TheLastBossCompletesTheChapterOnce) {
         const int killed = GameData::BossKilled;
         Boss* boss = r.Spawn();
         // A drone's bullet (a plain loss) lands the killing blow, more follow.
-        boss->TakeDamageOnly(boss->currentHp + 1);
-        boss->TakeDamage(10, false);
-        boss->TakeDamageOnly(10);
+        boss->TakeDamageOnly({boss->currentHp + 1});
+        boss->TakeDamage({10});
+        boss->TakeDamageOnly({10});
         r.run.hw.Step(5);
         EXPECT_EQ(r.completed, 1);
         EXPECT_EQ(r.gifts, 0);

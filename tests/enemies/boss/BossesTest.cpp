@@ -42,7 +42,7 @@ TEST(Bosses, Boss01DrawsItsSweepOnlyFromHalfHitPointsOn) {
     }
     EXPECT_EQ(ids.count(2), 0u);
     EXPECT_EQ(ids.size(), 4u);
-    boss->TakeDamage(boss->currentHp * 0.6f, false);
+    boss->TakeDamage({boss->currentHp * 0.6f});
     ids.clear();
     for (int i = 0; i < 200; ++i) {
         boss->SelectShot();
@@ -78,10 +78,10 @@ TEST(Bosses, SummonsStartAtTheThresholdButNeverOnTheKillingHit) {
     {
         BossScene s;
         auto* boss = s.Spawn<Boss05>(5);
-        boss->TakeDamage(boss->maxHp * 0.4f, false);
+        boss->TakeDamage({boss->maxHp * 0.4f});
         EXPECT_FALSE(boss->halfHp);
         EXPECT_EQ(s.run.registry->LiveCount(), 1);
-        boss->TakeDamage(boss->maxHp * 0.15f, false);  // down to 45 %
+        boss->TakeDamage({boss->maxHp * 0.15f});  // down to 45 %
         EXPECT_TRUE(boss->halfHp);
         EXPECT_GT(s.run.registry->LiveCount(), 1);
     }
@@ -89,9 +89,9 @@ TEST(Bosses, SummonsStartAtTheThresholdButNeverOnTheKillingHit) {
         // Boss 8 summons from a quarter: 26 % has not, 25 % has.
         BossScene s;
         auto* boss = s.Spawn<Boss08>(8);
-        boss->TakeDamage(boss->maxHp * 0.74f, false);
+        boss->TakeDamage({boss->maxHp * 0.74f});
         EXPECT_FALSE(boss->halfHp);
-        boss->TakeDamage(boss->maxHp * 0.01f, false);
+        boss->TakeDamage({boss->maxHp * 0.01f});
         EXPECT_TRUE(boss->halfHp);
     }
     for (int n : {1, 5, 8}) {
@@ -100,7 +100,7 @@ TEST(Bosses, SummonsStartAtTheThresholdButNeverOnTheKillingHit) {
         // comes to outlive the wave's cleanup.
         BossScene s;
         auto* boss = s.Spawn<Boss>(n);
-        boss->TakeDamage(boss->maxHp * 2, false);
+        boss->TakeDamage({boss->maxHp * 2});
         EXPECT_FALSE(boss->halfHp);  // read before the object goes
         s.run.hw.Step(2);
         EXPECT_EQ(s.run.registry->LiveCount(), 0);

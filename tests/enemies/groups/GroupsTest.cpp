@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "enemies/TutorialEnemies.h"
 #include "enemies/groups/Enemy006Parent.h"
 #include "enemies/groups/Enemy021Parent.h"
 #include "enemies/groups/Enemy024Parent.h"
@@ -87,7 +88,7 @@ struct GroupScene : RunScene {
         return go ? go->GetComponent<G>() : nullptr;
     }
     void KillAll() {
-        for (Bot* b : Live()) b->TakeDamageOnly(1e9f);
+        for (Bot* b : Live()) b->TakeDamageOnly({1e9f});
     }
 };
 
@@ -201,7 +202,7 @@ TEST(Enemy006Parent, GoesWithItsLastMemberAndTheWaveEnds) {
     run.hw.Step(2);
     std::vector<Bot*> members = run.Live();
     ASSERT_EQ(members.size(), 3u);
-    members[0]->TakeDamageOnly(1e9f);
+    members[0]->TakeDamageOnly({1e9f});
     ring->CheckEmpty();  // as the dying member reports
     run.hw.Step(2);
     EXPECT_EQ(ring->listCount, 2);
@@ -210,7 +211,7 @@ TEST(Enemy006Parent, GoesWithItsLastMemberAndTheWaveEnds) {
     ASSERT_TRUE(alive);
     EXPECT_EQ(ring->listCount, 1);
     EXPECT_FALSE(run.registry->endWave);
-    members[2]->TakeDamageOnly(1e9f);
+    members[2]->TakeDamageOnly({1e9f});
     run.hw.Step(3);
     EXPECT_FALSE(alive);
     EXPECT_EQ(run.registry->LiveCount(), 0);
@@ -428,10 +429,36 @@ TEST(Groups, RunSceneFormationsListTheirMembersAndTheWaveEnds) {
     EXPECT_FALSE(run.registry->endWave);
     std::vector<eng::Handle<BaseEnemy>> left(carriers.begin(), carriers.end());
     for (int i = 0; i < 10 && log.Count("wave: 21 end") == 0; ++i) {
-        for (Bot* b : run.Live()) b->TakeDamageOnly(1e12f);
+        for (Bot* b : run.Live()) b->TakeDamageOnly({1e12f});
         run.hw.Step(2);
     }
     // (the run's wave advance takes it on from there at once)
     EXPECT_EQ(log.Count("wave: 21 end"), 1);
     for (auto& h : left) EXPECT_FALSE(h);
+}
+
+namespace {
+// A lesson that counts what a tutorial group brings in.
+class RecordingLesson : public eng::Behaviour<RecordingLesson, TutorialEnemies> {
+public:
+    std::vector<Bot*> enemies;
+    void AddTutorialEnemy(Bot* bot) override { enemies.push_back(bot); }
+};
+}  // namespace
+
+// The registry never sees a tutorial group's members; the lesson counts them.
+TEST(BaseEnemy, ATutorialGroupTellsItsLessonOfEachMemberInsteadOfTheRegistry) {
+    GroupScene run;
+    auto* lesson = eng::NewObject("Lesson")->AddComponent<RecordingLesson>();
+    eng::GameObject* t = eng::NewTemplate("Ring");
+    auto* g = t->AddComponent<Enemy006Parent>();
+    g->tutorial = true;
+    Enemy006Parent* group = run.Spawn<Enemy006Parent>(t);
+    ASSERT_NE(group, nullptr);
+    const eng::GameObject* member = Member();
+    eng::GameObject* a = group->GetEnemy(member, {1, 0, 0}, 0);
+    eng::GameObject* b = group->GetEnemy(member, {2, 0, 0}, 0);
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(lesson->enemies, (std::vector<Bot*>{a->GetComponent<Bot>(), b->GetComponent<Bot>()}));
+    EXPECT_EQ(run.registry->LiveCount(), 0);
 }

@@ -266,7 +266,7 @@ TEST(EnemyKinds013to025, Enemy024LaunchesWalkersAtAFixedIntervalWhilePaused) {
     EXPECT_EQ(walkers(), Enemy024::kMaxLiveChildren);
     for (Bot* b : run.Live())
         if (dynamic_cast<Enemy009*>(b)) {
-            b->TakeDamageOnly(1e7f);
+            b->TakeDamageOnly({1e7f});
             break;
         }
     run.hw.StepSeconds(interval + 0.05);

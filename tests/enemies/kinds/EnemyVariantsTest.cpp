@@ -204,7 +204,7 @@ TEST(EnemyVariants, SinMoveReEntryAndLoss) {
     EXPECT_FALSE(lostAlive.Get());  // culled beyond the margin, out of the registry
     EXPECT_EQ(run.registry->LiveCount(), 1);
     const int before = line->listCount;
-    m->TakeDamageOnly(1e7f);
+    m->TakeDamageOnly({1e7f});
     EXPECT_EQ(line->listCount, before - 1);
 }
 
@@ -263,7 +263,7 @@ TEST(EnemyVariants, RotateMembersDriveTheRingSpin) {
     EXPECT_FLOAT_EQ(spin->duration, 0.0f);
     a->isFreezing = b->isFreezing = false;
     const int before = ring->listCount;
-    a->TakeDamageOnly(1e7f);
+    a->TakeDamageOnly({1e7f});
     run.hw.Step();
     EXPECT_EQ(ring->listCount, before - 1);
 }

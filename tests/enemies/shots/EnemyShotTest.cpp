@@ -7,8 +7,6 @@
 #include <cmath>
 #include <vector>
 
-#include "combat/bullets/BotBullet.h"
-#include "combat/bullets/RylBulletManager.h"
 #include "enemies/shots/EnemyBulletController.h"
 #include "enemies/shots/EnemyNwayShot.h"
 #include "enemies/shots/EnemyRandomShot.h"
@@ -16,6 +14,8 @@
 #include "enemies/shots/EnemySpiralShot.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
+#include "shots/BotBullet.h"
+#include "shots/RylBulletManager.h"
 #include "tests/support/HeadlessWorld.h"
 
 using namespace eng;

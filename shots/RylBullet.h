@@ -1,4 +1,17 @@
 #pragma once
+// shots/: what the shots of a run are made of, below both sides: the base of
+// every bullet (RylBullet) and its registry (RylBulletManager), the enemies'
+// bullet and its split (BotBullet, BotSplitBullet), what a hit carries
+// (Damage) and what the enemies' shots hurt (ShipTarget). combat/ and
+// enemies/ include it; it includes neither.
+//
+// May live here: bullet types both sides spawn, hold or hit with, and the
+// small value and interface types a hit passes between them, over engine/,
+// foundation/ and run/ only. May not: a kind only one side fires (the ship's
+// bullets, the enemy kinds the scene sets up), shot patterns and emitters, or
+// anything that needs a type of combat/ or enemies/; what a shot needs of
+// the other side is an interface declared here and given by that side.
+//
 // The base of every bullet, the player's and the enemies': a pooled component
 // that flies for a set life with a damage value, owns its trails and particle
 // effects, can fade out at the end of its life and spawns impact effects.

@@ -1,15 +1,15 @@
-#include "enemies/RunStats.h"
+#include "combat/RunStats.h"
 
 #include <cmath>
 #include <cstdio>
 #include <string>
 
-#include "combat/bullets/RylBulletManager.h"
 #include "combat/life/Unit.h"
 #include "enemies/EnemyController.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "foundation/save/GameData.h"
+#include "shots/RylBulletManager.h"
 
 namespace {
 // Whole hit points as text; a damaged figure (1e30, NaN) must not overflow the cast.

@@ -2,16 +2,16 @@
 // The enemies' bullet, base of every kind the enemy and boss emitters fire.
 // Its damage follows the chapter and the wave at the moment it is fired; it
 // flies along its own up axis, optionally turning at a constant rate, ignores
-// the run's pause flag, and hurts the ship through its life component (Unit).
+// the run's pause flag, and hurts the ship through its life (ShipTarget).
 // The relativity field halves its speed while it is inside; the reflector
 // skill may turn it round on contact instead.
 #include <cstdint>
 #include <string>
 
-#include "combat/bullets/RylBullet.h"
 #include "engine/physics/Layers.h"
+#include "shots/RylBullet.h"
 
-class Unit;
+class ShipTarget;
 
 class BotBullet : public RylBullet {
 public:
@@ -53,8 +53,8 @@ protected:
     void Flight();
     // Whether the last contact with the ship turned the bullet round.
     bool reflectedLastContact_ = false;
-    // The life component of the ship behind a collider, if any.
-    static Unit* ShipLifeOf(eng::Collider2D* other);
+    // The ship's life behind a collider, else the run's.
+    static ShipTarget* ShipLifeOf(eng::Collider2D* other);
     void Reflect();
     // A split child's look: `size` for the round, its trails and particles
     // brought down by the parent's `scaleBullet` (1 when unset).

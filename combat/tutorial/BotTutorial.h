@@ -3,6 +3,7 @@
 // has no hit points; the tutorial script ends it with Die.
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "shots/Damage.h"
 
 namespace eng {
 class GameObject;
@@ -15,7 +16,7 @@ public:
     eng::Handle<eng::GameObject> dieFxPrefab;  // scene
 
     void Start() override;
-    void TakeDamage(float dmg);
+    void TakeDamage(Damage hit);
     // Bound in the tutorial scene; leaves the second tutorial's list of dummies.
     void Die();
 };

@@ -1,4 +1,4 @@
-#include "enemies/BotTutorial.h"
+#include "combat/tutorial/BotTutorial.h"
 
 #include <vector>
 
@@ -10,7 +10,7 @@ void BotTutorial::Start() {
     if (eng::GameObject* p = eng::FindWithTag("Player")) player = p;
 }
 
-void BotTutorial::TakeDamage(float dmg) { CallHook(EnemyHooks::Get().showDamage, dmg, transform().position(), false); }
+void BotTutorial::TakeDamage(Damage hit) { CallHook(EnemyHooks::Get().showDamage, hit, transform().position()); }
 
 void BotTutorial::Die() {
     const eng::Vector3 at = transform().position();

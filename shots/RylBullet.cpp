@@ -1,8 +1,8 @@
-#include "combat/bullets/RylBullet.h"
+#include "shots/RylBullet.h"
 
-#include "combat/bullets/RylBulletManager.h"
 #include "engine/core/World.h"
 #include "engine/pool/ObjectPool.h"
+#include "shots/RylBulletManager.h"
 
 const std::string RylBullet::PLAYER_TAG_NAME = "Player";
 const std::string RylBullet::ENEMY_TAG_NAME = "Enemy";

@@ -2,6 +2,7 @@
 // contact, reflection, the relativity field and the laser ticks.
 #include <gtest/gtest.h>
 
+#include "shots/ShipTarget.h"
 #include "tests/support/BotBulletFixture.h"
 
 using namespace eng;
@@ -106,4 +107,31 @@ TEST_F(BotBulletTest, AStandingLaserHurtsAtContactAndEveryHalfSecond) {
     hw.StepSeconds(1.0);
     EXPECT_FLOAT_EQ(unit->currentHp, hp - 15);
     EXPECT_TRUE(b->inFlight());
+}
+
+namespace {
+// A ship's life other than the run's: what it is told.
+class RecordingTarget : public eng::Behaviour<RecordingTarget, ShipTarget> {
+public:
+    std::vector<Damage> hits;
+    void TakeDamage(Damage hit) override { hits.push_back(hit); }
+};
+}  // namespace
+
+TEST_F(BotBulletTest, AContactHurtsTheShipTargetBehindTheColliderItTouches) {
+    ASSERT_NE(unit, nullptr);
+    const float hp = unit->currentHp;
+    GameObject* other = NewObject("OtherShip");
+    auto* target = other->AddComponent<RecordingTarget>();
+    GameObject* part = NewObject("Wing", other);
+    part->tag = "Player";
+    auto* wing = part->AddComponent<CircleCollider2D>(0.5f);
+    wing->isTrigger = true;
+    BotBullet* b = Fire(Template(0, 5, 40), {3, 0});
+    b->OnTriggerEnter2D(wing);
+    ASSERT_EQ(target->hits.size(), 1u);
+    EXPECT_FLOAT_EQ(target->hits[0].amount, 40);
+    EXPECT_FALSE(target->hits[0].critical);
+    EXPECT_EQ(target->hits[0].element, Damage::Element::None);
+    EXPECT_FLOAT_EQ(unit->currentHp, hp);  // the run's ship was not touched
 }

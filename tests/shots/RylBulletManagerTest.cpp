@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "combat/bullets/RylBullet.h"
-#include "combat/bullets/RylBulletManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/pool/ObjectPool.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "foundation/save/GameData.h"
+#include "shots/RylBullet.h"
+#include "shots/RylBulletManager.h"
 #include "tests/support/HeadlessWorld.h"
 
 using namespace eng;

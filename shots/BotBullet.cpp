@@ -1,14 +1,14 @@
-#include "combat/bullets/BotBullet.h"
+#include "shots/BotBullet.h"
 
 #include <cmath>
 
-#include "combat/GameController.h"
-#include "combat/life/Unit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "foundation/save/GameData.h"
+#include "run/RunState.h"
+#include "shots/ShipTarget.h"
 
 const std::string BotBullet::RELATIVITY_FIELD = "SkillRelativityField";
 
@@ -69,7 +69,7 @@ void BotBullet::Flight() {
     if (laserBullet && laserHitPlayer) {
         hitTime += dt;
         if (hitTime >= kLaserTick) {
-            if (Unit* u = Unit::Instance.Get()) u->TakeDamage(currentDamage);
+            if (ShipTarget* u = ShipTarget::Instance.Get()) u->TakeDamage({currentDamage});
             hitTime = 0;
         }
     }
@@ -79,10 +79,10 @@ void BotBullet::Flight() {
     }
 }
 
-Unit* BotBullet::ShipLifeOf(eng::Collider2D* other) {
+ShipTarget* BotBullet::ShipLifeOf(eng::Collider2D* other) {
     if (other && other->gameObject())
-        if (Unit* u = other->gameObject()->GetComponentInParent<Unit>()) return u;
-    return Unit::Instance.Get();
+        if (ShipTarget* u = other->gameObject()->GetComponentInParent<ShipTarget>()) return u;
+    return ShipTarget::Instance.Get();
 }
 
 void BotBullet::Reflect() {
@@ -102,25 +102,25 @@ void BotBullet::OnTriggerEnter2D(eng::Collider2D* other) {
     if (tag != PLAYER_TAG_NAME) return;
     reflectedLastContact_ = false;
     if (!laserBullet) {
-        GameController* gc = GameController::Instance.Get();
+        const RunState* gc = RunState::Current();
         if (gc && gc->reflectBotBullet && eng::Random::Value() <= kReflectChance) {
             reflectedLastContact_ = true;
             Reflect();
             return;
         }
         if (!impactBulletPrefab.empty()) GetEffect(impactBulletPrefab[0].Get(), transform().position(), 0.5f);
-        Unit* life = ShipLifeOf(other);
-        eng::Handle<Unit> hold(life);
-        const float dmg = currentDamage;
+        ShipTarget* life = ShipLifeOf(other);
+        eng::Handle<ShipTarget> hold(life);
+        const Damage hit{currentDamage};
         DestroyIt();
-        if (Unit* u = hold.Get()) u->TakeDamage(dmg);
+        if (ShipTarget* u = hold.Get()) u->TakeDamage(hit);
         return;
     }
     if (!laserBulletRotate) {
         laserHitPlayer = true;
         return;
     }
-    if (Unit* u = ShipLifeOf(other)) u->TakeDamage(currentDamage);
+    if (ShipTarget* u = ShipLifeOf(other)) u->TakeDamage({currentDamage});
 }
 
 void BotBullet::OnTriggerExit2D(eng::Collider2D* other) {

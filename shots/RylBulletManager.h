@@ -7,13 +7,16 @@
 // bullets report their end, so finding the first empty slot costs a heap pop,
 // not a walk of the list, and the list grows only with the most bullets in
 // flight at once.
+//
+// Not a pool: the bullets come from eng::Pool and go back to it; only the
+// registry's own slots are reused, so registering allocates nothing.
 #include <cstdint>
 #include <functional>
 #include <queue>
 #include <vector>
 
-#include "combat/bullets/RylBullet.h"
 #include "foundation/core/SingletonComponent.h"
+#include "shots/RylBullet.h"
 
 class RylBulletManager : public SingletonComponent<RylBulletManager> {
 public:

@@ -1,4 +1,4 @@
-#include "combat/bullets/RylBulletManager.h"
+#include "shots/RylBulletManager.h"
 
 #include "foundation/save/GameData.h"
 
