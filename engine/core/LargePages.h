@@ -9,6 +9,8 @@
 // system call). Each step is also faulted in on a worker thread, so no frame
 // waits for the system to zero a fresh page the first time the heap hands it
 // out. All of this does nothing elsewhere, and under the sanitizers.
+// measured: heavy frame 551 → 622 µs with none of this, 555 → 588 µs with all but the
+// large-page advice; bullets frame 371 → 406 µs without the advice (medians of 14 A/B runs)
 namespace eng::LargePages {
 void Start();
 void Follow();

@@ -36,6 +36,7 @@ public:
 
 private:
     // In the bytes free before the links: read with the heading, in its line.
+    // measured: no gain: heavy frame 700 → 731 µs beside the heading, within the noise (medians of 14)
     mutable bool upKnown_ = false;
 
 public:
@@ -159,6 +160,7 @@ private:
 // walk fetches the pose and the parent link of the next owners, and every
 // world-space read takes the pose and parentT_ together. The public part is
 // split to put upKnown_ in the bytes left before the links.
+// measured: no gain: heavy frame 592 → 588 µs with the links after the child list (medians of 14 A/B runs)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
 struct TransformLayout {

@@ -529,6 +529,7 @@ void Physics2D::RebuildGrid() {
     grid_.Begin(count);
     // Proxies, colliders and objects are scattered: fetch each a few proxies
     // ahead of the one it is read for.
+    // measured: within the noise: heavy frame 590 → 616 µs, physics step 737 → 781 µs without them (medians of 14)
     constexpr size_t kProxyAhead = 12, kColliderAhead = 8, kObjectAhead = 4;
     for (size_t k = 0; k < count; ++k) {
         if (k + kProxyAhead < count) __builtin_prefetch(&proxies_[live_[k + kProxyAhead]]);

@@ -122,6 +122,7 @@ private:
     struct Slot;
     struct Proxy;
     // What the pair pass reads of a proxy, packed apart from its shapes.
+    // measured: within the noise: trigger grid 298 → 304 µs a step, pair test on the proxies (medians of 14)
     struct Hot {
         float x0, y0, x1, y1;  // the box
         float cx, cy, r;       // a circle's world centre and radius

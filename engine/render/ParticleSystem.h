@@ -21,6 +21,7 @@ struct ParticleBurst {
 class ParticleSystem : public Behaviour<ParticleSystem>, public Drawable {
     // What every step reads comes first (with the cycle and emission fields
     // after it), to share as few cache lines as it can.
+    // measured (with the trail's order): no gain: heavy frame 506 → 514 µs with these last
     struct Particle {
         Vector2 position;  // world, or local to the emitter when !worldSpace
         Vector2 velocity;

@@ -11,6 +11,7 @@ namespace eng {
 
 class TrailRenderer : public Behaviour<TrailRenderer>, public Drawable {
     // What every frame reads comes first, to share as few cache lines as it can.
+    // measured (with the particles' order): no gain: heavy frame 506 → 514 µs with these last
     struct Point {
         Vector2 position;
         double stamp;

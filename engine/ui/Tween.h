@@ -85,6 +85,7 @@ private:
 // A frame's fields, from duration to ignoreTimeScale, come first after the
 // component's own and stay within one half line, in the lines the phase walk
 // fetches ahead (see ComponentLayout).
+// measured: no gain: 100 tweens' update 1.51 → 1.51 µs with these after the callbacks (medians of 7)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
 struct TweenerLayout {
