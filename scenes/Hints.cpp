@@ -1,6 +1,7 @@
 #include "scenes/Hints.h"
 
 #include "art/Palette.h"
+#include "engine/render/Text.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Tween.h"
 
@@ -64,7 +65,9 @@ eng::GameObject* HintCaption(eng::GameObject* hint, eng::Vector2 at, const std::
     eng::GameObject* text = eng::NewObject("Text", hint);
     text->transform().localPosition = {at.x, at.y, 0};
     // A dark pill behind the words, so they read on any backdrop.
-    const float width = look.pill.x > 0 ? look.pill.x : 26.0f * static_cast<float>(words.size()) + 70.0f;
+    // A pill fitted to the words is measured in the font they are drawn in: a
+    // width guessed from the letter count let long captions run over the rim.
+    const float width = look.pill.x > 0 ? look.pill.x : eng::Text::Measure(words, static_cast<int>(look.wordsSize), true).x + 70.0f;
     text->AddComponent<eng::UiFrame>(eng::Vector2{width, look.pill.y}, look.pillFill, look.accent, look.pillRadius,
                                      look.pillRim)
         ->depth = look.pillDepth;

@@ -54,7 +54,7 @@ void AddReleaseHint(TutorialBuild& b) {
     look.wordsSize = 40;
     look.accent = art::Palette::kStar.WithAlpha(0.7f);
     look.pillFill = art::Palette::kSpaceDeep.WithAlpha(0.8f);
-    look.pill = {1150, 74};
+    look.pill = {0, 74};  // fitted to the words
     look.pillRadius = 37;
     look.pillRim = 2;
     look.pillDepth = 2;
