@@ -18,6 +18,7 @@ void RylBullet::OnEnable() {
     flightId_ = ++g_nextFlight;
     inFlight_ = true;
     pooled_ = false;
+    retiring_ = false;
     registrySlot_ = -1;
     registry_ = nullptr;
     ResetFx();
@@ -90,7 +91,7 @@ void RylBullet::EndFlight() {
     if (!inFlight_) return;  // a second end in one flight does nothing
     inFlight_ = false;
     LeaveRegistry();
-    ReturnObject(gameObject(), pooled_);
+    ReturnObject(gameObject(), pooled_, retiring_);
 }
 
 void RylBullet::LeaveRegistry() {
@@ -101,17 +102,22 @@ void RylBullet::LeaveRegistry() {
 }
 
 eng::GameObject* RylBullet::SpawnObject(const eng::GameObject* tmpl, eng::Vector3 position, float rotation,
-                                        eng::GameObject* parent) {
+                                        eng::GameObject* parent, bool retiring) {
     eng::GameObject* g = eng::Pool::Spawn(tmpl, position, rotation, parent);
     if (!g) return nullptr;
     for (auto& c : g->components())
-        if (auto* b = eng::ComponentCast<RylBullet>(c.get())) b->pooled_ = true;
+        if (auto* b = eng::ComponentCast<RylBullet>(c.get())) {
+            b->pooled_ = true;
+            b->retiring_ = retiring;
+        }
     return g;
 }
 
-void RylBullet::ReturnObject(eng::GameObject* g, bool pooled) {
+void RylBullet::ReturnObject(eng::GameObject* g, bool pooled, bool retire) {
     if (!g || g->destroyed()) return;
-    if (pooled) eng::Pool::Return(g);
+    if (pooled && retire) {
+        if (!eng::Pool::Retire(g)) eng::Destroy(g);
+    } else if (pooled) eng::Pool::Return(g);
     else eng::Destroy(g);
 }
 

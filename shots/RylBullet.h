@@ -115,9 +115,22 @@ public:
         if (g && !b) ReturnObject(g, true);
         return b;
     }
-    // The object of a template from its pool, its bullets marked as pooled.
+    // A bullet from its template's pool whose end is a retire: it ends as a
+    // destruction would (handles read empty, and its components rejoin the
+    // frame's order at the end when next taken, as a fresh copy's would). For
+    // beams with parts, which fresh copies would make anew each shot.
+    template <class T>
+    static T* SpawnRetiring(const eng::GameObject* tmpl, eng::Vector3 position, float rotation,
+                            eng::GameObject* parent = nullptr) {
+        eng::GameObject* g = SpawnObject(tmpl, position, rotation, parent, true);
+        T* b = g ? g->GetComponent<T>() : nullptr;
+        if (g && !b) ReturnObject(g, true, true);
+        return b;
+    }
+    // The object of a template from its pool, its bullets marked as pooled
+    // (and as retiring at their end when asked).
     static eng::GameObject* SpawnObject(const eng::GameObject* tmpl, eng::Vector3 position, float rotation,
-                                        eng::GameObject* parent);
+                                        eng::GameObject* parent, bool retiring = false);
     // A fresh copy of a template, not from the pool (split pieces).
     template <class T>
     static T* Create(const eng::GameObject* tmpl, eng::Vector3 position, float rotation,
@@ -144,11 +157,12 @@ protected:
 private:
     friend class RylBulletManager;
     friend struct RylBulletLayout;
-    static void ReturnObject(eng::GameObject* g, bool pooled);
+    static void ReturnObject(eng::GameObject* g, bool pooled, bool retire = false);
     void LeaveRegistry();
 
     uint64_t flightId_ = 0;
     bool pooled_ = false;
+    bool retiring_ = false;
     int registrySlot_ = -1;
     eng::Handle<RylBulletManager> registry_;
 };

@@ -4,7 +4,8 @@
 // read bench::g_allocs around the measured frames.
 //
 // BENCH_TRACE_ALLOCS=1 in the environment also prints, to standard error,
-// the call stack of each allocation (up to kMaxTraced) between
+// the call stack of each allocation (up to 200, or up to N with
+// BENCH_TRACE_ALLOCS=N) between
 // BENCH_TRACE_START() and BENCH_TRACE_STOP(); addr2line -f -C -e PROGRAM
 // names the offsets.
 #include <atomic>
@@ -17,11 +18,12 @@
 namespace bench {
 inline std::atomic<long> g_allocs{0};
 inline bool g_tracing = false;
+inline int g_maxTraced = 200;
 
 inline void TraceAllocation() {
-    constexpr int kMaxTraced = 200, kDepth = 14;
+    constexpr int kDepth = 14;
     static int traced = 0;
-    if (!g_tracing || traced >= kMaxTraced) return;
+    if (!g_tracing || traced >= g_maxTraced) return;
     g_tracing = false;  // backtrace may allocate
     ++traced;
     void* frames[kDepth];
@@ -32,7 +34,9 @@ inline void TraceAllocation() {
 }
 
 inline void TraceStart() {
-    if (!std::getenv("BENCH_TRACE_ALLOCS")) return;
+    const char* v = std::getenv("BENCH_TRACE_ALLOCS");
+    if (!v) return;
+    if (const int n = std::atoi(v); n > 1) g_maxTraced = n;
     void* warm[2];
     backtrace(warm, 2);  // its first call loads what it needs
     g_tracing = true;

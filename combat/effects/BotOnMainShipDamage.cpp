@@ -228,14 +228,18 @@ void BotOnMainShipDamage::Infection() {
 }
 
 void BotOnMainShipDamage::ShowStatusFx(eng::Handle<eng::GameObject>& fx, const eng::Handle<eng::GameObject>& prefab) {
-    // One effect per unit, shown again on the next ignition rather than made anew.
+    // One effect per unit, shown again on the next ignition rather than made
+    // anew; from its pool, to which it goes back when the unit does.
     if (eng::GameObject* live = fx.Get()) {
         if (!live->activeSelf()) live->SetActive(true);
         return;
     }
     if (const eng::GameObject* t = prefab.Get()) {
-        fx = eng::Instantiate(t, gameObject());
-        if (eng::GameObject* made = fx.Get()) made->transform().localPosition = {0, 0, 0};
+        fx = eng::Pool::Spawn(t, transform().position(), 0.0f, gameObject());
+        if (eng::GameObject* made = fx.Get()) {
+            made->transform().localPosition = {0, 0, 0};
+            made->transform().localRotation = t->transform().localRotation;
+        }
     }
 }
 

@@ -80,8 +80,8 @@ eng::Routine NWayShotBoss::ShotCoroutine(eng::Handle<eng::GameObject> shotPositi
 }
 
 BotBullet* NWayShotBoss::Beam(const eng::GameObject& at) {
-    BotBullet* b = RylBullet::Create<BotBullet>(bulletPrefab.Get(), at.transform().position(), at.transform().rotation(),
-                                                gameObject());
+    BotBullet* b = RylBullet::SpawnRetiring<BotBullet>(bulletPrefab.Get(), at.transform().position(),
+                                                       at.transform().rotation(), gameObject());
     if (b)
         if (RylBulletManager* m = RylBulletManager::Instance()) m->AddBullet(b);
     return b;

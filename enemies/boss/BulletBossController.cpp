@@ -8,6 +8,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/pool/ObjectPool.h"
 
 void BulletBossController::Start() {
     PlayAttackAnim(gun1_idle, true);
@@ -47,9 +48,10 @@ eng::Routine BulletBossController::LaserWindUpCoroutine(float timeToShow, float 
     eng::GameObject* at = parent.Get();
     if (!t || !at) co_return;
     // A child of the gun or the boss: it follows them, and goes with the boss.
-    eng::Handle<eng::GameObject> warn = eng::Instantiate(t, position, rotation, at);
+    // From its pool, and ended as a destruction would end it.
+    eng::Handle<eng::GameObject> warn = eng::Pool::Spawn(t, position, rotation, at);
     co_await eng::WaitForSeconds(timeToHide);
-    if (eng::GameObject* w = warn.Get()) eng::Destroy(w);
+    if (eng::GameObject* w = warn.Get(); w && !eng::Pool::Retire(w)) eng::Destroy(w);
 }
 
 eng::Routine BulletBossController::LaserWipeUp() {

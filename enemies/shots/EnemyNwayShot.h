@@ -27,6 +27,7 @@ public:
     EnemyNwayShot() = default;
     EnemyNwayShot(const EnemyNwayShot&) = default;
     std::unique_ptr<eng::Component> Clone() const override { return std::make_unique<EnemyNwayShot>(*this); }
+    bool CopyFrom(const eng::Component& src) override { return eng::CopyInPlace(*this, src); }
     void RemapReferences(const eng::CloneMap& map) override;
 
     void Update() override;

@@ -20,6 +20,7 @@ public:
     EnemyRandomShot() = default;
     EnemyRandomShot(const EnemyRandomShot&) = default;
     std::unique_ptr<eng::Component> Clone() const override { return std::make_unique<EnemyRandomShot>(*this); }
+    bool CopyFrom(const eng::Component& src) override { return eng::CopyInPlace(*this, src); }
     void RemapReferences(const eng::CloneMap& map) override;
 
     void Update() override;

@@ -12,6 +12,7 @@ public:
     EnemySpiralShot() = default;
     EnemySpiralShot(const EnemySpiralShot&) = default;
     std::unique_ptr<eng::Component> Clone() const override { return std::make_unique<EnemySpiralShot>(*this); }
+    bool CopyFrom(const eng::Component& src) override { return eng::CopyInPlace(*this, src); }
 
     void Shot() override;
 

@@ -509,14 +509,15 @@ std::vector<GameObject*> World::Objects(bool includeInactive) const {
 
 void World::FreeDestroyed() {
     // Delayed destruction comes due in scaled time.
+    // The two lists trade places, so neither gives up its storage.
     if (!delayedDestroys_.empty()) {
-        auto list = std::move(delayedDestroys_);
-        delayedDestroys_.clear();
-        for (auto& d : list) {
+        std::swap(delayedDestroys_, delaysDue_);
+        for (auto& d : delaysDue_) {
             if (!d.obj) continue;
             if (time_ + kEps >= d.due) DestroyObject(d.obj.Get());
             else delayedDestroys_.push_back(d);
         }
+        delaysDue_.clear();
     }
     if (!needsCompaction_) return;
     needsCompaction_ = false;

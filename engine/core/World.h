@@ -250,6 +250,7 @@ private:
 
     Timers timers_{*this};
     std::vector<DelayedDestroy> delayedDestroys_;
+    std::vector<DelayedDestroy> delaysDue_;  // scratch of FreeDestroyed
 
     std::map<std::string, SceneBuilder> scenes_;
     std::vector<std::shared_ptr<SceneLoad>> loads_;

@@ -196,7 +196,8 @@ bool ObjectPool::Return(GameObject* obj) {
 }
 
 // Beyond the template's tree: components and children are appended, so the
-// copy's first ones are the template's.
+// copy's first ones are the template's. A gained child some pool handed out
+// (a unit's flame) retires to its own pool instead.
 void ObjectPool::DestroyAdded(const GameObject* t, GameObject* g) {
     const size_t live = LiveComponents(t);
     const auto& comps = g->components();
@@ -208,7 +209,8 @@ void ObjectPool::DestroyAdded(const GameObject* t, GameObject* g) {
         if (i >= kids.size()) return;
         DestroyAdded(c, kids[i++]);
     }
-    for (size_t k = kids.size(); k-- > i;) Destroy(kids[k]);
+    for (size_t k = kids.size(); k-- > i;)
+        if (!Pool::Retire(kids[k])) Destroy(kids[k]);
 }
 
 bool ObjectPool::Retire(GameObject* obj) {
@@ -299,7 +301,7 @@ void Return(GameObject* obj) {
     auto it = owners.find(obj);
     if (it != owners.end() && it->second->Return(obj)) return;
     if (it != owners.end()) owners.erase(it);
-    // Split children and beams end this way by design: quietly.
+    // Split children end this way by design: quietly.
     Log::Debug("pool: '" + obj->name + "' was not taken from a pool; destroyed");
     Destroy(obj);
 }

@@ -23,7 +23,7 @@
 // once after a retire, the return of units that would otherwise be destroyed.
 //
 // Returning twice is harmless; returning an object no pool handed out destroys
-// it quietly (split children and beams end that way); a pooled object
+// it quietly (split children end that way); a pooled object
 // destroyed by mistake is dropped; a copy whose tree no longer matches its
 // template (children or components added or removed) is destroyed at its next
 // take and replaced by a new one.
@@ -50,7 +50,8 @@ public:
     // False when the object is not this pool's (nothing is done then).
     bool Return(GameObject* obj);
     // A return that ends the copy as a destruction would: what it gained in
-    // play (children, components) is destroyed, handles to its components
+    // play (children, components) is destroyed (a gained child some pool
+    // handed out retires to that pool instead), handles to its components
     // read empty at once, it leaves its parent, and its components join the
     // frame's order at the end when next taken, where a fresh copy's would.
     // For units that otherwise die by destruction.

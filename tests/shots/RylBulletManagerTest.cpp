@@ -163,3 +163,38 @@ TEST_F(RegistryTest, ACopyNotFromThePoolIsDestroyedAtItsEnd) {
     manager->RemoveAllBullet();  // the registry's clear destroys copies too
     EXPECT_FALSE(parent->gameObject()->activeSelf());
 }
+
+TEST_F(RegistryTest, ARetiringBulletWithPartsEndsAsADestructionAndComesBackFromItsPool) {
+    GameObject* beam = nullptr;
+    GameObject* gun = nullptr;
+    hw.BuildScene("beam", [&] {
+        beam = NewTemplate("beam");
+        NewObject("glow", beam)->AddComponent<SpriteRenderer>("white");
+        beam->AddComponent<TestBullet>()->timeLife = 1;
+        gun = NewObject("gun");
+        manager = NewObject("Bullets")->AddComponent<RylBulletManager>();
+    });
+    hw.Step();
+    auto* b = RylBullet::SpawnRetiring<TestBullet>(beam, {}, 0, gun);
+    ASSERT_NE(b, nullptr);
+    manager->AddBullet(b);
+    Handle<GameObject> obj(b->gameObject());
+    Handle<TestBullet> h(b);
+    ASSERT_EQ(obj->transform().parentObject(), gun);
+    hw.StepSeconds(1.5);
+    EXPECT_EQ(TestBullet::ends, 1);
+    ASSERT_TRUE(obj);  // kept by its pool, inactive, off the gun
+    EXPECT_FALSE(obj->activeSelf());
+    EXPECT_EQ(obj->transform().parentObject(), nullptr);
+    EXPECT_FALSE(h);  // handles to its parts end as at a destruction
+    EXPECT_EQ(manager->LiveCount(), 0);
+
+    const size_t objects = World::Current()->ObjectCount();
+    auto* again = RylBullet::SpawnRetiring<TestBullet>(beam, {}, 0, gun);
+    ASSERT_EQ(again->gameObject(), obj.Get());
+    EXPECT_EQ(World::Current()->ObjectCount(), objects);
+    EXPECT_TRUE(again->pooled());
+    EXPECT_EQ(again->transform().parentObject(), gun);
+    ASSERT_EQ(again->transform().childCount(), 1);
+    EXPECT_TRUE(again->transform().children()[0]->activeInHierarchy());
+}

@@ -110,4 +110,29 @@ TEST_F(PoolRetire, AnObjectNoPoolMadeIsLeftAlone) {
     EXPECT_TRUE(Pool::Owns(a));
 }
 
+// A gained child that some pool handed out (a unit's flame) goes back to that
+// pool with the unit, off it, and is what the next take of its template gets.
+TEST_F(PoolRetire, AGainedPooledChildRetiresToItsOwnPool) {
+    GameObject* flameTmpl = nullptr;
+    hw.BuildScene("flames", [&] {
+        flameTmpl = NewTemplate("Flame");
+        flameTmpl->AddComponent<Noted>();
+        tmpl = NewTemplate("Unit");
+        tmpl->AddComponent<Noted>();
+    });
+    GameObject* a = Pool::Spawn(tmpl, {}, 0);
+    GameObject* flame = Pool::Spawn(flameTmpl, {}, 0, a);
+    Handle<Noted> part(flame->GetComponent<Noted>());
+    hw.Step();
+    ASSERT_TRUE(Pool::Retire(a));
+    ASSERT_FALSE(flame->destroyed());
+    EXPECT_FALSE(part);
+    EXPECT_FALSE(flame->activeSelf());
+    EXPECT_EQ(flame->transform().parentObject(), nullptr);
+    EXPECT_EQ(a->transform().childCount(), 0);
+    hw.Step();
+    EXPECT_EQ(Pool::Spawn(flameTmpl, {}, 0, Pool::Spawn(tmpl, {}, 0)), flame);
+    EXPECT_EQ(Pool::Of(flameTmpl)->size(), 1u);
+}
+
 }  // namespace
