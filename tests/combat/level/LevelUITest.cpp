@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 
 #include "combat/GameController.h"
 #include "combat/level/LevelUI.h"
@@ -43,7 +44,17 @@ protected:
         hw.Step(2);
     }
     void TearDown() override {
+        StarExp::starTemplate = nullptr;
         test::ResetRunInstances();
+    }
+    // The stars' template and a ship that collects them.
+    std::pair<eng::GameObject*, eng::CircleCollider2D*> StarAndShip() {
+        eng::GameObject* t = eng::NewTemplate("Star");
+        t->AddComponent<StarExp>();
+        StarExp::starTemplate = t;
+        eng::GameObject* ship = eng::NewObject("Ship");
+        ship->tag = "Player";
+        return {t, ship->AddComponent<eng::CircleCollider2D>(0.5f)};
     }
 
     test::HeadlessWorld hw;
@@ -152,12 +163,7 @@ TEST_F(LevelUITest, AtTheCapTheBarIsFullAndReadsLevelMax) {
 
 TEST_F(LevelUITest, AStarIsCountedOnceWhateverTouchesItTwice) {
     Build(3);
-    eng::GameObject* t = eng::NewTemplate("Star");
-    t->AddComponent<StarExp>();
-    StarExp::starTemplate = t;
-    eng::GameObject* ship = eng::NewObject("Ship");
-    ship->tag = "Player";
-    auto* shipCol = ship->AddComponent<eng::CircleCollider2D>(0.5f);
+    auto [t, shipCol] = StarAndShip();
     reg->expCount = 2;  // the enemies counted two stars
     StarExp* star = StarExp::Drop({1, 1, 0}, 0, 25);
     ASSERT_NE(star, nullptr);
@@ -166,19 +172,13 @@ TEST_F(LevelUITest, AStarIsCountedOnceWhateverTouchesItTwice) {
     star->OnTriggerEnter2D(shipCol);
     EXPECT_TRUE(star->collected());
     EXPECT_EQ(reg->expCount, 1);
-    StarExp::starTemplate = nullptr;
 }
 
 // Stars drop all through a fight: a collected one waits in its pool and the
 // next drop is that same object, fresh (not collected, its own worth).
 TEST_F(LevelUITest, ACollectedStarIsReusedFreshByTheNextDrop) {
     Build(3);
-    eng::GameObject* t = eng::NewTemplate("Star");
-    t->AddComponent<StarExp>();
-    StarExp::starTemplate = t;
-    eng::GameObject* ship = eng::NewObject("Ship");
-    ship->tag = "Player";
-    auto* shipCol = ship->AddComponent<eng::CircleCollider2D>(0.5f);
+    auto [t, shipCol] = StarAndShip();
     reg->expCount = 2;
     StarExp* first = StarExp::Drop({1, 1, 0}, 0, 25);
     ASSERT_NE(first, nullptr);
@@ -195,7 +195,6 @@ TEST_F(LevelUITest, ACollectedStarIsReusedFreshByTheNextDrop) {
     EXPECT_EQ(eng::Vector2(go->transform().position()), eng::Vector2(2, 2));
     second->OnTriggerEnter2D(shipCol);
     EXPECT_EQ(reg->expCount, 0);
-    StarExp::starTemplate = nullptr;
 }
 
 }  // namespace
