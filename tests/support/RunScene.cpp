@@ -34,20 +34,20 @@ void AddStandIns(scenes::GamePlayBuild& b, const RunStandIns& s) {
 
 RunSections DefaultRunSections() { return {scenes::AddRunCore, scenes::AddShip, scenes::AddRunScreen}; }
 
-scenes::GamePlayBuild BuildRunScene(HeadlessWorld& hw, const RunSceneSpec& spec) {
+scenes::GamePlayBuild BuildRunScene(HeadlessWorld& hw, const RunSceneOptions& options) {
     scenes::GamePlayBuild made;
     hw.BuildScene("GamePlay", [&] {
         scenes::GamePlayBuild b;
-        if (spec.standIns) AddStandIns(b, *spec.standIns);
-        for (scenes::GamePlaySection section : spec.sections) section(b);
-        if (spec.more) spec.more(b);
+        if (options.standIns) AddStandIns(b, *options.standIns);
+        for (scenes::GamePlaySection section : options.sections) section(b);
+        if (options.more) options.more(b);
         made = b;
     });
     return made;
 }
 
 scenes::GamePlayBuild BuildRunScene(HeadlessWorld& hw, const RunMore& more) {
-    return BuildRunScene(hw, RunSceneSpec{.standIns = std::nullopt, .sections = DefaultRunSections(), .more = more});
+    return BuildRunScene(hw, RunSceneOptions{.standIns = std::nullopt, .sections = DefaultRunSections(), .more = more});
 }
 
 void BuildWholeRunScene(HeadlessWorld& hw) { hw.BuildScene("GamePlay", scenes::BuildGamePlay); }

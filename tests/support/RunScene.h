@@ -31,14 +31,14 @@ struct RunStandIns {
     bool projectiles = false;          // a projectile parent on the GameController
 };
 
-struct RunSceneSpec {
+struct RunSceneOptions {
     std::optional<RunStandIns> standIns = std::nullopt;  // none: the sections build the core
     RunSections sections = DefaultRunSections();
     RunMore more = {};  // last, inside the build
 };
 
 // Builds and activates "GamePlay" at once; returns what the build made.
-scenes::GamePlayBuild BuildRunScene(HeadlessWorld& hw, const RunSceneSpec& spec);
+scenes::GamePlayBuild BuildRunScene(HeadlessWorld& hw, const RunSceneOptions& options);
 scenes::GamePlayBuild BuildRunScene(HeadlessWorld& hw, const RunMore& more = {});
 
 // The whole "GamePlay" scene as the game builds it, its hooks included.
