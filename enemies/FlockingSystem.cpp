@@ -28,9 +28,13 @@ void FlockingSystem::Start() {
 void FlockingSystem::CheckEnemy() {
     const char* kind = KindOf(enemyInfo);
     EnemyController* reg = enemyController.Get();
-    if (kind && reg)
+    if (kind && reg) {
+        // Room for the whole registry at its high-water mark, so a pooled unit's
+        // list, cleared on each take, never grows again in a later fight.
+        botList.reserve(reg->listEnemies.capacity());
         for (const auto& h : reg->listEnemies)
             if (Bot* b = h.Get(); b && std::strcmp(b->KindName(), kind) == 0) botList.push_back(h);
+    }
     const Bot* self = GetComponent<Bot>();
     std::erase_if(botList, [self](const eng::Handle<Bot>& h) { return h.Refers(self); });
 }
