@@ -58,8 +58,7 @@ void Enemy::DestroyIt() {
 
 void Enemy::ExplodeAfterDie() {
     const eng::Vector3 at = transform().position();
-    if (const eng::GameObject* t = explodeFxPrefab.Get())
-        if (eng::GameObject* fx = eng::Instantiate(t, at, 0.0f)) eng::Destroy(fx, 1.0f);
+    if (const eng::GameObject* t = explodeFxPrefab.Get()) eng::InstantiateFor(t, at, 0.0f, 1.0f);
     const Damage loss{CallHook(EnemyHooks::Get().baseDamage) * 0.5f};
     // Lent lists: a neighbour this blast empties may blast in turn.
     eng::ScratchList<Bot*> hitList;
