@@ -12,6 +12,8 @@
 namespace eng {
 
 class World;
+class ObjectPool;
+struct PoolMember;
 
 class GameObject : public Object {
 public:
@@ -92,6 +94,7 @@ public:
 private:
     friend class World;
     friend class Transform;
+    friend class ObjectPool;
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         for (auto& c : components_)
@@ -113,6 +116,10 @@ private:
     uint64_t serial_ = 0;  // creation order
     size_t slot_ = 0;  // index in the world's object list
     bool reused_ = false;  // made by InstantiateReused: its storage is kept at its end
+    // The pool that made it and its entry there, while that pool keeps it:
+    // a take or return finds its pool without a search.
+    ObjectPool* pool_ = nullptr;
+    PoolMember* poolMember_ = nullptr;
 };
 
 // Creates an active object in the current scene.

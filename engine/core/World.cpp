@@ -279,6 +279,8 @@ GameObject* World::CloneIntoSpare(const GameObject* src, GameObject* parent, Clo
     g->activeSelf_ = true;  // as a new object's, until the copy's own below (as CloneTree does)
     g->persistent_ = false;
     g->destroyed_ = false;
+    g->pool_ = nullptr;  // never a pool's: spares are copies no pool made
+    g->poolMember_ = nullptr;
     g->woken_ = false;
     g->activeCached_ = false;
     g->transform_.LinkParent(nullptr);

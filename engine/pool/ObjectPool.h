@@ -38,6 +38,16 @@
 
 namespace eng {
 
+// A pool's entry for one of its copies; the copy points at it while the
+// pool keeps it.
+struct PoolMember {
+    Handle<GameObject> obj;
+    const GameObject* raw = nullptr;
+    bool out = false;
+    bool retired = false;  // its next take takes the place of a fresh copy
+    CloneMap map;  // template objects and components -> this copy's
+};
+
 class ObjectPool {
 public:
     explicit ObjectPool(const GameObject* tmpl);
@@ -61,20 +71,21 @@ public:
     size_t size() const;
     size_t available() const;
     const GameObject* templateObject() const { return tmpl_.Get(); }
-    // Makes copies up to `count` ahead of use (the new ones appended to
-    // `made` when given). They wait unwoken: each wakes, joins the frame's
-    // order and starts at its first take as a fresh copy would when made, so
-    // a prewarm changes nothing that play sees but the allocations.
-    void Prewarm(size_t count, std::vector<GameObject*>* made = nullptr);
+    // Makes copies up to `count` ahead of use. They wait unwoken: each wakes,
+    // joins the frame's order and starts at its first take as a fresh copy
+    // would when made, so a prewarm changes nothing that play sees but the
+    // allocations.
+    void Prewarm(size_t count);
+
+    // The pool that made a live object and keeps it; nullptr for any other.
+    static ObjectPool* MakerOf(const GameObject* obj) {
+        return obj && !obj->destroyed() ? obj->pool_ : nullptr;
+    }
 
 private:
-    struct Member {
-        Handle<GameObject> obj;
-        const GameObject* raw = nullptr;
-        bool out = false;
-        bool retired = false;  // its next take takes the place of a fresh copy
-        CloneMap map;  // template objects and components -> this copy's
-    };
+    using Member = PoolMember;
+    void Link(GameObject* g, Member* m);
+    static void Unlink(GameObject* g);
     bool Matches(const GameObject* t, const GameObject* g) const;
     void Restore(Member& m, const GameObject* t, GameObject* g, bool root);
     void MapTree(Member& m, const GameObject* t, GameObject* g);
