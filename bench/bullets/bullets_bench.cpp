@@ -24,6 +24,7 @@
 
 #include <unistd.h>
 
+#include "bench/support/Aside.h"
 #include "bench/support/BenchStore.h"
 #include "combat/GameController.h"
 #include "combat/ship/PlayerController.h"
@@ -44,7 +45,9 @@
 #include "shots/RylBulletManager.h"
 
 #include "bench/support/CountAllocations.h"
+#include "bench/support/FixedStepHook.h"
 #include "bench/support/Profile.h"
+#include "bench/support/SensorSlots.h"
 
 using bench::g_allocs;
 
@@ -104,41 +107,6 @@ Vector2 RingPoint(float rMin, float rMax) {
     return d * Random::Range(rMin, rMax);
 }
 
-// Runs `fn` at each fixed step, in its place among the world's systems: one
-// made before the physics system runs just before its step, one made after
-// it just after.
-template <class F>
-class AtFixedStep : public EngineSystem {
-public:
-    AtFixedStep(World& world, F fn) : world_(world), fn_(std::move(fn)) { world_.AddSystem(this); }
-    ~AtFixedStep() override { world_.RemoveSystem(this); }
-    AtFixedStep(const AtFixedStep&) = delete;
-    AtFixedStep& operator=(const AtFixedStep&) = delete;
-    void FixedStep(float) override { fn_(); }
-
-private:
-    World& world_;
-    F fn_;
-};
-
-// What runs inside our frame for the plain side, kept out of ours: its time,
-// its allocations and (under callgrind) its instructions.
-struct Aside {
-    double us = 0;
-    long allocs = 0;
-    bool profiling = false;
-    template <class F>
-    void operator()(F&& fn) {
-        if (profiling) BENCH_PROFILE_STOP();
-        const long a0 = g_allocs.load();
-        const auto t0 = std::chrono::steady_clock::now();
-        fn();
-        us += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
-        allocs += g_allocs.load() - a0;
-        if (profiling) BENCH_PROFILE_START();
-    }
-};
-
 // Plain Box2D holding ours: a sensor body per target and per bullet slot of
 // the registry, placed, at each of our fixed steps, where ours were when our
 // pair test read them, and stepped once for each.
@@ -149,21 +117,20 @@ struct RawListener : b2ContactListener {
     void BeginContact(b2Contact* c) override {
         ++contacts;
         for (b2Fixture* f : {c->GetFixtureA(), c->GetFixtureB()})
-            if (auto* touched = reinterpret_cast<bool*>(f->GetUserData().pointer); touched && !*touched) {
-                *touched = true;
-                ++firstTouches;
-            }
+            if (f->GetFilterData().categoryBits == kBulletBits)
+                if (bench::SensorSlots::Slot& s = bench::SensorSlots::Of(f); !s.marked) {
+                    s.marked = true;
+                    ++firstTouches;
+                }
     }
+    static constexpr uint16_t kTargetBits = 0x1, kBulletBits = 0x2;
 };
 class RawMirror {
 public:
     explicit RawMirror(const std::vector<Target*>& targets) {
         world_.SetContactListener(&listener_);
-        for (Target* t : targets) {
-            const auto* c = t->GetComponent<CircleCollider2D>();
-            targets_.push_back(c);
-            enemies_.push_back(Body(c->WorldCenter(), c->WorldRadius(), false));
-        }
+        for (Target* t : targets) targets_.push_back(t->GetComponent<CircleCollider2D>());
+        enemies_.Grow(targets_.size());
     }
     // Outside the timing, at each of our fixed steps: where each of ours is
     // when our pair test reads it. The bullets just before the step (they
@@ -173,15 +140,10 @@ public:
         if (taken_ == steps_.size()) steps_.emplace_back();
         Step& s = steps_[taken_++];
         const auto& list = registry.bulletList;
-        while (bullets_.size() < list.size()) {  // a new slot gets its body
-            bullets_.push_back(std::make_unique<RawBullet>());
-            RawBullet& r = *bullets_.back();
-            r.body = Body({kFar, kFar}, kBulletRadius, true);
-            r.body->GetFixtureList()->GetUserData().pointer = reinterpret_cast<uintptr_t>(&r.touched);
-        }
+        bullets_.Grow(list.size());
         s.bullets.resize(list.size());
         for (size_t i = 0; i < list.size(); ++i) {
-            BulletAt& at = s.bullets[i];
+            bench::CircleAt& at = s.bullets[i];
             at.flight = list[i].flight;
             at.live = list[i].playerSide && !registry.IsEmpty(list[i]);
             if (!at.live) continue;
@@ -197,28 +159,14 @@ public:
         Step& s = steps_[taken_ - 1];
         s.targets.resize(targets_.size());
         for (size_t i = 0; i < targets_.size(); ++i)
-            s.targets[i] = targets_[i]->WorldCenter();
+            s.targets[i] = {targets_[i]->WorldCenter(), targets_[i]->WorldRadius(), 0, true};
     }
     // The timed part: for each step ours took, place the bodies where ours
     // were, and step.
     void Replay() {
         for (size_t k = 0; k < taken_; ++k) {
-            const Step& s = steps_[k];
-            for (size_t i = 0; i < enemies_.size(); ++i)
-                enemies_[i]->SetTransform(b2Vec2(s.targets[i].x, s.targets[i].y), 0);
-            for (size_t i = 0; i < s.bullets.size(); ++i) {
-                RawBullet& r = *bullets_[i];
-                const BulletAt& at = s.bullets[i];
-                if (r.flight != at.flight) r.flight = at.flight, r.touched = false;
-                if (at.live) {
-                    b2Shape* shape = r.body->GetFixtureList()->GetShape();
-                    if (shape->m_radius != at.radius) shape->m_radius = at.radius;
-                    r.body->SetTransform(b2Vec2(at.at.x, at.at.y), 0);
-                    r.parked = false;
-                } else if (!r.parked) {
-                    r.body->SetTransform(b2Vec2(kFar + 2.0f * static_cast<float>(i), kFar), 0), r.parked = true;
-                }
-            }
+            enemies_.Place(steps_[k].targets);
+            bullets_.Place(steps_[k].bullets);
             world_.Step(0.02f, Physics2D::kVelocityIterations, Physics2D::kPositionIterations);
         }
         taken_ = 0;
@@ -229,47 +177,16 @@ public:
     size_t bodies() const { return enemies_.size() + bullets_.size(); }
 
 private:
-    static constexpr float kFar = 1.0e4f;  // where an empty slot's body waits, apart from the others
-    struct RawBullet {
-        b2Body* body = nullptr;
-        bool parked = true;
-        uint64_t flight = 0;   // the registry's flight the body stands for
-        bool touched = false;  // it met a target in this flight
-    };
-    struct BulletAt {
-        Vector2 at;
-        float radius = kBulletRadius;
-        uint64_t flight = 0;
-        bool live = false;
-    };
     // Ours at one fixed step; kept from frame to frame.
     struct Step {
-        std::vector<BulletAt> bullets;  // by registry slot
-        std::vector<Vector2> targets;
+        std::vector<bench::CircleAt> bullets;  // by registry slot
+        std::vector<bench::CircleAt> targets;
     };
-    b2Body* Body(Vector2 p, float r, bool bullet) {
-        b2BodyDef def;
-        def.type = b2_dynamicBody;
-        def.position = b2Vec2(p.x, p.y);
-        def.allowSleep = false;
-        def.fixedRotation = true;
-        b2Body* b = world_.CreateBody(&def);
-        b2CircleShape circle;
-        circle.m_radius = r;
-        b2FixtureDef fd;
-        fd.shape = &circle;
-        fd.density = 1.0f;
-        fd.isSensor = true;
-        fd.filter.categoryBits = bullet ? 0x2 : 0x1;
-        fd.filter.maskBits = bullet ? 0x1 : 0x2;
-        b->CreateFixture(&fd);
-        return b;
-    }
     b2World world_{b2Vec2(0, 0)};
     RawListener listener_;
-    std::vector<const CircleCollider2D*> targets_;  // the targets' circles, which never change size
-    std::vector<b2Body*> enemies_;
-    std::vector<std::unique_ptr<RawBullet>> bullets_;  // held in place: the bodies point at their flags
+    std::vector<const CircleCollider2D*> targets_;
+    bench::SensorSlots enemies_{world_, RawListener::kTargetBits, RawListener::kBulletBits};
+    bench::SensorSlots bullets_{world_, RawListener::kBulletBits, RawListener::kTargetBits};
     std::vector<Step> steps_;
     size_t taken_ = 0;  // the steps of ours not yet replayed
 };
@@ -281,12 +198,12 @@ void BM_BulletsOurs(benchmark::State& state) {
     world.AddFrameEndHook([&] { store.store().Commit(); });
     // The plain side reads ours at our fixed steps, once it is made.
     RawMirror* mirror = nullptr;
-    Aside aside;
-    AtFixedStep beforeStep(world, [&] {
+    bench::Aside aside(g_allocs);
+    bench::FixedStepHook beforeStep(world, [&] {
         if (mirror) aside([&] { mirror->BeforeStep(*RylBulletManager::Instance()); });
     });
     Physics2D physics(world);
-    AtFixedStep afterStep(world, [&] {
+    bench::FixedStepHook afterStep(world, [&] {
         if (mirror) aside([&] { mirror->AfterStep(); });
     });
     GameController* gc = nullptr;
@@ -416,9 +333,11 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     if (g_ours < std::numeric_limits<double>::max()) {
         std::printf("bullets frame: %.0f us\n", g_ours);
-        std::printf("bullets raw holds: %zu sensor bodies (200 targets and a body per bullet slot), placed at each of our "
-                    "fixed steps where our pair test read ours; ours: 200 bodies, every collider in our grid\n",
+        std::printf("bullets raw holds: %zu sensor bodies (200 targets and a body per bullet slot, out of the world while "
+                    "its slot is empty), placed at each of our fixed steps where our pair test read ours; ours: 200 "
+                    "bodies, every collider in our grid\n",
                     g_rawBodies);
+        std::printf("bullets raw frame: %.0f us\n", g_raw);
         std::printf("bullets entries into targets: ours %ld, raw %ld (a bullet's first touch in its flight; %ld "
                     "contacts in all)\n",
                     g_entries, g_firstTouches, g_contacts);
