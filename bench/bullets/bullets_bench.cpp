@@ -143,23 +143,17 @@ public:
         bullets_.Grow(list.size());
         s.bullets.resize(list.size());
         for (size_t i = 0; i < list.size(); ++i) {
-            bench::CircleAt& at = s.bullets[i];
-            at.flight = list[i].flight;
-            at.live = list[i].playerSide && !registry.IsEmpty(list[i]);
-            if (!at.live) continue;
+            const bool live = list[i].playerSide && !registry.IsEmpty(list[i]);
             // A live bullet without a live circle (a split copy, a blast) touches nothing.
-            const auto* c = list[i].bullet.Get()->gameObject()->GetComponent<CircleCollider2D>();
-            at.live = c && c->isActiveAndEnabled();
-            if (!at.live) continue;
-            at.at = c->WorldCenter();
-            at.radius = c->WorldRadius();
+            s.bullets[i] = bench::CircleAt::Of(
+                live ? list[i].bullet.Get()->GetComponent<CircleCollider2D>() : nullptr, list[i].flight);
         }
     }
     void AfterStep() {
         Step& s = steps_[taken_ - 1];
         s.targets.resize(targets_.size());
         for (size_t i = 0; i < targets_.size(); ++i)
-            s.targets[i] = {targets_[i]->WorldCenter(), targets_[i]->WorldRadius(), 0, true};
+            s.targets[i] = bench::CircleAt::Of(targets_[i], 0);
     }
     // The timed part: for each step ours took, place the bodies where ours
     // were, and step.
@@ -197,15 +191,9 @@ void BM_BulletsOurs(benchmark::State& state) {
     World world;
     world.AddFrameEndHook([&] { store.store().Commit(); });
     // The plain side reads ours at our fixed steps, once it is made.
-    RawMirror* mirror = nullptr;
-    bench::Aside aside(g_allocs);
-    bench::FixedStepHook beforeStep(world, [&] {
-        if (mirror) aside([&] { mirror->BeforeStep(*RylBulletManager::Instance()); });
-    });
+    bench::FixedStepHook beforeStep(world);
     Physics2D physics(world);
-    bench::FixedStepHook afterStep(world, [&] {
-        if (mirror) aside([&] { mirror->AfterStep(); });
-    });
+    bench::FixedStepHook afterStep(world);
     GameController* gc = nullptr;
     PlayerBulletController* holder = nullptr;
     GameObject* ship = nullptr;
@@ -270,7 +258,9 @@ void BM_BulletsOurs(benchmark::State& state) {
     }
     // The plain side starts from what ours touches at its last step.
     RawMirror raw(targets);
-    mirror = &raw;
+    bench::Aside aside(g_allocs);
+    beforeStep.fn = [&] { aside([&] { raw.BeforeStep(*registry); }); };
+    afterStep.fn = [&] { aside([&] { raw.AfterStep(); }); };
     do frame();
     while (!raw.HasSteps());
     raw.Replay();
@@ -314,7 +304,7 @@ void BM_BulletsOurs(benchmark::State& state) {
     state.counters["hits"] = static_cast<double>(Target::hits);
     state.counters["entries_ours"] = static_cast<double>(Target::entries);
     state.counters["contacts_raw"] = static_cast<double>(raw.contacts() - contacts0);
-    mirror = nullptr;
+    beforeStep.fn = afterStep.fn = nullptr;
     world.Quit();
 }
 
@@ -333,9 +323,9 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     if (g_ours < std::numeric_limits<double>::max()) {
         std::printf("bullets frame: %.0f us\n", g_ours);
-        std::printf("bullets raw holds: %zu sensor bodies (200 targets and a body per bullet slot, out of the world while "
-                    "its slot is empty), placed at each of our fixed steps where our pair test read ours; ours: 200 "
-                    "bodies, every collider in our grid\n",
+        std::printf("bullets raw holds: %zu sensor bodies (200 targets and a body per bullet slot, out of the world "
+                    "while its slot is empty), placed at each of our fixed steps where our pair test read ours; ours: "
+                    "200 bodies, every collider in our grid\n",
                     g_rawBodies);
         std::printf("bullets raw frame: %.0f us\n", g_raw);
         std::printf("bullets entries into targets: ours %ld, raw %ld (a bullet's first touch in its flight; %ld "

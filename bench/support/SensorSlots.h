@@ -12,6 +12,7 @@
 #include <box2d/box2d.h>
 
 #include "engine/core/Math.h"
+#include "engine/physics/Collider2D.h"
 
 namespace bench {
 
@@ -21,6 +22,11 @@ struct CircleAt {
     float radius = 0;
     uint64_t flight = 0;  // which flight of ours the slot holds
     bool live = false;
+    // A circle of ours now; none, or one out of play, is an empty slot.
+    static CircleAt Of(const eng::CircleCollider2D* c, uint64_t flight) {
+        if (!c || !c->isActiveAndEnabled()) return {{}, 0, flight, false};
+        return {c->WorldCenter(), c->WorldRadius(), flight, true};
+    }
 };
 
 class SensorSlots {
