@@ -263,15 +263,39 @@ struct Ours {
 constexpr uint16_t kEnemyBits = 0x1, kBulletBits = 0x2, kRoundBits = 0x4;
 // A bullet's touches of the enemies, as ours counts them: a bullet that goes
 // while touching hears no exit on our side (it is out of play by then).
+// Apart: the touches of contacts that only graze (see SensorSlots::Grazing),
+// which ours does not make: a grazing begin until the circles overlap (ours
+// enters then), and its end.
 struct RawListener : b2ContactListener {
-    long touches = 0;
+    long touches = 0, grazingTouches = 0;
     const bench::SensorSlots* bullets = nullptr;
+    std::vector<b2Contact*> grazing;  // begun grazing, not overlapping yet; seldom more than one
     static bool HasBullet(b2Contact* c) {
         return (c->GetFixtureA()->GetFilterData().categoryBits | c->GetFixtureB()->GetFilterData().categoryBits) &
                kBulletBits;
     }
-    void BeginContact(b2Contact* c) override { touches += HasBullet(c); }
-    void EndContact(b2Contact* c) override { touches += HasBullet(c) && !bullets->leaving(); }
+    void BeginContact(b2Contact* c) override {
+        if (!HasBullet(c)) return;
+        ++touches;
+        if (bench::SensorSlots::Grazing(c)) grazing.push_back(c), ++grazingTouches;
+    }
+    void EndContact(b2Contact* c) override {
+        if (!HasBullet(c)) return;
+        const auto it = std::find(grazing.begin(), grazing.end(), c);
+        const bool grazed = it != grazing.end();
+        if (grazed) grazing.erase(it);
+        if (bullets->leaving()) return;
+        ++touches;
+        grazingTouches += grazed;
+    }
+    // After a step: grazing contacts whose circles overlap now, as ours enters them.
+    void Overlapping() {
+        std::erase_if(grazing, [this](b2Contact* c) {
+            if (bench::SensorSlots::Grazing(c)) return false;
+            --grazingTouches;
+            return true;
+        });
+    }
 };
 class Raw {
 public:
@@ -318,10 +342,12 @@ public:
             bullets_.Place(steps_[k].bullets);
             rounds_.Place(steps_[k].rounds);
             world_.Step(0.02f, Physics2D::kVelocityIterations, Physics2D::kPositionIterations);
+            listener_.Overlapping();
         }
         taken_ = 0;
     }
     long touches() const { return listener_.touches; }
+    long grazingTouches() const { return listener_.grazingTouches; }
     size_t bodies() const { return enemies_.size() + bullets_.size() + rounds_.size(); }
 
 private:
@@ -433,7 +459,7 @@ int main() {
         raw.Replay();
     }
     Bullet::touches = 0;
-    const long rawTouches0 = raw.touches();
+    const long rawTouches0 = raw.touches(), grazing0 = raw.grazingTouches();
     double oursUs = 0, rawUs = 0;
     long allocs = 0;
     for (int f = 0; f < kFrames; ++f) {
@@ -465,7 +491,9 @@ int main() {
                 "the world while its slot is empty), placed at each of our fixed steps where our pair test read ours; "
                 "ours: %zu bodies (the enemies), the bullets and rounds in our trigger grid\n",
                 raw.bodies(), ours.physics.BodyCount());
-    std::printf("combat bullet touches of enemies: ours %ld, raw %ld\n", Bullet::touches, raw.touches() - rawTouches0);
+    std::printf("combat bullet touches of enemies: ours %ld, raw %ld (%ld of them of grazing contacts, which ours does not "
+                "make: circles within Box2D's touching tolerance, ten epsilon, that do not overlap)\n",
+                Bullet::touches, raw.touches() - rawTouches0, raw.grazingTouches() - grazing0);
     std::printf("combat frame raw: %.1f us\n", rawUs / kFrames);
     std::printf("combat frame: %.1f us\n", oursUs / kFrames);
     std::printf("combat frame allocations: %ld\n", (allocs + kFrames - 1) / kFrames);

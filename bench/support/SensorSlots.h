@@ -84,6 +84,14 @@ public:
     bool leaving() const { return leaving_; }
     size_t size() const { return slots_.size(); }
     static Slot& Of(b2Fixture* f) { return *reinterpret_cast<Slot*>(f->GetBody()->GetUserData().pointer); }
+    // Whether a contact Box2D finds touching is one our pair test does not:
+    // two circles that do not overlap but lie within Box2D's touching
+    // tolerance (ten epsilon) of each other. Ours needs them to overlap.
+    static bool Grazing(b2Contact* c) {
+        const b2Vec2 d = c->GetFixtureA()->GetBody()->GetPosition() - c->GetFixtureB()->GetBody()->GetPosition();
+        const float r = c->GetFixtureA()->GetShape()->m_radius + c->GetFixtureB()->GetShape()->m_radius;
+        return d.x * d.x + d.y * d.y >= r * r;
+    }
 
 private:
     void Leave(Slot& s) {
