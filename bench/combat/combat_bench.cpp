@@ -491,8 +491,8 @@ int main() {
                 "the world while its slot is empty), placed at each of our fixed steps where our pair test read ours; "
                 "ours: %zu bodies (the enemies), the bullets and rounds in our trigger grid\n",
                 raw.bodies(), ours.physics.BodyCount());
-    std::printf("combat bullet touches of enemies: ours %ld, raw %ld (%ld of them of grazing contacts, which ours does not "
-                "make: circles within Box2D's touching tolerance, ten epsilon, that do not overlap)\n",
+    std::printf("combat bullet touches of enemies: ours %ld, raw %ld (%ld of them of grazing contacts, which ours "
+                "does not make: circles within Box2D's touching tolerance, ten epsilon, that do not overlap)\n",
                 Bullet::touches, raw.touches() - rawTouches0, raw.grazingTouches() - grazing0);
     std::printf("combat frame raw: %.1f us\n", rawUs / kFrames);
     std::printf("combat frame: %.1f us\n", oursUs / kFrames);
