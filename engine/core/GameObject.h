@@ -132,6 +132,9 @@ GameObject* Instantiate(const GameObject* original, Vector3 position, float rota
 // objects without children are made so, others are plain copies.
 GameObject* InstantiateReused(const GameObject* original, Vector3 position, float rotation,
                               GameObject* parent = nullptr);
+// A short-lived effect: a copy made as InstantiateReused makes one, destroyed
+// `seconds` later. nullptr (and a log line) for a missing original.
+GameObject* InstantiateFor(const GameObject* original, Vector3 position, float rotation, float seconds);
 // Marks at once; freed at the end of the frame; a second call is harmless.
 void Destroy(GameObject* obj, float delay = 0.0f);
 void Destroy(Component* c);

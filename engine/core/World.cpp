@@ -336,7 +336,7 @@ GameObject* World::CloneTree(const GameObject* src, GameObject* parent, CloneMap
 }
 
 GameObject* World::Clone(const GameObject* original, GameObject* parent, const Vector3* position,
-                         float rotation, Storage storage) {
+                         float rotation, Storage storage, bool asleep) {
     // Scratch kept between copies (bullets are copied every frame); done with
     // before the wake calls below, which may copy objects of their own.
     static thread_local CloneMap map;
@@ -347,6 +347,7 @@ GameObject* World::Clone(const GameObject* original, GameObject* parent, const V
     GameObject* root = storage != Storage::kFresh ? CloneIntoSpare(original, parent, map, made) : nullptr;
     if (!root) root = CloneTree(original, parent, map, made);
     root->reused_ = storage == Storage::kSpareAndKeep;
+    if (asleep) root->activeSelf_ = false;
     for (Component* c : made) c->RemapReferences(map);
     if (position) {
         root->transform_.SetPosition(*position);

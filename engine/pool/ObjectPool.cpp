@@ -8,6 +8,9 @@
 
 namespace eng {
 namespace {
+// The children a copy may gain in play (a unit's flame, its shot warning):
+// room made with a prewarmed copy.
+constexpr size_t kGainedChildren = 2;
 size_t LiveComponents(const GameObject* g) {
     size_t n = 0;
     for (auto& c : g->components())
@@ -225,14 +228,23 @@ bool ObjectPool::Retire(GameObject* obj) {
     return true;
 }
 
-void ObjectPool::Prewarm(size_t count) {
-    std::vector<GameObject*> made;
-    while (size() < count) {
-        GameObject* g = Take({}, 0.0f, nullptr);
-        if (!g) break;
-        made.push_back(g);
+void ObjectPool::Prewarm(size_t count, std::vector<GameObject*>* made) {
+    const GameObject* t = tmpl_.Get();
+    if (!t) return;
+    for (size_t have = size(); have < count; ++have) {
+        GameObject* g = World::Current()->Clone(t, nullptr, nullptr, 0.0f, World::Storage::kFresh, true);
+        if (!g) return;
+        if (auto old = members_.find(g); old != members_.end()) Drop(old->second.get());
+        auto m = std::make_unique<Member>();
+        m->obj = g;
+        m->raw = g;
+        m->retired = true;  // its first take relists it where a fresh copy would be
+        g->transform().ReserveChildren(kGainedChildren);
+        MapTree(*m, t, g);
+        free_.push_back(m.get());
+        members_[g] = std::move(m);
+        if (made) made->push_back(g);
     }
-    for (GameObject* g : made) Return(g);
 }
 
 // ---------------------------------------------------------------- the registry
@@ -302,8 +314,26 @@ void Return(GameObject* obj) {
     if (it != owners.end() && it->second->Return(obj)) return;
     if (it != owners.end()) owners.erase(it);
     // Split children end this way by design: quietly.
-    Log::Debug("pool: '" + obj->name + "' was not taken from a pool; destroyed");
+    if (Log::Wants(LogLevel::Debug)) Log::Debug("pool: '" + obj->name + "' was not taken from a pool; destroyed");
     Destroy(obj);
+}
+
+void Prewarm(const GameObject* tmpl, size_t count) {
+    ObjectPool* pool = Of(tmpl);
+    if (!pool) return;
+    std::vector<GameObject*> made;
+    pool->Prewarm(count, &made);
+    // Listed now, so that their first spawn adds nothing to the owners.
+    for (GameObject* g : made) R().owners.try_emplace(g, pool);
+    R().ownersSweepAt = std::max(R().ownersSweepAt, R().owners.size() * 2);
+}
+
+void PrewarmAll(float factor) {
+    std::vector<std::pair<const GameObject*, size_t>> fills;
+    for (auto& [tmpl, e] : R().pools)
+        if (e.pool && e.tmpl.Get() == tmpl)
+            fills.emplace_back(tmpl, static_cast<size_t>(static_cast<float>(e.pool->size()) * factor));
+    for (auto& [tmpl, count] : fills) Prewarm(tmpl, count);
 }
 
 bool Owns(const GameObject* obj) {
@@ -326,6 +356,13 @@ void Clear() {
 }
 
 size_t PoolCount() { return R().pools.size(); }
+
+size_t CopyCount() {
+    size_t n = 0;
+    for (auto& [tmpl, e] : R().pools)
+        if (e.pool) n += e.pool->size();
+    return n;
+}
 
 }  // namespace Pool
 }  // namespace eng

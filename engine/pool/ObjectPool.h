@@ -61,8 +61,11 @@ public:
     size_t size() const;
     size_t available() const;
     const GameObject* templateObject() const { return tmpl_.Get(); }
-    // Makes copies up to `count` ahead of use.
-    void Prewarm(size_t count);
+    // Makes copies up to `count` ahead of use (the new ones appended to
+    // `made` when given). They wait unwoken: each wakes, joins the frame's
+    // order and starts at its first take as a fresh copy would when made, so
+    // a prewarm changes nothing that play sees but the allocations.
+    void Prewarm(size_t count, std::vector<GameObject*>* made = nullptr);
 
 private:
     struct Member {
@@ -96,6 +99,12 @@ void Return(GameObject* obj);
 // Back to its pool as a destruction would end it (ObjectPool::Retire); false,
 // with nothing done, for an object no pool handed out.
 bool Retire(GameObject* obj);
+// Copies of a template made ahead of use, up to `count` in its pool
+// (ObjectPool::Prewarm).
+void Prewarm(const GameObject* tmpl, size_t count);
+// Every pool to `factor` times the copies it holds now: the high-water marks
+// a longer run would reach, at once (for measuring a steady state).
+void PrewarmAll(float factor);
 // Whether a pool handed the object out (out now or waiting in it).
 bool Owns(const GameObject* obj);
 // The pool of a template (made when missing); nullptr for a missing template.
@@ -103,6 +112,8 @@ ObjectPool* Of(const GameObject* tmpl);
 // Forgets every pool (the copies stay in the world as they are).
 void Clear();
 size_t PoolCount();
+// Copies alive in every pool.
+size_t CopyCount();
 }  // namespace Pool
 
 }  // namespace eng
