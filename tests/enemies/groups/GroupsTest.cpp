@@ -77,6 +77,16 @@ eng::TweenRotation* Spin(eng::GameObject* t) {
     return spin;
 }
 
+// A ring of plain members at the given places.
+Enemy006Parent* RingTemplate(std::vector<GroupPoint> places) {
+    eng::GameObject* t = eng::NewTemplate("Ring");
+    auto* g = t->AddComponent<Enemy006Parent>();
+    g->enemyPrefab = Member();
+    g->enemyNum = static_cast<int>(places.size());
+    g->rotatePointList = std::move(places);
+    return g;
+}
+
 struct GroupScene : RunScene {
     GroupScene() {
         Build(false, 1, 12);
@@ -143,11 +153,8 @@ TEST(GroupMotion, LayoutNeverRepeatsAndReachesBothOthers) {
 // hold it.
 TEST(Enemy006Parent, ToursTheCornersOnItsLegs) {
     GroupScene run;
-    eng::GameObject* t = eng::NewTemplate("Ring");
-    auto* g = t->AddComponent<Enemy006Parent>();
-    g->enemyPrefab = Member();
-    g->enemyNum = 3;
-    g->rotatePointList = {{{0, 2, 0}, 0}, {{-1.7f, -1, 0}, -120}, {{1.7f, -1, 0}, -240}};
+    Enemy006Parent* g = RingTemplate({{{0, 2, 0}, 0}, {{-1.7f, -1, 0}, -120}, {{1.7f, -1, 0}, -240}});
+    eng::GameObject* t = g->gameObject();
     g->timeToMove = 6;
     g->tweenRotation = Spin(t);
     g->tweenPosition = Legs(t, 3);
@@ -191,11 +198,7 @@ TEST(Enemy006Parent, ToursTheCornersOnItsLegs) {
 // The ring waits in its pool for the next one.
 TEST(Enemy006Parent, GoesWithItsLastMemberAndTheWaveEnds) {
     GroupScene run;
-    eng::GameObject* t = eng::NewTemplate("Ring");
-    auto* g = t->AddComponent<Enemy006Parent>();
-    g->enemyPrefab = Member();
-    g->enemyNum = 3;
-    g->rotatePointList = {{}, {}, {}};
+    eng::GameObject* t = RingTemplate({{}, {}, {}})->gameObject();
     eng::LogCapture log;
     Enemy006Parent* ring = run.Spawn<Enemy006Parent>(t);
     eng::Handle<Enemy006Parent> alive(ring);
@@ -231,11 +234,7 @@ TEST(Enemy006Parent, GoesWithItsLastMemberAndTheWaveEnds) {
 // destruction, and the member with it.
 TEST(Enemy006Parent, EndingWithAMemberStillUnderItIsADestruction) {
     GroupScene run;
-    eng::GameObject* t = eng::NewTemplate("Ring");
-    auto* g = t->AddComponent<Enemy006Parent>();
-    g->enemyPrefab = Member();
-    g->enemyNum = 1;
-    g->rotatePointList = {{}};
+    eng::GameObject* t = RingTemplate({{}})->gameObject();
     Enemy006Parent* ring = run.Spawn<Enemy006Parent>(t);
     eng::Handle<eng::GameObject> ringObject(ring->gameObject());
     run.spawner->deploymentCost = 0;
