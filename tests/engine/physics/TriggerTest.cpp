@@ -336,3 +336,28 @@ TEST(TriggerCrowd, BeamsTooLargeForTheGridMeetWhatTheyCross) {
         EXPECT_EQ(log, (Log{"Beam enter:Cross", "Beam enter:Ship", "Cross enter:Beam", "Ship enter:Beam"}));
     }
 }
+
+// The smaller of two layers that meet is looked up cell by cell, however far
+// apart its colliders are (cells numbered in one pass, in several, or too far
+// apart to number at all).
+TEST(TriggerCrowd, PairsAreFoundHoweverFarApartTheSmallerLayerSpreads) {
+    for (float spread : {1.0f, 1e3f, 1e8f}) {
+        SCOPED_TRACE(spread);
+        test::HeadlessWorld hw;
+        test::WithPhysics phys(hw);
+        Log log;
+        hw.BuildScene("s", [&] {
+            const Vector2 at[] = {{0, 0}, {spread, 0}, {-spread, spread}};
+            for (int i = 0; i < 3; ++i) {
+                const std::string n = std::to_string(i);
+                test::MakeCircle("E" + n, at[i], 0.3f, false, &log)->layer = 8;
+                test::MakeCircle("B" + n, at[i] + Vector2{0.2f, 0}, 0.1f, false, &log)->layer = 9;
+            }
+            for (int i = 0; i < 9; ++i)
+                test::MakeCircle("Away", {5.0f + 3.0f * static_cast<float>(i), 40}, 0.1f, false, &log)->layer = 9;
+        });
+        hw.Step(2);
+        std::sort(log.begin(), log.end());
+        EXPECT_EQ(log, (Log{"B0 enter:E0", "B1 enter:E1", "B2 enter:E2", "E0 enter:B0", "E1 enter:B1", "E2 enter:B2"}));
+    }
+}
