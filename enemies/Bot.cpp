@@ -48,8 +48,7 @@ std::vector<Bot*> BotsInCircle(eng::Vector2 at, float radius, uint32_t mask) {
 }
 
 void SpawnEffect(const eng::Handle<eng::GameObject>& tmpl, eng::Vector3 at, float rotation, float life) {
-    if (const eng::GameObject* t = tmpl.Get())
-        if (eng::GameObject* fx = eng::Instantiate(t, at, rotation)) eng::Destroy(fx, life);
+    if (const eng::GameObject* t = tmpl.Get()) eng::InstantiateFor(t, at, rotation, life);
 }
 
 }  // namespace

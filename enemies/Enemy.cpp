@@ -7,6 +7,7 @@
 #include "enemies/EnemyHooks.h"
 #include "enemies/shots/EnemyBulletController.h"
 #include "engine/core/Random.h"
+#include "engine/core/ScratchList.h"
 #include "engine/core/World.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
@@ -57,11 +58,15 @@ void Enemy::DestroyIt() {
 
 void Enemy::ExplodeAfterDie() {
     const eng::Vector3 at = transform().position();
-    if (const eng::GameObject* t = explodeFxPrefab.Get())
-        if (eng::GameObject* fx = eng::Instantiate(t, at, 0.0f)) eng::Destroy(fx, 1.0f);
+    if (const eng::GameObject* t = explodeFxPrefab.Get()) eng::InstantiateFor(t, at, 0.0f, 1.0f);
     const Damage loss{CallHook(EnemyHooks::Get().baseDamage) * 0.5f};
-    std::vector<Bot*> hit;
-    for (eng::Collider2D* col : eng::Physics2D::OverlapCircleAll(zoneOrigin, explodeRadius, botLayerMask)) {
+    // Lent lists: a neighbour this blast empties may blast in turn.
+    eng::ScratchList<Bot*> hitList;
+    eng::ScratchList<eng::Collider2D*> inReach;
+    std::vector<Bot*>& hit = *hitList;
+    if (eng::Physics2D* physics = eng::Physics2D::Current())
+        physics->OverlapCircleAll(zoneOrigin, explodeRadius, botLayerMask, *inReach);
+    for (eng::Collider2D* col : *inReach) {
         if (!col->gameObject() || !col->gameObject()->CompareTag("Enemy")) continue;
         Bot* b = col->gameObject()->GetComponentInParent<Bot>();
         if (!b || b == this || std::find(hit.begin(), hit.end(), b) != hit.end()) continue;

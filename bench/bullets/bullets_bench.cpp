@@ -1,13 +1,13 @@
 // 2,000 live player bullets from the real shot slots of the GamePlay weapon,
 // flying and hitting 200 enemy units around the ship, one simulated frame per
 // iteration. Beside it, frame for frame, plain Box2D holds the same objects as
-// bodies (a sensor body per enemy and per bullet) placed each frame where
-// ours are and stepped as ours is, so both sides find the same touches: the
-// bullets' entries into the enemies, counted on both sides and printed beside
-// the ratio (the plain side's count is each bullet's first touch in its
-// flight, as ours ends a bullet at its first enemy; a bullet that passes
-// through enemies counts more on our side). Prints the mean frame and the
-// allocations per steady frame.
+// bodies (a sensor body per enemy and per bullet), placed at each of our fixed
+// steps where our pair test read ours (the bullets before the step, the
+// enemies after it, which the step moves) and stepped once for each, so both
+// sides find the same touches: the bullets' entries into the enemies, counted
+// on both sides and printed beside the ratio (the plain side's count is each
+// bullet's first touch in its flight, as ours ends a bullet at its first
+// enemy). Prints the mean frame and the allocations per steady frame.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -24,6 +24,7 @@
 
 #include <unistd.h>
 
+#include "bench/support/Aside.h"
 #include "bench/support/BenchStore.h"
 #include "combat/GameController.h"
 #include "combat/ship/PlayerController.h"
@@ -44,7 +45,9 @@
 #include "shots/RylBulletManager.h"
 
 #include "bench/support/CountAllocations.h"
+#include "bench/support/FixedStepHook.h"
 #include "bench/support/Profile.h"
+#include "bench/support/SensorSlots.h"
 
 using bench::g_allocs;
 
@@ -104,15 +107,9 @@ Vector2 RingPoint(float rMin, float rMax) {
     return d * Random::Range(rMin, rMax);
 }
 
-// Counts our fixed steps, so the plain side takes as many, frame for frame.
-struct StepCounter : Behaviour<StepCounter> {
-    static inline long steps = 0;
-    void FixedUpdate() override { ++steps; }
-};
-
 // Plain Box2D holding ours: a sensor body per target and per bullet slot of
-// the registry, placed where ours are after each of our frames and stepped as
-// many fixed steps as ours took.
+// the registry, placed, at each of our fixed steps, where ours were when our
+// pair test read them, and stepped once for each.
 // Every contact, and the bullets' first touches: ours ends a bullet at its
 // first enemy, so a bullet that meets two at once enters one of them.
 struct RawListener : b2ContactListener {
@@ -120,101 +117,72 @@ struct RawListener : b2ContactListener {
     void BeginContact(b2Contact* c) override {
         ++contacts;
         for (b2Fixture* f : {c->GetFixtureA(), c->GetFixtureB()})
-            if (auto* touched = reinterpret_cast<bool*>(f->GetUserData().pointer); touched && !*touched) {
-                *touched = true;
-                ++firstTouches;
-            }
+            if (f->GetFilterData().categoryBits == kBulletBits)
+                if (bench::SensorSlots::Slot& s = bench::SensorSlots::Of(f); !s.marked) {
+                    s.marked = true;
+                    ++firstTouches;
+                }
     }
+    static constexpr uint16_t kTargetBits = 0x1, kBulletBits = 0x2;
 };
 class RawMirror {
 public:
     explicit RawMirror(const std::vector<Target*>& targets) {
         world_.SetContactListener(&listener_);
-        for (Target* t : targets) {
-            targets_.push_back(t);
-            enemies_.push_back(Body(t->transform().position(), kEnemyRadius, false));
-        }
+        for (Target* t : targets) targets_.push_back(t->GetComponent<CircleCollider2D>());
+        enemies_.Grow(targets_.size());
     }
-    // Outside the timing: where each of ours is (a new slot gets its body).
-    void Gather(const RylBulletManager& registry) {
+    // Outside the timing, at each of our fixed steps: where each of ours is
+    // when our pair test reads it. The bullets just before the step (they
+    // move in the frame's updates, never in the step, and a hit in it ends
+    // one), the targets just after (the step moves them).
+    void BeforeStep(const RylBulletManager& registry) {
+        if (taken_ == steps_.size()) steps_.emplace_back();
+        Step& s = steps_[taken_++];
         const auto& list = registry.bulletList;
-        while (bullets_.size() < list.size()) {
-            bullets_.push_back(std::make_unique<RawBullet>());
-            RawBullet& r = *bullets_.back();
-            r.body = Body({kFar, kFar}, kBulletRadius, true);
-            r.body->GetFixtureList()->GetUserData().pointer = reinterpret_cast<uintptr_t>(&r.touched);
-        }
+        bullets_.Grow(list.size());
+        s.bullets.resize(list.size());
         for (size_t i = 0; i < list.size(); ++i) {
-            RawBullet& r = *bullets_[i];
-            if (r.flight != list[i].flight) r.flight = list[i].flight, r.touched = false;
             const bool live = list[i].playerSide && !registry.IsEmpty(list[i]);
-            r.live = live;
-            if (!live) continue;
-            const RylBullet* b = list[i].bullet.Get();
-            r.at = b->transform().position();
             // A live bullet without a live circle (a split copy, a blast) touches nothing.
-            const auto* c = b->gameObject()->GetComponent<CircleCollider2D>();
-            r.live = c && c->isActiveAndEnabled();
-            r.radius = c ? c->WorldRadius() : 0.0f;
+            s.bullets[i] = bench::CircleAt::Of(
+                live ? list[i].bullet.Get()->GetComponent<CircleCollider2D>() : nullptr, list[i].flight);
         }
-        enemyAt_.resize(targets_.size());
-        for (size_t i = 0; i < targets_.size(); ++i) enemyAt_[i] = targets_[i]->transform().position();
     }
-    // The timed part: place the bodies, step.
-    void Frame(int steps) {
-        for (size_t i = 0; i < enemies_.size(); ++i) enemies_[i]->SetTransform(b2Vec2(enemyAt_[i].x, enemyAt_[i].y), 0);
-        for (size_t i = 0; i < bullets_.size(); ++i) {
-            RawBullet& r = *bullets_[i];
-            if (r.live) {
-                b2Fixture* f = r.body->GetFixtureList();
-                if (f->GetShape()->m_radius != r.radius) f->GetShape()->m_radius = r.radius;
-                r.body->SetTransform(b2Vec2(r.at.x, r.at.y), 0);
-                r.parked = false;
-            }
-            else if (!r.parked) r.body->SetTransform(b2Vec2(kFar + 2.0f * static_cast<float>(i), kFar), 0), r.parked = true;
-        }
-        for (int k = 0; k < steps; ++k)
+    void AfterStep() {
+        Step& s = steps_[taken_ - 1];
+        s.targets.resize(targets_.size());
+        for (size_t i = 0; i < targets_.size(); ++i)
+            s.targets[i] = bench::CircleAt::Of(targets_[i], 0);
+    }
+    // The timed part: for each step ours took, place the bodies where ours
+    // were, and step.
+    void Replay() {
+        for (size_t k = 0; k < taken_; ++k) {
+            enemies_.Place(steps_[k].targets);
+            bullets_.Place(steps_[k].bullets);
             world_.Step(0.02f, Physics2D::kVelocityIterations, Physics2D::kPositionIterations);
+        }
+        taken_ = 0;
     }
+    bool HasSteps() const { return taken_ > 0; }
     long contacts() const { return listener_.contacts; }
     long firstTouches() const { return listener_.firstTouches; }
     size_t bodies() const { return enemies_.size() + bullets_.size(); }
 
 private:
-    static constexpr float kFar = 1.0e4f;  // where an empty slot's body waits, apart from the others
-    struct RawBullet {
-        b2Body* body = nullptr;
-        bool live = false;
-        Vector2 at;
-        bool parked = true;
-        float radius = kBulletRadius;
-        uint64_t flight = 0;   // the registry's flight the body stands for
-        bool touched = false;  // it met a target in this flight
+    // Ours at one fixed step; kept from frame to frame.
+    struct Step {
+        std::vector<bench::CircleAt> bullets;  // by registry slot
+        std::vector<bench::CircleAt> targets;
     };
-    b2Body* Body(Vector2 p, float r, bool bullet) {
-        b2BodyDef def;
-        def.type = b2_dynamicBody;
-        def.position = b2Vec2(p.x, p.y);
-        def.allowSleep = false;
-        def.fixedRotation = true;
-        b2Body* b = world_.CreateBody(&def);
-        b2CircleShape circle;
-        circle.m_radius = r;
-        b2FixtureDef fd;
-        fd.shape = &circle;
-        fd.density = 1.0f;
-        fd.isSensor = true;
-        fd.filter.categoryBits = bullet ? 0x2 : 0x1;
-        fd.filter.maskBits = bullet ? 0x1 : 0x2;
-        b->CreateFixture(&fd);
-        return b;
-    }
     b2World world_{b2Vec2(0, 0)};
     RawListener listener_;
-    std::vector<Target*> targets_;
-    std::vector<b2Body*> enemies_;
-    std::vector<Vector2> enemyAt_;
-    std::vector<std::unique_ptr<RawBullet>> bullets_;  // held in place: the bodies point at their flags
+    std::vector<const CircleCollider2D*> targets_;
+    bench::SensorSlots enemies_{world_, RawListener::kTargetBits, RawListener::kBulletBits};
+    bench::SensorSlots bullets_{world_, RawListener::kBulletBits, RawListener::kTargetBits};
+    std::vector<Step> steps_;
+    size_t taken_ = 0;  // the steps of ours not yet replayed
 };
 
 void BM_BulletsOurs(benchmark::State& state) {
@@ -222,7 +190,10 @@ void BM_BulletsOurs(benchmark::State& state) {
     bench::BenchStore store("bullets");
     World world;
     world.AddFrameEndHook([&] { store.store().Commit(); });
+    // The plain side reads ours at our fixed steps, once it is made.
+    bench::FixedStepHook beforeStep(world);
     Physics2D physics(world);
+    bench::FixedStepHook afterStep(world);
     GameController* gc = nullptr;
     PlayerBulletController* holder = nullptr;
     GameObject* ship = nullptr;
@@ -236,7 +207,6 @@ void BM_BulletsOurs(benchmark::State& state) {
         b.projectiles = NewObject("Projectiles");
         b.hub = NewObject("GameController");
         gc = b.game = b.hub->AddComponent<GameController>();
-        b.hub->AddComponent<StepCounter>();
         gc->projectileParent = b.projectiles;
         gc->criticalChance = 0.05f;
         gc->criticalDamage = 2;
@@ -265,8 +235,7 @@ void BM_BulletsOurs(benchmark::State& state) {
     RylBulletManager* registry = RylBulletManager::Instance();
 
     int slot = 0;
-    // `beforeStep` runs between the volleys and the world's step, untimed.
-    auto frame = [&](auto&& beforeStep) {
+    auto frame = [&] {
         ship->transform().SetRotation(ship->transform().rotation() + 23.0f);
         // Real volleys topping the field up to its 2,000 bullets. Holding 2,000
         // takes about 7 volleys a frame on average; at most 8 keeps the fire
@@ -276,10 +245,8 @@ void BM_BulletsOurs(benchmark::State& state) {
             holder->Fire(slot);
             slot = (slot + 1) % 15;
         }
-        beforeStep();
         world.Step(kFrame);
     };
-    auto nothing = [] { return 0.0; };
     // Into the steady state: the pools and the kept storage of split copies
     // grow with each kind's highest demand, which the random spreads reach
     // only after about a minute of fire (at 10 s they still grew by a few
@@ -287,11 +254,16 @@ void BM_BulletsOurs(benchmark::State& state) {
     for (int i = 0; i < kWarmUp; ++i) {
         if (i == kFieldSetUp)
             for (Target* t : targets) t->Hold();
-        frame(nothing);
+        frame();
     }
+    // The plain side starts from what ours touches at its last step.
     RawMirror raw(targets);
-    raw.Gather(*registry);
-    raw.Frame(1);
+    bench::Aside aside(g_allocs);
+    beforeStep.fn = [&] { aside([&] { raw.BeforeStep(*registry); }); };
+    afterStep.fn = [&] { aside([&] { raw.AfterStep(); }); };
+    do frame();
+    while (!raw.HasSteps());
+    raw.Replay();
     const long contacts0 = raw.contacts(), touches0 = raw.firstTouches();
     Target::hits = 0;
     Target::entries = 0;
@@ -301,28 +273,21 @@ void BM_BulletsOurs(benchmark::State& state) {
     double live = 0;
     for (auto _ : state) {
         const long a0 = g_allocs.load();
-        const long steps0 = StepCounter::steps;
+        const double asideUs = aside.us;
+        const long asideAllocs = aside.allocs;
+        aside.profiling = true;
         BENCH_PROFILE_START();
-        // The plain side reads where ours are when our fixed step reads them:
-        // after the volleys, before the step.
-        double gatherUs = 0;
         auto t0 = std::chrono::steady_clock::now();
-        frame([&] {
-            BENCH_PROFILE_STOP();
-            const long g0 = g_allocs.load();
-            auto g = std::chrono::steady_clock::now();
-            raw.Gather(*registry);
-            gatherUs = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - g).count();
-            allocs -= g_allocs.load() - g0;
-            BENCH_PROFILE_START();
-        });
-        total += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count() - gatherUs;
+        frame();
+        total += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count() -
+                 (aside.us - asideUs);
         BENCH_PROFILE_STOP();
-        allocs += g_allocs.load() - a0;
+        aside.profiling = false;
+        allocs += g_allocs.load() - a0 - (aside.allocs - asideAllocs);
         ++frames;
         live += static_cast<double>(registry->LivePlayerCount());
         auto r0 = std::chrono::steady_clock::now();
-        raw.Frame(static_cast<int>(StepCounter::steps - steps0));
+        raw.Replay();
         rawTotal += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - r0).count();
     }
     double mean = total / static_cast<double>(state.iterations());
@@ -339,6 +304,7 @@ void BM_BulletsOurs(benchmark::State& state) {
     state.counters["hits"] = static_cast<double>(Target::hits);
     state.counters["entries_ours"] = static_cast<double>(Target::entries);
     state.counters["contacts_raw"] = static_cast<double>(raw.contacts() - contacts0);
+    beforeStep.fn = afterStep.fn = nullptr;
     world.Quit();
 }
 
@@ -357,9 +323,11 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     if (g_ours < std::numeric_limits<double>::max()) {
         std::printf("bullets frame: %.0f us\n", g_ours);
-        std::printf("bullets raw holds: %zu sensor bodies (200 targets and a body per bullet slot), placed where ours "
-                    "are; ours: 200 bodies, every collider in our grid\n",
+        std::printf("bullets raw holds: %zu sensor bodies (200 targets and a body per bullet slot, out of the world "
+                    "while its slot is empty), placed at each of our fixed steps where our pair test read ours; ours: "
+                    "200 bodies, every collider in our grid\n",
                     g_rawBodies);
+        std::printf("bullets raw frame: %.0f us\n", g_raw);
         std::printf("bullets entries into targets: ours %ld, raw %ld (a bullet's first touch in its flight; %ld "
                     "contacts in all)\n",
                     g_entries, g_firstTouches, g_contacts);

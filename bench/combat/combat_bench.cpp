@@ -3,9 +3,12 @@
 // with about 20 pool takes and returns per frame, and beside them about 1,000
 // real enemy rounds fired by 50 of the game's own emitters (n-way, random and
 // spiral, the GamePlay scene's enemy fire section) riding on 50 of those
-// enemies, stepped headless at 60 frames a second. Plain Box2D steps the same
-// 3,200 bodies in the same run, frame for frame with ours, so drift hits both
-// alike. Also: a
+// enemies, stepped headless at 60 frames a second. Plain Box2D holds the same
+// objects in the same run, frame for frame with ours, so drift hits both
+// alike: a sensor body per enemy, per bullet and per round, placed at each of
+// our fixed steps where our pair test read ours (the bullets and rounds
+// before the step, the enemies after it, which the step moves) and stepped
+// once for each, so both count the same touches. Also: a
 // frame of 4,000 live nested waits, and a pool take and return with 4,000
 // routines and 4,000 delayed calls live. The combat lines are printed last.
 #include <box2d/box2d.h>
@@ -24,13 +27,17 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/pool/ObjectPool.h"
 #include "engine/render/SpriteRenderer.h"
 #include "scenes/gameplay/GamePlayScene.h"
 #include "shots/RylBulletManager.h"
 
+#include "bench/support/Aside.h"
 #include "bench/support/CountAllocations.h"
+#include "bench/support/FixedStepHook.h"
+#include "bench/support/SensorSlots.h"
 
 using bench::g_allocs;
 
@@ -43,6 +50,7 @@ constexpr int kBullets = 2000;
 constexpr int kWarmFrames = 480;  // past the enemy rounds' 5 s, so their pools are full
 constexpr int kFrames = 1200;
 constexpr int kWarmBlock = 300, kMaxWarmBlocks = 20;
+constexpr int kRawWarmFrames = 60;
 constexpr double kFrame = 1.0 / 60.0;
 constexpr float kHalfW = 8.9f, kHalfH = 5.0f;
 constexpr float kEnemyRadius = 0.45f, kBulletRadius = 0.08f;
@@ -71,11 +79,43 @@ inline bool Wrap(float& x, float& y) {
     return moved;
 }
 
+// Each bullet of ours in flight holds a slot here, for the plain side to
+// read; a slot taken again holds another flight.
+struct Bullet;
+struct Flights {
+    struct Slot {
+        const Bullet* bullet = nullptr;  // none while the slot is empty
+        uint64_t flight = 0;
+    };
+    std::vector<Slot> slots;
+    std::vector<int> free;
+    uint64_t flights = 0;
+    int Take(const Bullet* bullet) {
+        int i = static_cast<int>(slots.size());
+        if (free.empty()) slots.emplace_back();
+        else i = free.back(), free.pop_back();
+        slots[static_cast<size_t>(i)] = {bullet, ++flights};
+        return i;
+    }
+    void Release(int i) {
+        slots[static_cast<size_t>(i)].bullet = nullptr;
+        free.push_back(i);
+    }
+    void Clear() { *this = {}; }
+};
+
 struct Bullet : Behaviour<Bullet> {
     Vector2 velocity;
     float life = kBulletLife;
     float age = 0;
     int hits = 0;
+    int slot = -1;
+    static inline Flights flights;
+    void OnEnable() override { slot = flights.Take(this); }
+    void OnDisable() override {
+        if (slot >= 0) flights.Release(slot);
+        slot = -1;
+    }
     void Update() override {
         age += Time::deltaTime();
         if (age >= life) {
@@ -161,9 +201,14 @@ std::vector<Spec> Scene() {
 // ---- ours
 struct Ours {
     World world;
+    // Where the plain side reads ours: just before our physics step, and just after.
+    bench::FixedStepHook beforeStep{world};
     Physics2D physics{world};
+    bench::FixedStepHook afterStep{world};
     GameObject* bulletTmpl = nullptr;
+    std::vector<const CircleCollider2D*> enemyCircles;
     Ours() {
+        Bullet::flights.Clear();
         physics.IgnoreLayerCollision(kBulletLayer, kBulletLayer);
         // Enemy rounds touch only the ship (none here), as in the run.
         physics.IgnoreLayerCollision(kEnemyRoundLayer, kEnemyLayer);
@@ -186,7 +231,9 @@ struct Ours {
                 GameObject* e = NewObject("Enemy");
                 e->layer = kEnemyLayer;
                 e->transform().SetPosition({s.x, s.y});
-                e->AddComponent<CircleCollider2D>(kEnemyRadius)->isTrigger = true;
+                auto* circle = e->AddComponent<CircleCollider2D>(kEnemyRadius);
+                circle->isTrigger = true;
+                enemyCircles.push_back(circle);
                 e->AddComponent<Rigidbody2D>()->SetVelocity({s.vx, s.vy});
                 e->AddComponent<Enemy>();
                 GameObject* gun = NewObject("Emitter", e);
@@ -212,58 +259,111 @@ struct Ours {
     }
 };
 
-// ---- raw Box2D on the same bodies
-// A bullet's touches of the enemies, as ours counts them.
+// ---- raw Box2D on the same objects
+constexpr uint16_t kEnemyBits = 0x1, kBulletBits = 0x2, kRoundBits = 0x4;
+// A bullet's touches of the enemies, as ours counts them: a bullet that goes
+// while touching hears no exit on our side (it is out of play by then).
+// Apart: the touches of contacts that only graze (see SensorSlots::Grazing),
+// which ours does not make: a grazing begin until the circles overlap (ours
+// enters then), and its end.
 struct RawListener : b2ContactListener {
-    long touches = 0;
+    long touches = 0, grazingTouches = 0;
+    const bench::SensorSlots* bullets = nullptr;
+    std::vector<b2Contact*> grazing;  // begun grazing, not overlapping yet; seldom more than one
     static bool HasBullet(b2Contact* c) {
-        return (c->GetFixtureA()->GetFilterData().categoryBits | c->GetFixtureB()->GetFilterData().categoryBits) & 0x2;
+        return (c->GetFixtureA()->GetFilterData().categoryBits | c->GetFixtureB()->GetFilterData().categoryBits) &
+               kBulletBits;
     }
-    void BeginContact(b2Contact* c) override { touches += HasBullet(c); }
-    void EndContact(b2Contact* c) override { touches += HasBullet(c); }
+    void BeginContact(b2Contact* c) override {
+        if (!HasBullet(c)) return;
+        ++touches;
+        if (bench::SensorSlots::Grazing(c)) grazing.push_back(c), ++grazingTouches;
+    }
+    void EndContact(b2Contact* c) override {
+        if (!HasBullet(c)) return;
+        const auto it = std::find(grazing.begin(), grazing.end(), c);
+        const bool grazed = it != grazing.end();
+        if (grazed) grazing.erase(it);
+        if (bullets->leaving()) return;
+        ++touches;
+        grazingTouches += grazed;
+    }
+    // After a step: grazing contacts whose circles overlap now, as ours enters them.
+    void Overlapping() {
+        std::erase_if(grazing, [this](b2Contact* c) {
+            if (bench::SensorSlots::Grazing(c)) return false;
+            --grazingTouches;
+            return true;
+        });
+    }
 };
-struct Raw {
-    b2World world{b2Vec2(0, 0)};
-    RawListener listener;
-    std::vector<b2Body*> bodies;
-    double acc = 0;
-    Raw() {
-        world.SetContactListener(&listener);
-        int i = 0;
-        for (const Spec& s : Scene()) {
-            bool enemy = i < kEnemies;
-            bool round = i++ >= kEnemies + kBullets;
-            b2BodyDef def;
-            def.type = b2_dynamicBody;
-            def.position = b2Vec2(s.x, s.y);
-            def.linearVelocity = b2Vec2(s.vx, s.vy);
-            def.allowSleep = false;
-            def.fixedRotation = true;
-            b2Body* b = world.CreateBody(&def);
-            b2CircleShape circle;
-            circle.m_radius = enemy ? kEnemyRadius : round ? 0.16f : kBulletRadius;
-            b2FixtureDef fd;
-            fd.shape = &circle;
-            fd.density = 1.0f;
-            fd.isSensor = true;
-            fd.filter.categoryBits = enemy ? 0x1 : round ? 0x4 : 0x2;
-            fd.filter.maskBits = enemy ? 0x3 : round ? 0x0 : 0x1;
-            b->CreateFixture(&fd);
-            bodies.push_back(b);
+class Raw {
+public:
+    explicit Raw(const Ours& ours) : ours_(ours) {
+        world_.SetContactListener(&listener_);
+        listener_.bullets = &bullets_;
+        enemies_.Grow(ours.enemyCircles.size());
+    }
+    // Outside the timing, at each of our fixed steps: where each of ours is
+    // when our pair test reads it. The bullets and rounds just before the
+    // step (they move in the frame's updates, never in the step), the enemies
+    // just after (the step moves them).
+    void BeforeStep() {
+        if (taken_ == steps_.size()) steps_.emplace_back();
+        Step& s = steps_[taken_++];
+        const auto& flights = Bullet::flights.slots;
+        bullets_.Grow(flights.size());
+        s.bullets.resize(flights.size());
+        for (size_t i = 0; i < flights.size(); ++i) {
+            const Bullet* b = flights[i].bullet;
+            s.bullets[i] = bench::CircleAt::Of(b ? b->GetComponent<CircleCollider2D>() : nullptr, flights[i].flight);
+        }
+        const RylBulletManager& registry = *RylBulletManager::Instance();
+        const auto& list = registry.bulletList;
+        rounds_.Grow(list.size());
+        s.rounds.resize(list.size());
+        for (size_t i = 0; i < list.size(); ++i) {
+            const bool live = !list[i].playerSide && !registry.IsEmpty(list[i]);
+            s.rounds[i] = bench::CircleAt::Of(live ? list[i].bullet.Get()->GetComponent<CircleCollider2D>() : nullptr,
+                                              list[i].flight);
         }
     }
-    // The fixed steps a frame of ours takes, on plain Box2D.
-    void Frame() {
-        acc += kFrame;
-        while (acc + 1e-6 >= 0.02) {
-            acc -= 0.02;
-            for (b2Body* b : bodies) {
-                b2Vec2 p = b->GetPosition();
-                if (Wrap(p.x, p.y)) b->SetTransform(p, b->GetAngle());
-            }
-            world.Step(0.02f, Physics2D::kVelocityIterations, Physics2D::kPositionIterations);
-        }
+    void AfterStep() {
+        Step& s = steps_[taken_ - 1];
+        s.enemies.resize(ours_.enemyCircles.size());
+        for (size_t i = 0; i < s.enemies.size(); ++i)
+            s.enemies[i] = bench::CircleAt::Of(ours_.enemyCircles[i], 0);
     }
+    // The timed part: for each step ours took, place the bodies where ours
+    // were, and step.
+    void Replay() {
+        for (size_t k = 0; k < taken_; ++k) {
+            enemies_.Place(steps_[k].enemies);
+            bullets_.Place(steps_[k].bullets);
+            rounds_.Place(steps_[k].rounds);
+            world_.Step(0.02f, Physics2D::kVelocityIterations, Physics2D::kPositionIterations);
+            listener_.Overlapping();
+        }
+        taken_ = 0;
+    }
+    long touches() const { return listener_.touches; }
+    long grazingTouches() const { return listener_.grazingTouches; }
+    size_t bodies() const { return enemies_.size() + bullets_.size() + rounds_.size(); }
+
+private:
+    // Ours at one fixed step; kept from frame to frame.
+    struct Step {
+        std::vector<bench::CircleAt> enemies, bullets, rounds;
+    };
+    const Ours& ours_;
+    b2World world_{b2Vec2(0, 0)};
+    RawListener listener_;
+    // Enemies touch enemies and bullets; rounds touch only the ship (none here), as ours.
+    bench::SensorSlots enemies_{world_, kEnemyBits, kEnemyBits | kBulletBits};
+    bench::SensorSlots bullets_{world_, kBulletBits, kEnemyBits};
+    bench::SensorSlots rounds_{world_, kRoundBits, 0};
+    std::vector<Step> steps_;
+    size_t taken_ = 0;  // the steps of ours not yet replayed
 };
 
 // ---- timers at scale
@@ -340,11 +440,7 @@ int main() {
 
     Pool::Clear();
     Ours ours;
-    Raw raw;
-    for (int f = 0; f < kWarmFrames; ++f) {
-        ours.world.Step(kFrame);
-        raw.Frame();
-    }
+    for (int f = 0; f < kWarmFrames; ++f) ours.world.Step(kFrame);
     // Ours on until a block of frames allocates nothing: the rounds' pools
     // grow with the most the random spreads ever hold at once.
     for (int block = 0; block < kMaxWarmBlocks; ++block) {
@@ -352,38 +448,52 @@ int main() {
         for (int f = 0; f < kWarmBlock; ++f) ours.world.Step(kFrame);
         if (g_allocs.load(std::memory_order_relaxed) == a0) break;
     }
+    // The plain side joins, and takes a simulated second to fill its
+    // contact pools from what ours touches.
+    Raw raw(ours);
+    bench::Aside aside(g_allocs);
+    ours.beforeStep.fn = [&] { aside([&] { raw.BeforeStep(); }); };
+    ours.afterStep.fn = [&] { aside([&] { raw.AfterStep(); }); };
+    for (int f = 0; f < kRawWarmFrames; ++f) {
+        ours.world.Step(kFrame);
+        raw.Replay();
+    }
     Bullet::touches = 0;
-    const long rawTouches0 = raw.listener.touches;
+    const long rawTouches0 = raw.touches(), grazing0 = raw.grazingTouches();
     double oursUs = 0, rawUs = 0;
     long allocs = 0;
     for (int f = 0; f < kFrames; ++f) {
-        long a0 = g_allocs.load(std::memory_order_relaxed);
+        const long a0 = g_allocs.load(std::memory_order_relaxed);
+        const double asideUs = aside.us;
+        const long asideAllocs = aside.allocs;
         BENCH_TRACE_START();
         auto t0 = Clock::now();
         ours.world.Step(kFrame);
         auto t1 = Clock::now();
         BENCH_TRACE_STOP();
-        allocs += g_allocs.load(std::memory_order_relaxed) - a0;
-        raw.Frame();
+        allocs += g_allocs.load(std::memory_order_relaxed) - a0 - (aside.allocs - asideAllocs);
+        raw.Replay();
         auto t2 = Clock::now();
-        oursUs += Us(t0, t1);
+        oursUs += Us(t0, t1) - (aside.us - asideUs);
         rawUs += Us(t1, t2);
     }
+    ours.beforeStep.fn = ours.afterStep.fn = nullptr;
     size_t live = 0;
     if (ObjectPool* p = Pool::Of(ours.bulletTmpl)) live = p->size() - p->available();
     const int rounds = RylBulletManager::Instance()->LiveEnemyCount();
     Pool::Clear();
 
     std::printf("live bullets: %zu, enemy rounds: %d from %d emitters, bodies in Box2D: %zu of %zu raw\n", live,
-                rounds, kGuns, ours.physics.BodyCount(), raw.bodies.size());
+                rounds, kGuns, ours.physics.BodyCount(), raw.bodies());
     std::printf("nested waits 4000: %.1f us per frame\n", nested);
     std::printf("take and return with 4000 routines + 4000 delayed calls live: %.2f us\n", takeReturn);
-    std::printf("combat raw holds: %zu bodies (enemies, bullets and rounds, each a sensor body); ours: %zu bodies "
-                "(the enemies), the bullets and rounds in our trigger grid; the raw bullets fly on from their first "
-                "places and never expire, ours are fired by the emitters and expire\n",
-                raw.bodies.size(), ours.physics.BodyCount());
-    std::printf("combat bullet touches of enemies: ours %ld, raw %ld\n", Bullet::touches,
-                raw.listener.touches - rawTouches0);
+    std::printf("combat raw holds: %zu bodies (a sensor body per enemy, per pooled bullet and per round slot, out of "
+                "the world while its slot is empty), placed at each of our fixed steps where our pair test read ours; "
+                "ours: %zu bodies (the enemies), the bullets and rounds in our trigger grid\n",
+                raw.bodies(), ours.physics.BodyCount());
+    std::printf("combat bullet touches of enemies: ours %ld, raw %ld (%ld of them of grazing contacts, which ours "
+                "does not make: circles within Box2D's touching tolerance, ten epsilon, that do not overlap)\n",
+                Bullet::touches, raw.touches() - rawTouches0, raw.grazingTouches() - grazing0);
     std::printf("combat frame raw: %.1f us\n", rawUs / kFrames);
     std::printf("combat frame: %.1f us\n", oursUs / kFrames);
     std::printf("combat frame allocations: %ld\n", (allocs + kFrames - 1) / kFrames);

@@ -149,10 +149,7 @@ void Unit::CheckDie() {
     SetShipBody(false);
     if (dieFxPrefab) {
         const eng::Vector3 at = transform().position();
-        if (eng::GameObject* fx = eng::Instantiate(dieFxPrefab.Get(), at, 0)) {
-            dieFx = fx;
-            eng::Destroy(fx, 1.0f);
-        }
+        if (eng::GameObject* fx = eng::InstantiateFor(dieFxPrefab.Get(), at, 0, 1.0f)) dieFx = fx;
     }
     DeathEffects();
     Invoke("CheckEnd", 1.5f, &Unit::CheckEnd);

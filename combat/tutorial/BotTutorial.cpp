@@ -17,6 +17,5 @@ void BotTutorial::Die() {
     if (TutorialPlay* lesson = TutorialPlay::Instance.Get())
         std::erase_if(lesson->botList, [this](const eng::Handle<BotTutorial>& h) { return h.Refers(this); });
     eng::Destroy(gameObject());
-    if (const eng::GameObject* t = dieFxPrefab.Get())
-        if (eng::GameObject* fx = eng::Instantiate(t, at, 0.0f)) eng::Destroy(fx, 1.0f);
+    if (const eng::GameObject* t = dieFxPrefab.Get()) eng::InstantiateFor(t, at, 0.0f, 1.0f);
 }

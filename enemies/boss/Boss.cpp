@@ -47,6 +47,7 @@ void Boss::Start() {
 }
 
 void Boss::LogHp(const char* what) const {
+    if (!eng::Log::Wants(eng::LogLevel::Debug)) return;
     char line[160];
     std::snprintf(line, sizeof line, "boss-hp: %s %s=%.0f/%.0f t=%.0f hits=%d", KindName(), what, currentHp, maxHp,
                   fightTime_, weaponHits_);

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/ScratchList.h"
 #include "foundation/core/RylUtil.h"
 #include "shots/BotBullet.h"
 #include "shots/RylBulletManager.h"
@@ -97,7 +98,9 @@ void RandomShotBoss::Shot() {
 }
 
 eng::Routine RandomShotBoss::ShotCorountine(int n) {
-    std::vector<int> left;
+    // One per volley, as volleys overlap.
+    eng::ScratchList<int> list;
+    std::vector<int>& left = *list;
     for (int turn = 0; turn < turnCount; ++turn) {
         co_await eng::WaitForSeconds(timeDelay);
         left.clear();

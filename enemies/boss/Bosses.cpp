@@ -258,8 +258,7 @@ void Boss06::Show(bool on) {
 
 void Boss06::Effect(const eng::Handle<eng::GameObject>& tmpl) {
     if (const eng::GameObject* t = tmpl.Get())
-        if (eng::GameObject* fx = eng::Instantiate(t, transform().position() + eng::Vector3{0, 2, 0}, 0.0f))
-            eng::Destroy(fx, 1.5f);
+        eng::InstantiateFor(t, transform().position() + eng::Vector3{0, 2, 0}, 0.0f, 1.5f);
 }
 
 void Boss06::SelectShot(int count) {

@@ -79,8 +79,7 @@ eng::Routine BulletBossController::PreparationAnim(std::string prep, std::string
 }
 
 void BulletBossController::BigLaser(eng::Vector3 at) {
-    if (const eng::GameObject* t = LaserFxPrefab.Get())
-        if (eng::GameObject* fx = eng::Instantiate(t, at, 0.0f)) eng::Destroy(fx, 2.5f);
+    if (const eng::GameObject* t = LaserFxPrefab.Get()) eng::InstantiateFor(t, at, 0.0f, 2.5f);
 }
 
 void BulletBossController::Summon(int id) {

@@ -9,6 +9,7 @@
 #include "enemies/groups/SinWave.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/pool/ObjectPool.h"
 #include "engine/ui/Tween.h"
 #include "foundation/core/RylObjectPool.h"
 #include "foundation/core/RylTimer.h"
@@ -98,8 +99,16 @@ bool BaseEnemy::SettleMembers() {
     if (!spawned_) return false;
     listCount = std::min(listCount, LiveMembers());
     if (listCount > 0) return false;
-    eng::Destroy(gameObject());
+    End();
     return true;
+}
+
+void BaseEnemy::End() {
+    eng::GameObject* go = gameObject();
+    // Back to its pool once no member is left under it; a member still there
+    // ends with it as a destruction would end it.
+    if (!go->GetComponentInChildren<Bot>(true) && eng::Pool::Retire(go)) return;
+    eng::Destroy(go);
 }
 
 void BaseEnemy::Regroup(const std::vector<eng::Vector3>& places) {

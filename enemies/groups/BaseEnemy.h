@@ -70,6 +70,8 @@ protected:
     // without a death of their own), and ends the group once it has spawned
     // and has none left (true then: the carrier is going).
     bool SettleMembers();
+    // The group's end: back to its pool, or destroyed.
+    void End();
     // Set once the group has spawned all its members.
     bool spawned_ = false;
     std::vector<eng::Handle<Bot>> members_;

@@ -50,7 +50,7 @@ void Enemy006Parent::Update() {
 
 void Enemy006Parent::CheckEmpty() {
     listCount -= 1;
-    if (listCount <= 0) eng::Destroy(gameObject());
+    if (listCount <= 0) End();
 }
 
 eng::Routine Enemy006Parent::Legs() {

@@ -3,6 +3,7 @@
 #include "enemies/shots/EnemyBulletController.h"
 #include "enemies/shots/EnemyShotPattern.h"
 #include "engine/core/Random.h"
+#include "engine/core/ScratchList.h"
 #include "foundation/core/RylUtil.h"
 #include "shots/BotBullet.h"
 
@@ -25,12 +26,9 @@ void EnemyRandomShot::Update() {
 void EnemyRandomShot::Shot() { StartCoroutine(ShotCoroutine()); }
 
 eng::Routine EnemyRandomShot::ShotCoroutine() {
-    // The list of values still to fire; kept per volley, as volleys overlap.
-    std::vector<int> left;
-    if (!spareLists_.empty()) {
-        left = std::move(spareLists_.back());
-        spareLists_.pop_back();
-    }
+    // The list of values still to fire; one per volley, as volleys overlap.
+    eng::ScratchList<int> list;
+    std::vector<int>& left = *list;
     for (int turn = 0; turn < turnCount; ++turn) {
         left.clear();
         for (int v = 0; v < bulletAmount; ++v) left.push_back(v);
@@ -49,5 +47,4 @@ eng::Routine EnemyRandomShot::ShotCoroutine() {
         }
         co_await eng::WaitForSeconds(nextTurnDelay);
     }
-    spareLists_.push_back(std::move(left));
 }

@@ -28,7 +28,4 @@ public:
 
 private:
     eng::Routine ShotCoroutine();
-    // The lists of values still to fire, one per volley in flight, handed
-    // back at a volley's end so the next volley allocates none.
-    std::vector<std::vector<int>> spareLists_;
 };

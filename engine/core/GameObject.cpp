@@ -62,6 +62,12 @@ GameObject* InstantiateReused(const GameObject* original, Vector3 position, floa
     return W().Clone(original, parent, &position, rotation, World::Storage::kSpareAndKeep);
 }
 
+GameObject* InstantiateFor(const GameObject* original, Vector3 position, float rotation, float seconds) {
+    GameObject* g = InstantiateReused(original, position, rotation);
+    if (g) Destroy(g, seconds);
+    return g;
+}
+
 void Destroy(GameObject* obj, float delay) {
     if (!obj) return;
     if (delay > 0.0f) W().DestroyObjectLater(obj, delay);

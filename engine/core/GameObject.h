@@ -12,6 +12,8 @@
 namespace eng {
 
 class World;
+class ObjectPool;
+struct PoolMember;
 
 class GameObject : public Object {
 public:
@@ -92,6 +94,7 @@ public:
 private:
     friend class World;
     friend class Transform;
+    friend class ObjectPool;
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         for (auto& c : components_)
@@ -113,6 +116,10 @@ private:
     uint64_t serial_ = 0;  // creation order
     size_t slot_ = 0;  // index in the world's object list
     bool reused_ = false;  // made by InstantiateReused: its storage is kept at its end
+    // The pool that made it and its entry there, while that pool keeps it:
+    // a take or return finds its pool without a search.
+    ObjectPool* pool_ = nullptr;
+    PoolMember* poolMember_ = nullptr;
 };
 
 // Creates an active object in the current scene.
@@ -132,6 +139,9 @@ GameObject* Instantiate(const GameObject* original, Vector3 position, float rota
 // objects without children are made so, others are plain copies.
 GameObject* InstantiateReused(const GameObject* original, Vector3 position, float rotation,
                               GameObject* parent = nullptr);
+// A short-lived effect: a copy made as InstantiateReused makes one, destroyed
+// `seconds` later. nullptr (and a log line) for a missing original.
+GameObject* InstantiateFor(const GameObject* original, Vector3 position, float rotation, float seconds);
 // Marks at once; freed at the end of the frame; a second call is harmless.
 void Destroy(GameObject* obj, float delay = 0.0f);
 void Destroy(Component* c);

@@ -13,6 +13,7 @@ struct LogState {
     bool toStderr = true;
     int nextSink = 1;
     std::map<int, Log::Sink> sinks;
+    std::atomic<size_t> sinkCount{0};
 };
 LogState& State() {
     static LogState s;
@@ -66,6 +67,11 @@ void Log::Write(LogLevel level, const std::string& msg) {
     std::fprintf(stderr, "[%s] %s\n", Tag(level), msg.c_str());
 }
 
+bool Log::Wants(LogLevel level) {
+    const auto& s = State();
+    return level >= s.level.load() || s.sinkCount.load() > 0;
+}
+
 void Log::SetLevel(LogLevel level) { State().level = level; }
 LogLevel Log::Level() { return State().level; }
 
@@ -88,6 +94,7 @@ int Log::AddSink(Sink sink) {
     std::lock_guard lock(s.mu);
     int id = s.nextSink++;
     s.sinks[id] = std::move(sink);
+    s.sinkCount = s.sinks.size();
     return id;
 }
 
@@ -95,6 +102,7 @@ void Log::RemoveSink(int id) {
     auto& s = State();
     std::lock_guard lock(s.mu);
     s.sinks.erase(id);
+    s.sinkCount = s.sinks.size();
 }
 
 LogCapture::LogCapture() {

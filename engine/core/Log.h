@@ -19,6 +19,9 @@ public:
     static void Error(const std::string& msg) { Write(LogLevel::Error, msg); }
     static void Write(LogLevel level, const std::string& msg);
 
+    // Whether a line of this level goes anywhere (stderr or a sink): hot
+    // code asks before building one.
+    static bool Wants(LogLevel level);
     // Lines below this level are dropped (the sinks see what passes).
     static void SetLevel(LogLevel level);
     static LogLevel Level();

@@ -45,6 +45,8 @@ public:
     GameObject* parentObject() const { return parentT_ ? parentT_->owner_ : nullptr; }
     const std::vector<GameObject*>& children() const { return children_; }
     int childCount() const { return static_cast<int>(children_.size()); }
+    // Room for `extra` children more than it has, made now rather than in play.
+    void ReserveChildren(size_t extra) { children_.reserve(children_.size() + extra); }
     Transform& GetChild(int i) const;
     // A descendant by name, or a path of names "a/b/c".
     Transform* Find(const std::string& path) const;

@@ -279,6 +279,8 @@ GameObject* World::CloneIntoSpare(const GameObject* src, GameObject* parent, Clo
     g->activeSelf_ = true;  // as a new object's, until the copy's own below (as CloneTree does)
     g->persistent_ = false;
     g->destroyed_ = false;
+    g->pool_ = nullptr;  // never a pool's: spares are copies no pool made
+    g->poolMember_ = nullptr;
     g->woken_ = false;
     g->activeCached_ = false;
     g->transform_.LinkParent(nullptr);
@@ -336,7 +338,7 @@ GameObject* World::CloneTree(const GameObject* src, GameObject* parent, CloneMap
 }
 
 GameObject* World::Clone(const GameObject* original, GameObject* parent, const Vector3* position,
-                         float rotation, Storage storage) {
+                         float rotation, Storage storage, bool asleep) {
     // Scratch kept between copies (bullets are copied every frame); done with
     // before the wake calls below, which may copy objects of their own.
     static thread_local CloneMap map;
@@ -347,6 +349,7 @@ GameObject* World::Clone(const GameObject* original, GameObject* parent, const V
     GameObject* root = storage != Storage::kFresh ? CloneIntoSpare(original, parent, map, made) : nullptr;
     if (!root) root = CloneTree(original, parent, map, made);
     root->reused_ = storage == Storage::kSpareAndKeep;
+    if (asleep) root->activeSelf_ = false;
     for (Component* c : made) c->RemapReferences(map);
     if (position) {
         root->transform_.SetPosition(*position);

@@ -135,7 +135,9 @@ private:
     // that, and the copy's own storage kept at its end (InstantiateReused).
     enum class Storage { kFresh, kSpare, kSpareAndKeep };
     GameObject* Clone(const GameObject* original, GameObject* parent, const Vector3* position,
-                      float rotation, Storage storage = Storage::kFresh);
+                      float rotation, Storage storage = Storage::kFresh, bool asleep = false);
+    // asleep: the copy waits inactive and unwoken (a pool's copy made ahead
+    // of use) and wakes when first activated, as a fresh copy wakes when made.
     void DestroyObject(GameObject* obj);
     void DestroyObjectLater(GameObject* obj, float delay);
     void DestroyComponent(Component* c);

@@ -8,6 +8,9 @@
 
 namespace eng {
 namespace {
+// The children a copy may gain in play (a unit's flame, its shot warning):
+// room made with a prewarmed copy.
+constexpr size_t kGainedChildren = 2;
 size_t LiveComponents(const GameObject* g) {
     size_t n = 0;
     for (auto& c : g->components())
@@ -17,12 +20,22 @@ size_t LiveComponents(const GameObject* g) {
 }  // namespace
 
 ObjectPool::ObjectPool(const GameObject* tmpl) : tmpl_(const_cast<GameObject*>(tmpl)) {}
-ObjectPool::~ObjectPool() = default;
-
-bool ObjectPool::Owns(const GameObject* obj) const {
-    auto it = members_.find(obj);
-    return it != members_.end() && it->second->obj.Get() == obj;
+ObjectPool::~ObjectPool() {
+    for (auto& [k, m] : members_)
+        if (GameObject* g = m->obj.Get(); g && g->pool_ == this) Unlink(g);
 }
+
+void ObjectPool::Link(GameObject* g, Member* m) {
+    g->pool_ = this;
+    g->poolMember_ = m;
+}
+
+void ObjectPool::Unlink(GameObject* g) {
+    g->pool_ = nullptr;
+    g->poolMember_ = nullptr;
+}
+
+bool ObjectPool::Owns(const GameObject* obj) const { return MakerOf(obj) == this; }
 
 size_t ObjectPool::size() const {
     size_t n = 0;
@@ -39,6 +52,7 @@ size_t ObjectPool::available() const {
 }
 
 void ObjectPool::Drop(Member* m) {
+    if (GameObject* g = m->obj.Get(); g && g->poolMember_ == m) Unlink(g);
     const GameObject* key = m->raw;  // erasing frees m
     std::erase(free_, m);
     members_.erase(key);
@@ -135,6 +149,7 @@ GameObject* ObjectPool::Take(Vector3 position, float rotation, GameObject* paren
         if (g->activeSelf()) g->SetActive(false);  // turned back on while it waited
         if (!Matches(t, g)) {
             Log::Debug("pool: '" + g->name + "' no longer matches its template; made anew");
+            Unlink(g);
             members_.erase(m->raw);
             Destroy(g);
             continue;
@@ -169,18 +184,14 @@ GameObject* ObjectPool::Take(Vector3 position, float rotation, GameObject* paren
     m->raw = g;
     m->out = true;
     if (Matches(t, g)) MapTree(*m, t, g);
+    Link(g, m.get());
     members_[g] = std::move(m);
     return g;
 }
 
 bool ObjectPool::Return(GameObject* obj) {
-    auto it = members_.find(obj);
-    if (it == members_.end()) return false;
-    Member* m = it->second.get();
-    if (m->obj.Get() != obj) {  // a freed copy's address, now another object's
-        Drop(m);
-        return false;
-    }
+    if (!Owns(obj)) return false;
+    Member* m = obj->poolMember_;
     if (!m->out) return true;  // already back
     m->out = false;
     obj->SetActive(false);
@@ -188,6 +199,7 @@ bool ObjectPool::Return(GameObject* obj) {
     World& w = *World::Current();
     w.CancelTimed(obj);
     if (!m->obj) {  // destroyed by its own disable call
+        Unlink(obj);
         Drop(m);
         return true;
     }
@@ -219,20 +231,29 @@ bool ObjectPool::Retire(GameObject* obj) {
     DestroyAdded(t, obj);
     if (!Return(obj)) return false;
     if (!obj->IsAlive()) return true;  // destroyed by its own disable call
-    if (auto it = members_.find(obj); it != members_.end()) it->second->retired = true;
+    obj->poolMember_->retired = true;
     World::Current()->EndComponentHandles(obj);
     if (obj->transform().parentObject()) obj->transform().SetParent(nullptr, false);
     return true;
 }
 
 void ObjectPool::Prewarm(size_t count) {
-    std::vector<GameObject*> made;
-    while (size() < count) {
-        GameObject* g = Take({}, 0.0f, nullptr);
-        if (!g) break;
-        made.push_back(g);
+    const GameObject* t = tmpl_.Get();
+    if (!t) return;
+    for (size_t have = size(); have < count; ++have) {
+        GameObject* g = World::Current()->Clone(t, nullptr, nullptr, 0.0f, World::Storage::kFresh, true);
+        if (!g) return;
+        if (auto old = members_.find(g); old != members_.end()) Drop(old->second.get());
+        auto m = std::make_unique<Member>();
+        m->obj = g;
+        m->raw = g;
+        m->retired = true;  // its first take relists it where a fresh copy would be
+        g->transform().ReserveChildren(kGainedChildren);
+        MapTree(*m, t, g);
+        Link(g, m.get());
+        free_.push_back(m.get());
+        members_[g] = std::move(m);
     }
-    for (GameObject* g : made) Return(g);
 }
 
 // ---------------------------------------------------------------- the registry
@@ -244,11 +265,8 @@ struct Registry {
         std::unique_ptr<ObjectPool> pool;
     };
     std::unordered_map<const GameObject*, Entry> pools;
-    // Which pool made an object. Pools are never freed while listed here, so a
-    // stale entry still points at a live pool, which then disowns the object.
-    std::unordered_map<const GameObject*, ObjectPool*> owners;
+    // Pools whose template went; kept while their copies may come back.
     std::vector<std::unique_ptr<ObjectPool>> retired;
-    size_t ownersSweepAt = 512;  // owners count at which stale ones are next swept
 
     ObjectPool* Of(const GameObject* tmpl) {
         Entry& e = pools[tmpl];
@@ -258,9 +276,6 @@ struct Registry {
             e.pool = std::make_unique<ObjectPool>(tmpl);
         }
         return e.pool.get();
-    }
-    void SweepOwners() {
-        std::erase_if(owners, [](const auto& kv) { return !kv.second->Owns(kv.first); });
     }
 };
 Registry& R() {
@@ -281,51 +296,49 @@ GameObject* Spawn(const GameObject* tmpl, Vector3 position, float rotation, Game
         Log::Error("pool: spawn of a missing template");
         return nullptr;
     }
-    ObjectPool* pool = R().Of(tmpl);
-    GameObject* g = pool->Take(position, rotation, parent);
-    if (!g) return nullptr;
-    auto& owners = R().owners;
-    auto [it, added] = owners.try_emplace(g, pool);
-    if (!added) it->second = pool;
-    else if (owners.size() >= R().ownersSweepAt) {
-        // Every entry is walked: only as often as the map doubles, not per spawn.
-        R().SweepOwners();
-        R().ownersSweepAt = std::max<size_t>(512, owners.size() * 2);
-    }
-    return g;
+    return R().Of(tmpl)->Take(position, rotation, parent);
 }
 
 void Return(GameObject* obj) {
     if (!obj || obj->destroyed()) return;
-    auto& owners = R().owners;
-    auto it = owners.find(obj);
-    if (it != owners.end() && it->second->Return(obj)) return;
-    if (it != owners.end()) owners.erase(it);
+    if (ObjectPool* pool = ObjectPool::MakerOf(obj); pool && pool->Return(obj)) return;
     // Split children end this way by design: quietly.
-    Log::Debug("pool: '" + obj->name + "' was not taken from a pool; destroyed");
+    if (Log::Wants(LogLevel::Debug)) Log::Debug("pool: '" + obj->name + "' was not taken from a pool; destroyed");
     Destroy(obj);
 }
 
-bool Owns(const GameObject* obj) {
-    if (!obj) return false;
-    auto it = R().owners.find(obj);
-    return it != R().owners.end() && it->second->Owns(obj);
+void Prewarm(const GameObject* tmpl, size_t count) {
+    if (ObjectPool* pool = Of(tmpl)) pool->Prewarm(count);
 }
 
+void PrewarmAll(float factor) {
+    std::vector<std::pair<const GameObject*, size_t>> fills;
+    for (auto& [tmpl, e] : R().pools)
+        if (e.pool && e.tmpl.Get() == tmpl)
+            fills.emplace_back(tmpl, static_cast<size_t>(static_cast<float>(e.pool->size()) * factor));
+    for (auto& [tmpl, count] : fills) Prewarm(tmpl, count);
+}
+
+bool Owns(const GameObject* obj) { return ObjectPool::MakerOf(obj) != nullptr; }
+
 bool Retire(GameObject* obj) {
-    if (!obj || obj->destroyed()) return false;
-    auto it = R().owners.find(obj);
-    return it != R().owners.end() && it->second->Retire(obj);
+    ObjectPool* pool = ObjectPool::MakerOf(obj);
+    return pool && pool->Retire(obj);
 }
 
 void Clear() {
     R().pools.clear();
-    R().owners.clear();
     R().retired.clear();
-    R().ownersSweepAt = 512;
 }
 
 size_t PoolCount() { return R().pools.size(); }
+
+size_t CopyCount() {
+    size_t n = 0;
+    for (auto& [tmpl, e] : R().pools)
+        if (e.pool) n += e.pool->size();
+    return n;
+}
 
 }  // namespace Pool
 }  // namespace eng

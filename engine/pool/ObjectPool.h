@@ -38,6 +38,16 @@
 
 namespace eng {
 
+// A pool's entry for one of its copies; the copy points at it while the
+// pool keeps it.
+struct PoolMember {
+    Handle<GameObject> obj;
+    const GameObject* raw = nullptr;
+    bool out = false;
+    bool retired = false;  // its next take takes the place of a fresh copy
+    CloneMap map;  // template objects and components -> this copy's
+};
+
 class ObjectPool {
 public:
     explicit ObjectPool(const GameObject* tmpl);
@@ -61,17 +71,21 @@ public:
     size_t size() const;
     size_t available() const;
     const GameObject* templateObject() const { return tmpl_.Get(); }
-    // Makes copies up to `count` ahead of use.
+    // Makes copies up to `count` ahead of use. They wait unwoken: each wakes,
+    // joins the frame's order and starts at its first take as a fresh copy
+    // would when made, so a prewarm changes nothing that play sees but the
+    // allocations.
     void Prewarm(size_t count);
 
+    // The pool that made a live object and keeps it; nullptr for any other.
+    static ObjectPool* MakerOf(const GameObject* obj) {
+        return obj && !obj->destroyed() ? obj->pool_ : nullptr;
+    }
+
 private:
-    struct Member {
-        Handle<GameObject> obj;
-        const GameObject* raw = nullptr;
-        bool out = false;
-        bool retired = false;  // its next take takes the place of a fresh copy
-        CloneMap map;  // template objects and components -> this copy's
-    };
+    using Member = PoolMember;
+    void Link(GameObject* g, Member* m);
+    static void Unlink(GameObject* g);
     bool Matches(const GameObject* t, const GameObject* g) const;
     void Restore(Member& m, const GameObject* t, GameObject* g, bool root);
     void MapTree(Member& m, const GameObject* t, GameObject* g);
@@ -96,6 +110,12 @@ void Return(GameObject* obj);
 // Back to its pool as a destruction would end it (ObjectPool::Retire); false,
 // with nothing done, for an object no pool handed out.
 bool Retire(GameObject* obj);
+// Copies of a template made ahead of use, up to `count` in its pool
+// (ObjectPool::Prewarm).
+void Prewarm(const GameObject* tmpl, size_t count);
+// Every pool to `factor` times the copies it holds now: the high-water marks
+// a longer run would reach, at once (for measuring a steady state).
+void PrewarmAll(float factor);
 // Whether a pool handed the object out (out now or waiting in it).
 bool Owns(const GameObject* obj);
 // The pool of a template (made when missing); nullptr for a missing template.
@@ -103,6 +123,8 @@ ObjectPool* Of(const GameObject* tmpl);
 // Forgets every pool (the copies stay in the world as they are).
 void Clear();
 size_t PoolCount();
+// Copies alive in every pool.
+size_t CopyCount();
 }  // namespace Pool
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 #include "engine/render/ParticleSystem.h"
 
+#include <algorithm>
 #include <atomic>
 
 #include "engine/core/GameObject.h"
@@ -62,8 +63,26 @@ void ParticleSystem::Clear() {
 
 void ParticleSystem::Emit(int count) { Spawn(count); }
 
+// The most particles its emission keeps alive at once: what the first
+// spawn makes room for, so a copy's list seldom grows in play.
+size_t ParticleSystem::PeakCount() const {
+    float peak = rateOverTime * (startLifetimeMax + 0.1f) + 2.0f;
+    for (const ParticleBurst& b : bursts) peak += static_cast<float>(std::max(0, b.count));
+    return static_cast<size_t>(std::clamp(peak, 0.0f, static_cast<float>(std::max(0, maxParticles))));
+}
+
+// A copy has its room made with it, where pools make their copies ahead of
+// use, not at its first spawn in play.
+std::unique_ptr<Component> ParticleSystem::Clone() const {
+    auto copy = Behaviour<ParticleSystem>::Clone();
+    auto& ps = static_cast<ParticleSystem&>(*copy);
+    ps.particles_.reserve(std::max(ps.particles_.size(), PeakCount()));
+    return copy;
+}
+
 void ParticleSystem::Spawn(int count) {
     if (count <= 0) return;  // most steps of a steady rate spawn nothing: no transform reads
+    if (particles_.capacity() == 0) particles_.reserve(PeakCount());
     const float k = ScaleFactor();
     Vector2 origin = worldSpace && gameObject() ? Vector2(transform().position()) : Vector2{};
     float heading = gameObject() ? transform().rotation() : 0.0f;

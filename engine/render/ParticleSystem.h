@@ -73,11 +73,13 @@ public:
     // Advances the simulation by dt (also what Update does with the frame's delta).
     void Simulate(float dt);
 
+    std::unique_ptr<Component> Clone() const override;
     void Awake() override;
     void Update() override;
     void Draw(RenderContext& ctx) override;
 
 private:
+    size_t PeakCount() const;
     SpriteLookup lookup_;  // the drawn sprite, looked up once
     float Rand(float a, float b);
     float ScaleFactor() const;

@@ -1,5 +1,7 @@
 #include "engine/render/TrailRenderer.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 
@@ -8,6 +10,15 @@ namespace eng {
 void TrailRenderer::Clear() {
     points_.clear();
     head_ = 0;
+}
+
+// A copy has that room made with it, where pools make their copies ahead
+// of use, not at its first point in play.
+std::unique_ptr<Component> TrailRenderer::Clone() const {
+    auto copy = Behaviour<TrailRenderer>::Clone();
+    auto& t = static_cast<TrailRenderer&>(*copy);
+    t.points_.reserve(std::max(t.points_.size(), kReservedPoints));
+    return copy;
 }
 
 void TrailRenderer::LateUpdate() {

@@ -39,6 +39,7 @@ public:
     void Clear();
     int positionCount() const { return static_cast<int>(points_.size() - head_); }
 
+    std::unique_ptr<Component> Clone() const override;
     void OnEnable() override { Clear(); }
     void LateUpdate() override;
     void Draw(RenderContext& ctx) override;

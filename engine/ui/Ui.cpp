@@ -144,15 +144,7 @@ std::vector<Ui::Entry> Ui::Collect() const {
     return out;
 }
 
-Ui::Collected::Collected(const Ui& ui, bool forPress) : ui_(ui) {
-    if (!ui.spareLists_.empty()) {
-        list_ = std::move(ui.spareLists_.back());
-        ui.spareLists_.pop_back();
-    }
-    ui.Collect(list_, forPress);
-}
-
-Ui::Collected::~Collected() { ui_.spareLists_.push_back(std::move(list_)); }
+Ui::Collected::Collected(const Ui& ui, bool forPress) { ui.Collect(*list_, forPress); }
 
 void Ui::Collect(std::vector<Entry>& out, bool forPress) const {
     pressWalk_ = forPress;

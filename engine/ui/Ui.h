@@ -22,6 +22,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/ScratchList.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UiCanvas.h"
@@ -148,16 +149,13 @@ private:
     class Collected {
     public:
         explicit Collected(const Ui& ui, bool forPress = false);
-        ~Collected();
         Collected(const Collected&) = delete;
         Collected& operator=(const Collected&) = delete;
-        std::vector<Entry>& operator*() { return list_; }
+        std::vector<Entry>& operator*() { return *list_; }
 
     private:
-        const Ui& ui_;
-        std::vector<Entry> list_;
+        ScratchList<Entry> list_;
     };
-    mutable std::vector<std::vector<Entry>> spareLists_;
     mutable std::vector<UiRoot*> roots_;
     mutable std::vector<uint32_t> sortOrder_;
     mutable std::vector<Entry> sorted_;

@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/ScratchList.h"
 
 namespace eng {
 
@@ -42,7 +43,9 @@ public:
 
     // Runs the handlers present when it starts; handlers may add or clear.
     void Invoke() {
-        std::vector<Entry> now = entries_;
+        ScratchList<Entry> list;  // a handler may invoke again
+        std::vector<Entry>& now = *list;
+        now.assign(entries_.begin(), entries_.end());
         std::erase_if(entries_, [](const Entry& e) { return e.oneShot || (e.bound && !e.target); });
         for (auto& e : now) {
             if (e.bound) {

@@ -188,6 +188,7 @@ TEST(Enemy006Parent, ToursTheCornersOnItsLegs) {
 
 // Every member leaves through the registry; the ring goes with its last one,
 // whether that one died or went without a death, and the wave still ends.
+// The ring waits in its pool for the next one.
 TEST(Enemy006Parent, GoesWithItsLastMemberAndTheWaveEnds) {
     GroupScene run;
     eng::GameObject* t = eng::NewTemplate("Ring");
@@ -198,6 +199,7 @@ TEST(Enemy006Parent, GoesWithItsLastMemberAndTheWaveEnds) {
     eng::LogCapture log;
     Enemy006Parent* ring = run.Spawn<Enemy006Parent>(t);
     eng::Handle<Enemy006Parent> alive(ring);
+    eng::Handle<eng::GameObject> ringObject(ring->gameObject());
     run.spawner->deploymentCost = 0;
     run.hw.Step(2);
     std::vector<Bot*> members = run.Live();
@@ -217,6 +219,33 @@ TEST(Enemy006Parent, GoesWithItsLastMemberAndTheWaveEnds) {
     EXPECT_EQ(run.registry->LiveCount(), 0);
     EXPECT_TRUE(run.registry->endWave);
     EXPECT_EQ(log.Count("wave: 12 end"), 1);
+    ASSERT_TRUE(ringObject);
+    EXPECT_FALSE(ringObject->activeSelf());
+    Enemy006Parent* next = run.Spawn<Enemy006Parent>(t);
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->gameObject(), ringObject.Get());
+    EXPECT_EQ(next->transform().childCount(), 0);
+}
+
+// A group told it is empty while a member is still under it ends as a
+// destruction, and the member with it.
+TEST(Enemy006Parent, EndingWithAMemberStillUnderItIsADestruction) {
+    GroupScene run;
+    eng::GameObject* t = eng::NewTemplate("Ring");
+    auto* g = t->AddComponent<Enemy006Parent>();
+    g->enemyPrefab = Member();
+    g->enemyNum = 1;
+    g->rotatePointList = {{}};
+    Enemy006Parent* ring = run.Spawn<Enemy006Parent>(t);
+    eng::Handle<eng::GameObject> ringObject(ring->gameObject());
+    run.spawner->deploymentCost = 0;
+    run.hw.Step(2);
+    ASSERT_EQ(run.Live().size(), 1u);
+    eng::Handle<eng::GameObject> member(run.Live()[0]->gameObject());
+    ring->CheckEmpty();
+    run.hw.Step();
+    EXPECT_FALSE(ringObject);
+    EXPECT_FALSE(member);
 }
 
 // Formation 18 through the spawner: up to four rings, each with its own

@@ -142,6 +142,28 @@ TEST(ReusedCopies, OtherShapesAndUnassignableTypesGetPlainCopies) {
     EXPECT_TRUE(q->activeInHierarchy());
 }
 
+// A short-lived effect ends on its time, and the next one is made in its storage.
+TEST(ReusedCopies, AnEffectMadeForATimeEndsThenAndLendsItsStorageOn) {
+    test::HeadlessWorld hw;
+    GameObject* tmpl = nullptr;
+    hw.BuildScene("s", [&] {
+        tmpl = NewTemplate("spark");
+        tmpl->AddComponent<Glow>();
+    });
+    GameObject* fx = InstantiateFor(tmpl, {1, 2, 0}, 0.0f, 0.5f);
+    ASSERT_NE(fx, nullptr);
+    Handle<GameObject> first(fx);
+    EXPECT_FLOAT_EQ(fx->transform().position().x, 1.0f);
+    hw.StepSeconds(0.4);
+    EXPECT_TRUE(first);
+    hw.StepSeconds(0.2);
+    EXPECT_FALSE(first);
+    GameObject* next = InstantiateFor(tmpl, {}, 0.0f, 0.5f);
+    EXPECT_EQ(next, fx);  // the same storage, a new object
+    EXPECT_FALSE(first);
+    EXPECT_EQ(InstantiateFor(nullptr, {}, 0.0f, 1.0f), nullptr);
+}
+
 TEST(Templates, LargeTreesCopyWithEveryReferenceIntoTheCopy) {
     struct Link : Behaviour<Link> {
         Handle<GameObject> next;

@@ -12,11 +12,13 @@ using namespace eng;
 namespace {
 
 std::vector<std::string> g_updates;
+int g_awakes = 0;
 
 // Notes each per-frame call by its object's name; the root's wakes its
 // inactive child, so the wake calls enable the child's part late.
 struct Noted : Behaviour<Noted> {
     bool wakesChild = false;
+    void Awake() override { ++g_awakes; }
     void OnEnable() override {
         if (wakesChild)
             if (Transform* c = transform().Find("Gun")) c->gameObject()->SetActive(true);
@@ -30,6 +32,7 @@ protected:
     void SetUp() override {
         Pool::Clear();
         g_updates.clear();
+        g_awakes = 0;
         hw.BuildScene("s", [&] {
             tmpl = NewTemplate("Unit");
             tmpl->AddComponent<Noted>()->wakesChild = true;
@@ -98,6 +101,28 @@ TEST_F(PoolRetire, ATakeAfterARetireRunsWhereAFreshCopyWould) {
         Destroy(a);
         hw.Step();
     }
+}
+
+// Copies made ahead of use sleep (no wake, no frame calls) until taken; each
+// take then wakes one and runs it where a fresh copy would be, making none.
+TEST_F(PoolRetire, APrewarmedCopySleepsUntilTakenAndThenRunsWhereAFreshOneWould) {
+    Pool::Prewarm(tmpl, 2);
+    ASSERT_EQ(Pool::Of(tmpl)->size(), 2u);
+    EXPECT_EQ(Pool::Of(tmpl)->available(), 2u);
+    EXPECT_EQ(g_awakes, 0);
+    GameObject* later = NewObject("Later");
+    later->AddComponent<Noted>();
+    EXPECT_EQ(OneFrame(), (std::vector<std::string>{"Later"}));
+    g_awakes = 0;
+    GameObject* a = Pool::Spawn(tmpl, {1, 2, 0}, 0, group);
+    EXPECT_EQ(g_awakes, 2);  // the root's wake enables the gun
+    EXPECT_TRUE(Pool::Owns(a));
+    EXPECT_EQ(a->transform().parentObject(), group);
+    EXPECT_FLOAT_EQ(a->transform().position().y, 2.0f);
+    EXPECT_EQ(OneFrame(), (std::vector<std::string>{"Later", "Unit", "Gun"}));
+    EXPECT_EQ(Pool::Of(tmpl)->size(), 2u);
+    Pool::Prewarm(tmpl, 2);  // already there: nothing more
+    EXPECT_EQ(Pool::Of(tmpl)->size(), 2u);
 }
 
 TEST_F(PoolRetire, AnObjectNoPoolMadeIsLeftAlone) {
