@@ -37,6 +37,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/pool/ObjectPool.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Ui.h"
 #include "foundation/save/GameData.h"
@@ -59,8 +60,10 @@ constexpr size_t kMaxGuns = 400;  // the guns topping the enemies' fire up, held
 constexpr int kPlayerBullets = 1000;
 constexpr int kEnemyBullets = 1000;
 constexpr int kWarmBlock = 600;
-constexpr int kMaxWarmBlocks = 20;
+constexpr int kMaxWarmBlocks = 30;
+constexpr int kPrewarmBlock = 10;
 constexpr int kFrames = 1200;
+constexpr float kPoolHeadroom = 1.5f;
 // HEAVY_FRAMES shortens the measured run, e.g. under a profiler.
 int FramesToMeasure() {
     const char* v = std::getenv("HEAVY_FRAMES");
@@ -203,21 +206,38 @@ int main() {
         // Warm until a block of frames makes nothing new: no allocation and
         // no growth of the heap in use (pools, kept storage and the status
         // effects of fresh summons fill over the first minutes of the fight).
+        // Pools still reach new high-water marks now and then (a burst of
+        // hits, one more unit alight), so a third of the way every pool is
+        // filled at once to half again what it holds, the marks a much
+        // longer fight would reach (again two thirds of the way, if frames
+        // still allocate); the blocks after it give those copies their first
+        // use.
         int warm = 0;
+        size_t pooledBefore = 0, pooledAfter = 0;
+        long lastBlockAllocs = -1;
         for (int block = 0; block < kMaxWarmBlocks; ++block) {
+            if (block == kPrewarmBlock || (block == 2 * kPrewarmBlock && lastBlockAllocs != 0)) {
+                if (block == kPrewarmBlock) pooledBefore = Pool::CopyCount();
+                Pool::PrewarmAll(kPoolHeadroom);
+                pooledAfter = Pool::CopyCount();
+            }
             const long a0 = bench::g_allocs.load(std::memory_order_relaxed) - topUpAllocs;
             const size_t heap0 = HeapInUse();
             for (int i = 0; i < kWarmBlock; ++i) frame();
             warm += kWarmBlock;
-            if (bench::g_allocs.load(std::memory_order_relaxed) - topUpAllocs == a0 && HeapInUse() <= heap0) break;
+            lastBlockAllocs = bench::g_allocs.load(std::memory_order_relaxed) - topUpAllocs - a0;
+            if (std::getenv("HEAVY_WARM_LOG"))
+                std::fprintf(stderr, "warm block %d: %ld allocations\n", block, lastBlockAllocs);
+            if (block > kPrewarmBlock && lastBlockAllocs == 0 && HeapInUse() <= heap0) break;
         }
+        // The floor, on a field of this one's size, frame for frame beside it
+        // so drift in the machine's speed hits both alike; made before the
+        // count starts, so its own arrays are not counted as the frame's.
+        bench::LimitFrame limit({reg->LiveCount(), bullets->LivePlayerCount(), bullets->LiveEnemyCount()});
+        for (int i = 0; i < 60; ++i) limit.Step(static_cast<float>(kFrame));
         const long allocs0 = bench::g_allocs.load(std::memory_order_relaxed) - topUpAllocs;
         const long faults0 = MinorFaults();
         const size_t heapBefore = HeapInUse();
-        // The floor, on a field of this one's size, frame for frame beside it
-        // so drift in the machine's speed hits both alike.
-        bench::LimitFrame limit({reg->LiveCount(), bullets->LivePlayerCount(), bullets->LiveEnemyCount()});
-        for (int i = 0; i < 60; ++i) limit.Step(static_cast<float>(kFrame));
         double limitTotal = 0;
         size_t limitHits = 0;
         BENCH_TRACE_START();
@@ -255,6 +275,8 @@ int main() {
         std::printf("heavy frame processor time: %.0f us mean, %.0f us worst\n", cpu / frames, worstCpu);
         std::printf("heavy warm-up: %d frames; heap in use %.1f MiB, %.1f MiB after the measured frames\n", warm,
                     static_cast<double>(heapBefore) / (1 << 20), static_cast<double>(heapAfter) / (1 << 20));
+        std::printf("heavy warm-up pools: %zu copies, filled to %zu; %ld allocations in its last %d frames\n",
+                    pooledBefore, pooledAfter, lastBlockAllocs, kWarmBlock);
         std::printf("heavy frame page faults: %ld in %d frames\n", faults, frames);
         std::printf("heavy frame allocations: %ld\n", (allocs + frames - 1) / frames);
         std::printf("heavy frame allocations in all: %ld in %d frames (the field's top-up of enemies left out)\n",

@@ -240,6 +240,8 @@ bool ObjectPool::Retire(GameObject* obj) {
 void ObjectPool::Prewarm(size_t count) {
     const GameObject* t = tmpl_.Get();
     if (!t) return;
+    // Below the copies waiting now: those, grown in play, are taken first.
+    const size_t waiting = free_.size();
     for (size_t have = size(); have < count; ++have) {
         GameObject* g = World::Current()->Clone(t, nullptr, nullptr, 0.0f, World::Storage::kFresh, true);
         if (!g) return;
@@ -254,6 +256,7 @@ void ObjectPool::Prewarm(size_t count) {
         free_.push_back(m.get());
         members_[g] = std::move(m);
     }
+    std::rotate(free_.begin(), free_.begin() + static_cast<std::ptrdiff_t>(waiting), free_.end());
 }
 
 // ---------------------------------------------------------------- the registry

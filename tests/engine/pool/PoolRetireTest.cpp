@@ -123,6 +123,10 @@ TEST_F(PoolRetire, APrewarmedCopySleepsUntilTakenAndThenRunsWhereAFreshOneWould)
     EXPECT_EQ(Pool::Of(tmpl)->size(), 2u);
     Pool::Prewarm(tmpl, 2);  // already there: nothing more
     EXPECT_EQ(Pool::Of(tmpl)->size(), 2u);
+    // A copy that has been in play is taken before those made ahead of use.
+    Pool::Return(a);
+    Pool::Prewarm(tmpl, 4);
+    EXPECT_EQ(Pool::Spawn(tmpl, {}, 0), a);
 }
 
 TEST_F(PoolRetire, AnObjectNoPoolMadeIsLeftAlone) {
