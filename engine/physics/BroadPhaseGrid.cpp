@@ -6,6 +6,7 @@ namespace eng {
 
 void BroadPhaseGrid::Begin(size_t count) {
     big_.clear();
+    bigBoxes_.clear();
     std::fill(std::begin(perLayer_), std::end(perLayer_), size_t(0));
     cellBoxes_.resize(count);
     gx0_ = kCellMax;
@@ -20,6 +21,8 @@ void BroadPhaseGrid::Place(size_t k, uint32_t proxy, float bx0, float by0, float
     CellBox& cb = cellBoxes_[k];
     if ((x1 - x0 + 1) * (y1 - y0 + 1) > kMaxCellsPerProxy) {
         big_.push_back(proxy);
+        bigBoxes_.push_back({static_cast<int32_t>(x0), static_cast<int32_t>(y0), static_cast<int32_t>(x1),
+                             static_cast<int32_t>(y1), layer});
         cb.x0 = 1;  // listed under no cell
         cb.x1 = 0;
         return;

@@ -307,3 +307,57 @@ TEST(TriggerCrowd, HundredsOfPairsEnterAndExitOnce) {
     EXPECT_EQ(log.size(), 2u * 30u * 29u);
     EXPECT_EQ(Count(log, "C17 exit:C3"), 1);
 }
+
+// Beams too large for the grid meet what lies on them and each other, on the
+// layers they meet, whether the crowd is small (each collider looked at) or
+// large (the cells under the beam looked at); what only sits inside a beam's
+// box, or on a layer it ignores, is left alone.
+TEST(TriggerCrowd, BeamsTooLargeForTheGridMeetWhatTheyCross) {
+    for (int fillers : {0, 40}) {
+        SCOPED_TRACE(fillers);
+        test::HeadlessWorld hw;
+        test::WithPhysics phys(hw);
+        phys->IgnoreLayerCollision(9, 10);
+        phys->IgnoreLayerCollision(10, 12);
+        Log log;
+        hw.BuildScene("s", [&] {
+            test::MakeBox("Beam", {0, 0}, {12, 0.5f}, 45, &log)->layer = 10;  // along y = x
+            test::MakeBox("Cross", {0, 0}, {12, 0.5f}, -45, &log)->layer = 11;  // along y = -x
+            test::MakeCircle("Ship", {3, 3}, 0.3f, false, &log);
+            test::MakeCircle("Corner", {4, 1}, 0.3f, false, &log);  // in the beams' boxes only
+            test::MakeCircle("Ignored", {2, 2}, 0.3f, false, &log)->layer = 9;
+            for (int i = 0; i < fillers; ++i) {
+                const float at = -1.0f - 0.07f * static_cast<float>(i);
+                test::MakeCircle("Filler", {at, at}, 0.05f, false)->layer = 12;
+            }
+        });
+        hw.Step(2);
+        std::sort(log.begin(), log.end());
+        EXPECT_EQ(log, (Log{"Beam enter:Cross", "Beam enter:Ship", "Cross enter:Beam", "Ship enter:Beam"}));
+    }
+}
+
+// The smaller of two layers that meet is looked up cell by cell, however far
+// apart its colliders are (cells numbered in one pass, in several, or too far
+// apart to number at all).
+TEST(TriggerCrowd, PairsAreFoundHoweverFarApartTheSmallerLayerSpreads) {
+    for (float spread : {1.0f, 1e3f, 1e8f}) {
+        SCOPED_TRACE(spread);
+        test::HeadlessWorld hw;
+        test::WithPhysics phys(hw);
+        Log log;
+        hw.BuildScene("s", [&] {
+            const Vector2 at[] = {{0, 0}, {spread, 0}, {-spread, spread}};
+            for (int i = 0; i < 3; ++i) {
+                const std::string n = std::to_string(i);
+                test::MakeCircle("E" + n, at[i], 0.3f, false, &log)->layer = 8;
+                test::MakeCircle("B" + n, at[i] + Vector2{0.2f, 0}, 0.1f, false, &log)->layer = 9;
+            }
+            for (int i = 0; i < 9; ++i)
+                test::MakeCircle("Away", {5.0f + 3.0f * static_cast<float>(i), 40}, 0.1f, false, &log)->layer = 9;
+        });
+        hw.Step(2);
+        std::sort(log.begin(), log.end());
+        EXPECT_EQ(log, (Log{"B0 enter:E0", "B1 enter:E1", "B2 enter:E2", "E0 enter:B0", "E1 enter:B1", "E2 enter:B2"}));
+    }
+}
