@@ -1,5 +1,5 @@
-// 200 enemy-sized and 2,000 bullet-sized trigger bodies flying and wrapping at
-// the screen edges, stepped through our physics layer and through Box2D
+// 200 enemy-sized and 2,000 bullet-sized trigger bodies flying and turning back
+// at the screen edges, stepped through our physics layer and through Box2D
 // directly on the same scene, in turn step by step. Bullets touch enemies,
 // enemies touch each other, bullets never touch bullets. The last line is the
 // cost ratio.
@@ -18,6 +18,8 @@
 #include "engine/core/World.h"
 #include "engine/physics/Physics2D.h"
 
+#include "bench/support/SensorSlots.h"
+
 using namespace eng;
 
 namespace {
@@ -31,6 +33,7 @@ constexpr int kEnemyLayer = 8, kBulletLayer = 9;
 
 double g_ours = std::numeric_limits<double>::max();
 double g_raw = std::numeric_limits<double>::max();
+long g_contactsOurs = 0, g_contactsRaw = 0, g_grazing = 0;
 
 struct Spec {
     float x, y, vx, vy;
@@ -50,13 +53,14 @@ std::vector<Spec> Scene() {
     return out;
 }
 
-inline bool Wrap(float& x, float& y) {
-    bool moved = false;
-    if (x > kHalfW) x -= 2 * kHalfW, moved = true;
-    else if (x < -kHalfW) x += 2 * kHalfW, moved = true;
-    if (y > kHalfH) y -= 2 * kHalfH, moved = true;
-    else if (y < -kHalfH) y += 2 * kHalfH, moved = true;
-    return moved;
+// Back towards the view past its edges: a turn of the velocity, not a jump,
+// so both sides' bodies pass the same places (a jump would land between
+// Box2D's test of a step's places and ours, and set the counts apart).
+inline bool Turn(float x, float y, float& vx, float& vy) {
+    bool turned = false;
+    if ((x > kHalfW && vx > 0) || (x < -kHalfW && vx < 0)) vx = -vx, turned = true;
+    if ((y > kHalfH && vy > 0) || (y < -kHalfH && vy < 0)) vy = -vy, turned = true;
+    return turned;
 }
 
 // What a bullet or an enemy does with a contact: count it.
@@ -72,6 +76,7 @@ struct OursScene {
     World world;
     Physics2D physics{world};
     std::vector<Transform*> transforms;
+    std::vector<Rigidbody2D*> bodies;
     OursScene() {
         physics.IgnoreLayerCollision(kBulletLayer, kBulletLayer);
         world.RegisterScene("bench", [this] {
@@ -80,25 +85,33 @@ struct OursScene {
                 g->layer = s.enemy ? kEnemyLayer : kBulletLayer;
                 g->transform().SetPosition({s.x, s.y});
                 g->AddComponent<CircleCollider2D>(s.enemy ? kEnemyRadius : kBulletRadius)->isTrigger = true;
-                g->AddComponent<Rigidbody2D>()->SetVelocity({s.vx, s.vy});
+                auto* rb = g->AddComponent<Rigidbody2D>();
+                rb->SetVelocity({s.vx, s.vy});
                 g->AddComponent<HitCounter>();
                 transforms.push_back(&g->transform());
+                bodies.push_back(rb);
             }
         });
         world.ActivateSceneNow("bench");
     }
     void Step() {
-        for (Transform* t : transforms) {
-            Vector3 p = t->localPosition;
-            if (Wrap(p.x, p.y)) t->localPosition = p;
+        for (size_t i = 0; i < transforms.size(); ++i) {
+            const Vector3 p = transforms[i]->localPosition;
+            Vector2 v = bodies[i]->velocity();
+            if (Turn(p.x, p.y, v.x, v.y)) bodies[i]->SetVelocity(v);
         }
         physics.FixedStep(kDt);
     }
 };
 
+// Apart: the begins of contacts that only graze (SensorSlots::Grazing),
+// which ours does not make until the circles overlap.
 struct RawListener : b2ContactListener {
-    long hits = 0;
-    void BeginContact(b2Contact*) override { hits += 2; }
+    long hits = 0, grazing = 0;
+    void BeginContact(b2Contact* c) override {
+        hits += 2;
+        grazing += bench::SensorSlots::Grazing(c);
+    }
     void EndContact(b2Contact*) override { hits += 2; }
 };
 
@@ -130,8 +143,9 @@ struct RawScene {
     }
     void Step() {
         for (b2Body* b : bodies) {
-            b2Vec2 p = b->GetPosition();
-            if (Wrap(p.x, p.y)) b->SetTransform(p, b->GetAngle());
+            const b2Vec2 p = b->GetPosition();
+            b2Vec2 v = b->GetLinearVelocity();
+            if (Turn(p.x, p.y, v.x, v.y)) b->SetLinearVelocity(v);
         }
         world.Step(kDt, Physics2D::kVelocityIterations, Physics2D::kPositionIterations);
     }
@@ -143,7 +157,15 @@ void BM_PhysicsInterleaved(benchmark::State& state) {
     RawScene raw;
     HitCounter::hits = 0;
     double oursTotal = 0, rawTotal = 0;
+    // Box2D tests the places a step left at the start of the next step, ours
+    // at the end of the step; and each side's first test starts from nothing
+    // touching. So both count the changes between the same places: ours
+    // from its second step through its last but one, the plain side from
+    // its third step on.
+    long oursAfterFirst = -1, oursBeforeLast = 0, rawAfterSecond = -1;
+    int step = 0;
     for (auto _ : state) {
+        oursBeforeLast = HitCounter::hits;
         auto t0 = std::chrono::steady_clock::now();
         ours.Step();
         auto t1 = std::chrono::steady_clock::now();
@@ -151,12 +173,17 @@ void BM_PhysicsInterleaved(benchmark::State& state) {
         auto t2 = std::chrono::steady_clock::now();
         oursTotal += std::chrono::duration<double, std::micro>(t1 - t0).count();
         rawTotal += std::chrono::duration<double, std::micro>(t2 - t1).count();
+        if (++step == 1) oursAfterFirst = HitCounter::hits;
+        if (step == 2) rawAfterSecond = raw.listener.hits;
     }
     const double n = static_cast<double>(state.iterations());
     g_ours = oursTotal / n;
     g_raw = rawTotal / n;
-    state.counters["contacts_ours"] = static_cast<double>(HitCounter::hits);
-    state.counters["contacts_raw"] = static_cast<double>(raw.listener.hits);
+    g_contactsOurs = oursBeforeLast - std::max(0L, oursAfterFirst);
+    g_contactsRaw = raw.listener.hits - std::max(0L, rawAfterSecond);
+    g_grazing = raw.listener.grazing;
+    state.counters["contacts_ours"] = static_cast<double>(g_contactsOurs);
+    state.counters["contacts_raw"] = static_cast<double>(g_contactsRaw);
 }
 
 }  // namespace
@@ -171,6 +198,10 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     if (g_raw > 0 && g_raw < std::numeric_limits<double>::max() && g_ours < std::numeric_limits<double>::max()) {
         std::printf("physics us/step ours: %.1f raw: %.1f\n", g_ours, g_raw);
+        std::printf("physics contacts (begins and ends, each counted on both bodies): ours %ld, raw %ld, on the same "
+                    "places (Box2D tests a step's places at the start of the next); raw begins that only grazed: %ld "
+                    "(within Box2D's touching tolerance, not overlapping, which ours does not make)\n",
+                    g_contactsOurs, g_contactsRaw, g_grazing);
         std::printf("physics ratio ours/raw: %.2f\n", g_ours / g_raw);
     }
     return 0;
