@@ -41,9 +41,7 @@ void AchievementSlot::Show() {
     reward = row_.reward();
     isCompleted = row_.isCompleted();
     isDone = row_.isDone();
-    QuestRowWidgets{questName.Get(), questProcess.Get(), questProcessCount.Get(), rewardLabel.Get(), buttonLabel.Get(),
-                    collectButton.Get()}
-        .Show(v);
+    QuestRowWidgets::Of(*this).Show(v);
 }
 
 void AchievementSlot::RemapReferences(const eng::CloneMap& map) {

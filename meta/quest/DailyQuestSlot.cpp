@@ -38,9 +38,7 @@ void DailyQuestSlot::Show() {
     reward = row_.reward();
     isCompleted = row_.isCompleted();
     isDone = row_.isDone();
-    QuestRowWidgets{questName.Get(), questProcess.Get(), questProcessCount.Get(), rewardLabel.Get(), buttonLabel.Get(),
-                    collectButton.Get()}
-        .Show(v);
+    QuestRowWidgets::Of(*this).Show(v);
     if (slot) {
         slotColor = slot->color;
         slotColor.a = v.slotAlpha;

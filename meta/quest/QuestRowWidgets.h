@@ -17,5 +17,11 @@ struct QuestRowWidgets {
     eng::Label* buttonLabel = nullptr;
     eng::Button* collectButton = nullptr;
 
+    // A row slot's widgets: either tab's slot names them alike.
+    template <class Slot>
+    static QuestRowWidgets Of(const Slot& s) {
+        return {s.questName.Get(),   s.questProcess.Get(), s.questProcessCount.Get(),
+                s.rewardLabel.Get(), s.buttonLabel.Get(),  s.collectButton.Get()};
+    }
     void Show(const QuestRowView& v) const;
 };
