@@ -20,6 +20,7 @@
 #include "scenes/menu/GameMenuScene.h"
 #include "tests/support/FakeServices.h"
 #include "tests/support/HeadlessWorld.h"
+#include "tests/support/QuietMenu.h"
 
 namespace {
 
@@ -38,8 +39,7 @@ class ChestTasksTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ui.AttachInput(input);
-        GameData::TutorialPlay = 0;
-        PlayerData::DailyReward = "1:12/31/9999";  // claimed on a date no test reaches: no daily panel
+        test::QuietMenu();
         hw.world().RegisterScene(scenes::kGameMenu, [] { scenes::BuildGameMenu(); });
         autoplay::Start({autoplay::MakeRewardOverlayTask(), autoplay::MakeChestTimerTask()});
     }

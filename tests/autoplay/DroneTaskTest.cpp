@@ -14,14 +14,14 @@
 #include "meta/menu/ButtonManager.h"
 #include "scenes/menu/GameMenuScene.h"
 #include "tests/support/HeadlessWorld.h"
+#include "tests/support/QuietMenu.h"
 
 namespace {
 
 class DroneTaskTest : public ::testing::Test {
 protected:
     void Play(int seconds) {
-        GameData::TutorialPlay = 0;
-        PlayerData::DailyReward = "1:12/31/9999";  // claimed on a date no test reaches: no daily panel
+        test::QuietMenu();
         ui.AttachInput(input);
         hw.BuildScene("GameMenu", [] {
             scenes::BuildGameMenu();

@@ -21,6 +21,7 @@
 #include "tests/support/FakeServices.h"
 #include "tests/support/HeadlessWorld.h"
 #include "tests/support/RunInstances.h"
+#include "tests/support/QuietMenu.h"
 
 namespace {
 
@@ -28,8 +29,7 @@ class QuestTaskTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ui.AttachInput(input);
-        GameData::TutorialPlay = 0;
-        PlayerData::DailyReward = "1:12/31/9999";  // claimed on a date no test reaches: no daily panel
+        test::QuietMenu();
         hw.world().RegisterScene(scenes::kGameMenu, [] { scenes::BuildGameMenu(); });
         autoplay::Start({autoplay::MakeRewardOverlayTask(), autoplay::MakeQuestTask()});
     }

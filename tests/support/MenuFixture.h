@@ -21,6 +21,7 @@
 #include "tests/support/FakeServices.h"
 #include "tests/support/HeadlessWorld.h"
 #include "tests/support/UiHelpers.h"
+#include "tests/support/QuietMenu.h"
 
 namespace menutest {
 
@@ -29,8 +30,7 @@ protected:
     void SetUp() override {
         eng::Platform::Use(&platform);
         hw.clock().Set(*eng::DateTime::FromParts(2027, 1, 5, 9, 0, 0));
-        GameData::TutorialPlay = 0;
-        PlayerData::DailyReward = "1:12/31/9999";  // claimed on a date no test reaches: no daily panel
+        test::QuietMenu();
         // The cap the menu applies at start (the remote default), so the
         // energy a test sets is not refilled by a cap change.
         PlayerData::MaxEnergy = 20;

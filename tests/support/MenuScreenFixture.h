@@ -11,6 +11,7 @@
 #include "scenes/menu/GameMenuScene.h"
 #include "tests/support/HeadlessWorld.h"
 #include "tests/support/UiHelpers.h"
+#include "tests/support/QuietMenu.h"
 
 namespace menutest {
 
@@ -18,8 +19,7 @@ class MenuScreenTest : public ::testing::Test {
 protected:
     // Saved values go in first, as --set does; then the menu starts.
     void StartMenu() {
-        GameData::TutorialPlay = 0;
-        PlayerData::DailyReward = "1:12/31/9999";  // claimed on a date no test reaches: no daily panel
+        test::QuietMenu();
         hw.BuildScene("GameMenu", scenes::BuildGameMenu);
         hw.StepSeconds(0.5);
     }

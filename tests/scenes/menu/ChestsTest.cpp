@@ -21,6 +21,7 @@
 #include "tests/support/FakeServices.h"
 #include "tests/support/HeadlessWorld.h"
 #include "tests/support/UiHelpers.h"
+#include "tests/support/QuietMenu.h"
 
 namespace {
 
@@ -30,8 +31,7 @@ constexpr const char* kDroneFree = "DroneBoxFreeButton";
 class ChestsTest : public ::testing::Test {
 protected:
     void Open() {
-        GameData::TutorialPlay = 0;
-        PlayerData::DailyReward = "1:12/31/9999";  // claimed on a date no test reaches: no daily panel
+        test::QuietMenu();
         hw.BuildScene(scenes::kGameMenu, [] { scenes::BuildGameMenu(); });
         hw.Step(2);
         tm = TimeManager::Instance.Get();

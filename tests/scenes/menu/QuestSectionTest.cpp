@@ -22,6 +22,7 @@
 #include "tests/support/HeadlessWorld.h"
 #include "tests/support/RunInstances.h"
 #include "tests/support/UiHelpers.h"
+#include "tests/support/QuietMenu.h"
 
 namespace {
 
@@ -31,8 +32,7 @@ constexpr const char* kBox = "Menu/Quest/Window/Pages/DailyQuest/Box/";
 class QuestSectionTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        GameData::TutorialPlay = 0;
-        PlayerData::DailyReward = "1:12/31/9999";  // claimed on a date no test reaches: no daily panel
+        test::QuietMenu();
     }
     void TearDown() override { test::ResetRunInstances(); }
     void StartMenu() {

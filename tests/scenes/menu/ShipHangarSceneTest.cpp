@@ -28,6 +28,7 @@
 #include "tests/support/FakeServices.h"
 #include "tests/support/HeadlessWorld.h"
 #include "tests/support/UiHelpers.h"
+#include "tests/support/QuietMenu.h"
 
 namespace {
 
@@ -38,8 +39,7 @@ const std::string kCarousel = kPage + "Carousel/";
 class ShipHangarScene : public ::testing::Test {
 protected:
     void Start() {
-        GameData::TutorialPlay = 0;
-        PlayerData::DailyReward = "1:12/31/9999";  // claimed on a date no test reaches: no daily panel
+        test::QuietMenu();
         scenes::RegisterAll(hw.world());
         ASSERT_TRUE(hw.world().ActivateSceneNow(scenes::kGameMenu));
         hw.StepSeconds(1.5);
