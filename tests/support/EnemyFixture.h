@@ -7,11 +7,13 @@
 
 #include "combat/GameController.h"
 #include "enemies/Bot.h"
+#include "enemies/Enemy.h"
 #include "enemies/EnemyController.h"
 #include "enemies/EnemySpawner.h"
 #include "enemies/EnemyHooks.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiRoot.h"
 #include "foundation/save/GameData.h"
@@ -22,6 +24,25 @@
 #include "tests/support/RunScene.h"
 
 namespace enemytest {
+
+// The base unit behaviour at speed 0: it stands where it is put.
+class Standing : public BotKind<Standing, Enemy> {
+public:
+    static constexpr const char* kKind = "Standing";
+};
+
+// A standing unit's template: tagged "Enemy", a trigger circle and a body;
+// its unit for the test to set further.
+inline Standing* StandingTemplate(float hp = 1000.0f) {
+    eng::GameObject* t = eng::NewTemplate("Enemy");
+    t->tag = "Enemy";
+    t->AddComponent<eng::CircleCollider2D>(0.5f)->isTrigger = true;
+    t->AddComponent<eng::Rigidbody2D>();
+    auto* b = t->AddComponent<Standing>();
+    b->maxHp = hp;
+    b->basicMoveSpeed = b->moveSpeed = 0.0f;
+    return b;
+}
 
 struct RunScene {
     test::HeadlessWorld hw;

@@ -11,27 +11,15 @@
 
 namespace {
 
-// The base behaviour at speed 0: it stands where it is put.
-class Standing : public BotKind<Standing, Enemy> {
-public:
-    static constexpr const char* kKind = "Standing";
-};
-
 class AbilityTest : public ::testing::Test {
 protected:
     enemytest::RunScene run;
     void SetUp() override { run.Build(false); }
 
     Bot* Spawn(eng::Vector3 at, bool special = false) {
-        eng::GameObject* t = eng::NewTemplate("Enemy");
-        t->tag = "Enemy";
-        t->AddComponent<eng::CircleCollider2D>(0.5f)->isTrigger = true;
-        t->AddComponent<eng::Rigidbody2D>();
-        Bot* b = t->AddComponent<Standing>();
-        b->maxHp = 1000;
-        b->basicMoveSpeed = b->moveSpeed = 0.0f;
+        Bot* b = enemytest::StandingTemplate();
         b->special = special;
-        Bot* live = run.registry->GetEnemy(t, at, 0)->GetComponent<Bot>();
+        Bot* live = run.registry->GetEnemy(b->gameObject(), at, 0)->GetComponent<Bot>();
         return live;
     }
 };

@@ -16,11 +16,7 @@ public:
     static constexpr const char* kKind = "Boss01";
 };
 
-// The base behaviour at speed 0: it stands where it is put.
-class Standing : public BotKind<Standing, Enemy> {
-public:
-    static constexpr const char* kKind = "Standing";
-};
+using enemytest::Standing;
 
 float Certain() { return 0.0f; }
 float Never() { return 1.0f; }

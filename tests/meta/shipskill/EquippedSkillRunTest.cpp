@@ -12,11 +12,6 @@
 
 namespace {
 
-class Standing : public BotKind<Standing, Enemy> {
-public:
-    static constexpr const char* kKind = "Standing";
-};
-
 TEST(EquippedSkillRunTest, AVortexEquippedWithoutItsFiguresStrikesForItsRankAfterTheMenuStarts) {
     enemytest::RunScene run;
     PlayerData::SetShipButtonSkillState(5, 1);
@@ -26,14 +21,7 @@ TEST(EquippedSkillRunTest, AVortexEquippedWithoutItsFiguresStrikesForItsRankAfte
     ShipSkillShop::SyncEquipped();  // what every menu start does
     run.Build(false);
 
-    eng::GameObject* t = eng::NewTemplate("Enemy");
-    t->tag = "Enemy";
-    t->AddComponent<eng::CircleCollider2D>(0.5f)->isTrigger = true;
-    t->AddComponent<eng::Rigidbody2D>();
-    Bot* b = t->AddComponent<Standing>();
-    b->maxHp = 1000;
-    b->basicMoveSpeed = b->moveSpeed = 0.0f;
-    Bot* unit = run.registry->GetEnemy(t, {0, 2, 0}, 0)->GetComponent<Bot>();
+    Bot* unit = run.registry->GetEnemy(enemytest::StandingTemplate()->gameObject(), {0, 2, 0}, 0)->GetComponent<Bot>();
 
     eng::GameObject* vortex = eng::NewObject("Vortex");
     vortex->transform().localPosition = {0, 2, 0};
