@@ -8,6 +8,7 @@
 //
 // Nothing asks for the shared instance, so it stays empty and any number of
 // groups live at once.
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -81,7 +82,10 @@ protected:
 template <class T>
 class GroupKind : public BaseEnemy {
 public:
+    // With room for its members, so a copy's first spawn does not grow the list.
     std::unique_ptr<eng::Component> Clone() const override {
-        return std::make_unique<T>(static_cast<const T&>(*this));
+        auto copy = std::make_unique<T>(static_cast<const T&>(*this));
+        copy->members_.reserve(static_cast<size_t>(std::max(enemyNum, 0)));
+        return copy;
     }
 };

@@ -45,8 +45,9 @@ public:
     GameObject* parentObject() const { return parentT_ ? parentT_->owner_ : nullptr; }
     const std::vector<GameObject*>& children() const { return children_; }
     int childCount() const { return static_cast<int>(children_.size()); }
-    // Room for `extra` children more than it has, made now rather than in play.
-    void ReserveChildren(size_t extra) { children_.reserve(children_.size() + extra); }
+    // Room for `count` children in all, made now rather than in play.
+    void ReserveChildren(size_t count) { children_.reserve(count); }
+    size_t childRoom() const { return children_.capacity(); }
     Transform& GetChild(int i) const;
     // A descendant by name, or a path of names "a/b/c".
     Transform* Find(const std::string& path) const;

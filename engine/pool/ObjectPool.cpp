@@ -183,10 +183,23 @@ GameObject* ObjectPool::Take(Vector3 position, float rotation, GameObject* paren
     m->obj = g;
     m->raw = g;
     m->out = true;
+    MakeRoom(g);
     if (Matches(t, g)) MapTree(*m, t, g);
     Link(g, m.get());
     members_[g] = std::move(m);
+    RoomToReturn();
     return g;
+}
+
+void ObjectPool::RoomToReturn() {
+    // Every member fits in the free list, so a return never grows it; in
+    // doubling steps, as the pool grows.
+    if (free_.capacity() < members_.size()) free_.reserve(2 * members_.size());
+}
+
+void ObjectPool::MakeRoom(GameObject* g) const {
+    Transform& tr = g->transform();
+    tr.ReserveChildren(std::max(tr.children().size() + kGainedChildren, childRoom_));
 }
 
 bool ObjectPool::Return(GameObject* obj) {
@@ -194,6 +207,8 @@ bool ObjectPool::Return(GameObject* obj) {
     Member* m = obj->poolMember_;
     if (!m->out) return true;  // already back
     m->out = false;
+    // Copies prewarmed later get the most room one of it has needed.
+    childRoom_ = std::max(childRoom_, obj->transform().childRoom());
     obj->SetActive(false);
     // After the disable calls, so nothing they started outlives the return.
     World& w = *World::Current();
@@ -250,13 +265,14 @@ void ObjectPool::Prewarm(size_t count) {
         m->obj = g;
         m->raw = g;
         m->retired = true;  // its first take relists it where a fresh copy would be
-        g->transform().ReserveChildren(kGainedChildren);
+        MakeRoom(g);
         MapTree(*m, t, g);
         Link(g, m.get());
         free_.push_back(m.get());
         members_[g] = std::move(m);
     }
     std::rotate(free_.begin(), free_.begin() + static_cast<std::ptrdiff_t>(waiting), free_.end());
+    RoomToReturn();
 }
 
 // ---------------------------------------------------------------- the registry

@@ -90,6 +90,9 @@ private:
     void Restore(Member& m, const GameObject* t, GameObject* g, bool root);
     void MapTree(Member& m, const GameObject* t, GameObject* g);
     static void DestroyAdded(const GameObject* t, GameObject* g);
+    // Room for the children a copy may gain in play, made with the copy.
+    void MakeRoom(GameObject* g) const;
+    void RoomToReturn();
     void Drop(Member* m);
     void Sweep();
 
@@ -98,6 +101,7 @@ private:
     std::vector<Member*> free_;
     std::vector<Component*> fresh_;  // scratch of a take
     size_t sweepAt_ = 64;  // members count at which dead ones are next swept
+    size_t childRoom_ = 0;  // the most children a returned copy had room for
 };
 
 // The pools of every template, made on first use: the door every pooled
