@@ -4,6 +4,7 @@
 // is cloned it follows the copy of that component, so templates with buttons
 // and tweens work after Instantiate.
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -16,21 +17,18 @@ class UiCallbacks {
 public:
     // A free handler; a clone keeps calling the same function.
     void Add(std::function<void()> fn, bool oneShot = false) {
-        entries_.push_back({Handle<Component>(), false, nullptr, std::move(fn), oneShot});
+        entries_.push_back(
+            {Handle<Component>(), false, oneShot, std::make_shared<const Call>(Call{nullptr, std::move(fn)})});
     }
     // A member function of a component.
     template <class T>
     void Add(T* target, void (T::*method)(), bool oneShot = false) {
-        entries_.push_back({Handle<Component>(static_cast<Component*>(target)), true,
-                            [method](Component* c) { (static_cast<T*>(c)->*method)(); }, nullptr,
-                            oneShot});
+        AddBound(target, [method](Component* c) { (static_cast<T*>(c)->*method)(); }, oneShot);
     }
     // A lambda that receives the (possibly remapped) component.
     template <class T>
     void Add(T* target, std::function<void(T&)> fn, bool oneShot = false) {
-        entries_.push_back({Handle<Component>(static_cast<Component*>(target)), true,
-                            [fn = std::move(fn)](Component* c) { fn(*static_cast<T*>(c)); }, nullptr,
-                            oneShot});
+        AddBound(target, [fn = std::move(fn)](Component* c) { fn(*static_cast<T*>(c)); }, oneShot);
     }
     // Replaces every handler with one.
     void Set(std::function<void()> fn) {
@@ -49,9 +47,9 @@ public:
         std::erase_if(entries_, [](const Entry& e) { return e.oneShot || (e.bound && !e.target); });
         for (auto& e : now) {
             if (e.bound) {
-                if (Component* c = e.target.Get()) e.member(c);
-            } else if (e.plain) {
-                e.plain();
+                if (Component* c = e.target.Get()) e.call->member(c);
+            } else if (e.call->plain) {
+                e.call->plain();
             }
         }
     }
@@ -62,13 +60,22 @@ public:
     }
 
 private:
+    struct Call {
+        std::function<void(Component*)> member;
+        std::function<void()> plain;
+    };
+    // The function is shared by the entry's copies (a clone's list, an
+    // invoke's round): copying one copies no captures.
     struct Entry {
         Handle<Component> target;
         bool bound;
-        std::function<void(Component*)> member;
-        std::function<void()> plain;
         bool oneShot;
+        std::shared_ptr<const Call> call;
     };
+    void AddBound(Component* target, std::function<void(Component*)> member, bool oneShot) {
+        entries_.push_back(
+            {Handle<Component>(target), true, oneShot, std::make_shared<const Call>(Call{std::move(member), nullptr})});
+    }
     std::vector<Entry> entries_;
 };
 
