@@ -1,6 +1,7 @@
 #include "enemies/FlockingSystem.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "enemies/Bot.h"
@@ -19,6 +20,18 @@ const char* KindOf(EnemyInfo info) {
     return i < std::size(kKinds) ? kKinds[i] : nullptr;
 }
 
+std::unique_ptr<eng::Component> FlockingSystem::Clone() const {
+    auto copy = Behaviour::Clone();
+    static_cast<FlockingSystem&>(*copy).botList.reserve(Room());
+    return copy;
+}
+
+size_t FlockingSystem::Room() {
+    // In doubling steps, as the list would grow: a mark that creeps up within
+    // one step reaches no list twice.
+    return std::bit_ceil(mostListed_);
+}
+
 void FlockingSystem::Start() {
     enemyController = EnemyController::Find();
     botRb = GetComponent<eng::Rigidbody2D>();
@@ -29,11 +42,10 @@ void FlockingSystem::CheckEnemy() {
     const char* kind = KindOf(enemyInfo);
     EnemyController* reg = enemyController.Get();
     if (kind && reg) {
-        // Room for the whole registry at its high-water mark, so a pooled unit's
-        // list, cleared on each take, never grows again in a later fight.
-        botList.reserve(reg->listEnemies.capacity());
+        botList.reserve(Room());
         for (const auto& h : reg->listEnemies)
             if (Bot* b = h.Get(); b && std::strcmp(b->KindName(), kind) == 0) botList.push_back(h);
+        mostListed_ = std::max(mostListed_, botList.size());
     }
     const Bot* self = GetComponent<Bot>();
     std::erase_if(botList, [self](const eng::Handle<Bot>& h) { return h.Refers(self); });

@@ -2,6 +2,7 @@
 // Keeps enemies of one kind from bunching: each frame the enemy's body is
 // pushed away from every listed neighbour of its kind closer than
 // minDistanceAllowed. The neighbours are those registered when it started.
+#include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -34,6 +35,7 @@ public:
     float force = 1.0f;  // scene
     eng::Vector2 newDirection;
 
+    std::unique_ptr<eng::Component> Clone() const override;
     void Start() override;
     void Update() override { Check(); }
 
@@ -41,4 +43,11 @@ public:
     void Check();
     static float Distance(eng::Vector2 a, eng::Vector2 b) { return eng::Vector2::Distance(a, b); }
     eng::Vector2 NewDirection(eng::Vector2 target) const;
+
+private:
+    // The most neighbours a list has held: copies made later, and lists made
+    // again on a pooled unit's take, come with that room, so the list does not
+    // grow in play once the fights have reached their size.
+    static inline size_t mostListed_ = 0;
+    static size_t Room();
 };
