@@ -60,7 +60,8 @@ constexpr size_t kMaxGuns = 400;  // the guns topping the enemies' fire up, held
 constexpr int kPlayerBullets = 1000;
 constexpr int kEnemyBullets = 1000;
 constexpr int kWarmBlock = 600;
-constexpr int kMaxWarmBlocks = 60;
+constexpr int kMaxWarmBlocks = 100;
+constexpr int kQuietBlocks = 3;  // in a row, to end the warm-up
 constexpr int kPrewarmBlock = 10;
 constexpr int kFrames = 1200;
 constexpr float kPoolHeadroom = 1.5f;
@@ -203,8 +204,8 @@ int main() {
             return us;
         };
         const int frames = FramesToMeasure();
-        // Warm until a block of frames makes nothing new: no allocation and
-        // no growth of the heap in use (pools, kept storage and the status
+        // Warm until three blocks of frames in a row make nothing new: no
+        // allocation and no growth of the heap in use (pools, kept storage and the status
         // effects of fresh summons fill over the first minutes of the fight).
         // Pools still reach new high-water marks now and then (a burst of
         // hits, one more unit alight), so a third of the way every pool is
@@ -215,6 +216,7 @@ int main() {
         int warm = 0;
         size_t pooledBefore = 0, pooledAfter = 0;
         long lastBlockAllocs = -1;
+        int quiet = 0;
         for (int block = 0; block < kMaxWarmBlocks; ++block) {
             if (block == kPrewarmBlock || (block == 2 * kPrewarmBlock && lastBlockAllocs != 0)) {
                 if (block == kPrewarmBlock) pooledBefore = Pool::CopyCount();
@@ -228,7 +230,8 @@ int main() {
             lastBlockAllocs = bench::g_allocs.load(std::memory_order_relaxed) - topUpAllocs - a0;
             if (std::getenv("HEAVY_WARM_LOG"))
                 std::fprintf(stderr, "warm block %d: %ld allocations\n", block, lastBlockAllocs);
-            if (block > kPrewarmBlock && lastBlockAllocs == 0 && HeapInUse() <= heap0) break;
+            quiet = lastBlockAllocs == 0 && HeapInUse() <= heap0 ? quiet + 1 : 0;
+            if (block > kPrewarmBlock && quiet >= kQuietBlocks) break;
         }
         // The floor, on a field of this one's size, frame for frame beside it
         // so drift in the machine's speed hits both alike; made before the
@@ -276,7 +279,7 @@ int main() {
         std::printf("heavy warm-up: %d frames; heap in use %.1f MiB, %.1f MiB after the measured frames\n", warm,
                     static_cast<double>(heapBefore) / (1 << 20), static_cast<double>(heapAfter) / (1 << 20));
         std::printf("heavy warm-up pools: %zu copies, filled to %zu; %ld allocations in its last %d frames\n",
-                    pooledBefore, pooledAfter, lastBlockAllocs, kWarmBlock);
+                    pooledBefore, pooledAfter, quiet ? 0 : lastBlockAllocs, std::max(quiet, 1) * kWarmBlock);
         std::printf("heavy frame page faults: %ld in %d frames\n", faults, frames);
         std::printf("heavy frame allocations: %ld\n", (allocs + frames - 1) / frames);
         std::printf("heavy frame allocations in all: %ld in %d frames (the field's top-up of enemies left out)\n",
