@@ -1,10 +1,12 @@
 // Floating damage numbers as the heaviest fight shows them: pooled copies of
 // a label template with a position and an alpha tween, about 94 new ones a
-// frame for 0.9 s each, so some 5,000 are up at once, half of them rising. Reports a whole
-// frame of them and each step of one number on its own: the pool's take
-// and return, the text styling, and the tweens of the numbers still rising.
+// frame for 0.9 s each, so some 5,000 are up at once, half of them rising.
+// Reports a whole frame of them, their drawing (text measured as the
+// renderer measures it), and each step of one number on its own: the pool's
+// take and return, the text styling, and the tweens of the numbers rising.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <vector>
 
 #include "combat/hud/DamageNumberStyle.h"
@@ -14,6 +16,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/pool/ObjectPool.h"
+#include "engine/render/Text.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PointerFree.h"
 #include "engine/ui/Tween.h"
@@ -101,6 +104,37 @@ void BM_DamageNumbersFrame(benchmark::State& state) {
     state.counters["up"] = static_cast<double>(n.show->liveNumbers());
 }
 BENCHMARK(BM_DamageNumbersFrame)->Unit(benchmark::kMicrosecond);
+
+// Measures text with the fonts the renderer uses, at a 1920 x 1080 window,
+// and draws nothing.
+class MeasuringCanvas : public UiCanvas {
+public:
+    int texts = 0;
+    void DrawSprite(const UiSpriteDraw&) override {}
+    void DrawText(const UiTextDraw&) override { ++texts; }
+    void DrawPanel(const UiRect&, Color, Color, float, float) override {}
+    void PushClip(const UiRect&) override {}
+    void PopClip() override {}
+    Vector2 MeasureText(const std::string& t, float size, bool bold) override {
+        return Text::Measure(t, static_cast<int>(std::lround(size)), bold);
+    }
+};
+
+// The widget walk and draw of the numbers up in a stream's frame.
+void BM_DamageNumbersDraw(benchmark::State& state) {
+    Numbers n;
+    for (int i = 0; i < kWarmFrames; ++i) {
+        n.ShowSome(kPerFrame);
+        n.world.Step(kFrame);
+    }
+    MeasuringCanvas canvas;
+    for (auto _ : state) {
+        canvas.texts = 0;
+        n.ui.Draw(canvas);
+    }
+    state.counters["texts"] = canvas.texts;
+}
+BENCHMARK(BM_DamageNumbersDraw)->Unit(benchmark::kMicrosecond);
 
 // One number's take from the pool and its return, under the host as Show takes it.
 void BM_DamageNumberTakeReturn(benchmark::State& state) {
