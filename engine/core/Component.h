@@ -151,10 +151,10 @@ private:
     uint64_t startFrame_ = 0;
 };
 
-// The phase walk (World::RunPhase) fetches a component's start, the line of
-// its flags and the two lines 128 and 192 bytes in, where a kind's own first
-// fields sit: the flags stay packed right after the owner, and the base ends
-// before byte 128, so a field added here that breaks either fails to build.
+// The phase walk (World::RunPhase) fetches a component's first 256 bytes:
+// its vtable and flags (packed right after the owner, within the first 64
+// bytes) and a kind's own first fields after the base, which ends before byte
+// 128, so a field added here that breaks either fails to build.
 // (offsetof on a class with virtual functions: g++ and clang give the layout.)
 // measured: no gain: heavy frame 563 → 552 µs with the flags after the indexes (medians of 14 A/B runs)
 #pragma GCC diagnostic push
@@ -163,6 +163,7 @@ struct ComponentLayout {
     static_assert(offsetof(Component, nextRead_) == offsetof(Component, owner_) + sizeof(void*));
     static_assert(offsetof(Component, destroyed_) == offsetof(Component, nextRead_) + sizeof(void*));
     static_assert(offsetof(Component, startQueued_) - offsetof(Component, owner_) < 32);
+    static_assert(offsetof(Component, startQueued_) < 64);
     static_assert(sizeof(Component) <= 128);
 };
 #pragma GCC diagnostic pop

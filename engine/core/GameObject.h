@@ -22,6 +22,7 @@ public:
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
 
+    std::string name;
     std::string tag = "Untagged";
     int layer = 0;
 

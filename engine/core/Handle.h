@@ -20,22 +20,19 @@ struct Life {
     uint32_t gen = 0;
 };
 
-// Base of GameObject and Component: a name and a life token.
+// Base of GameObject and Component: a life token. (Objects have names;
+// components do without, so the fields each phase walk reads share the
+// component's first line with its vtable.)
 class Object {
 public:
     Object() : life_(std::make_shared<Life>()) {}
     // A copy is a new object: it gets a life of its own.
-    Object(const Object& o) : name(o.name), life_(std::make_shared<Life>()) {}
-    Object& operator=(const Object& o) {
-        name = o.name;
-        return *this;
-    }
+    Object(const Object&) : life_(std::make_shared<Life>()) {}
+    Object& operator=(const Object&) { return *this; }
     virtual ~Object() { life_->alive = false; }
 
     bool IsAlive() const { return life_->alive; }
     const std::shared_ptr<Life>& LifeToken() const { return life_; }
-
-    std::string name;
 
 protected:
     friend class World;

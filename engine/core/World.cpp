@@ -120,7 +120,7 @@ void World::RunPhase(PhaseList& phase) {
         ++phase.holes;
     };
     for (size_t i = 0; i < n; ++i) {
-        // The object's start (its vtable), the flags read here and the lines
+        // The object's first four lines: its vtable, the flags read here and,
         // after them, where a kind's own fields sit; then, once the start is
         // in, the owner's transform, which most calls read first. The field
         // orders these offsets rely on are held at build time by
@@ -132,7 +132,7 @@ void World::RunPhase(PhaseList& phase) {
                 // measured, each fetch left out alone: the component's start and flags, bullets frame
                 // 472 → 502 µs; the two lines of a kind's fields, within the noise (medians of 14)
                 __builtin_prefetch(at);
-                __builtin_prefetch(&a->destroyed_);
+                __builtin_prefetch(at + 64);
                 __builtin_prefetch(at + 128);
                 __builtin_prefetch(at + 192);
             }

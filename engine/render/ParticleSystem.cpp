@@ -106,13 +106,7 @@ void ParticleSystem::Update() { Simulate(Time::deltaTime()); }
 
 void ParticleSystem::Simulate(float dt) {
     if (dt <= 0) return;
-    for (auto& p : particles_) {
-        p.age += dt;
-        p.velocity.y -= gravity * dt;
-        if (drag > 0) p.velocity *= std::max(0.0f, 1.0f - drag * dt);
-        p.position += p.velocity * dt;
-    }
-    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+    if (!particles_.empty()) Age(dt);
 
     if (!playing_) {
         Settle();
@@ -139,6 +133,25 @@ void ParticleSystem::Simulate(float dt) {
         }
     }
     Settle();
+}
+
+// One pass: each particle ages, and moves only if it lives on; the living
+// close up in order behind it.
+void ParticleSystem::Age(float dt) {
+    const float fall = gravity * dt;
+    const float keep = std::max(0.0f, 1.0f - drag * dt);
+    size_t kept = 0;
+    for (size_t i = 0; i < particles_.size(); ++i) {
+        Particle& p = particles_[i];
+        p.age += dt;
+        if (p.age >= p.lifetime) continue;
+        p.velocity.y -= fall;
+        if (drag > 0) p.velocity *= keep;
+        p.position += p.velocity * dt;
+        if (kept != i) particles_[kept] = p;
+        ++kept;
+    }
+    particles_.resize(kept);
 }
 
 void ParticleSystem::Draw(RenderContext& ctx) {

@@ -36,6 +36,9 @@ class ParticleSystem : public Behaviour<ParticleSystem>, public Drawable {
 public:
     enum class ScalingMode { Local, Hierarchy };
 
+    // Motion, applied at every step to every live particle.
+    float drag = 0.0f;      // fraction of speed lost per second
+    float gravity = 0.0f;   // world units per second squared, downwards
     // Cycle.
     float duration = 1.0f;
     bool loop = true;
@@ -56,8 +59,6 @@ public:
     // Shape: a cone around the emitter's up direction (360 = all round), from a disc.
     float shapeAngle = 360.0f;
     float shapeRadius = 0.0f;
-    float drag = 0.0f;      // fraction of speed lost per second
-    float gravity = 0.0f;   // world units per second squared, downwards
     bool worldSpace = true;
     ScalingMode scalingMode = ScalingMode::Local;
     std::string sprite;     // a sprite book name; empty draws soft dots
@@ -84,6 +85,7 @@ private:
     float Rand(float a, float b);
     float ScaleFactor() const;
     void Spawn(int count);
+    void Age(float dt);
     void Settle();
 
     uint64_t rng_ = 0;

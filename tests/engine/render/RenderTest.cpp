@@ -221,6 +221,50 @@ TEST(ParticleSystem, BurstsRateLifetimeAndClear) {
     EXPECT_EQ(ps->particleCount(), 5);
 }
 
+// Records where dots are drawn.
+struct DotRecorder : RenderContext {
+    CameraView camera;
+    std::vector<Vector2> dots;
+    const CameraView& view() const override { return camera; }
+    void DrawSprite(const Sprite&, Vector2, float, Vector2, Color, bool, bool, BlendMode) override {}
+    void DrawStrip(const std::vector<StripPoint>&, BlendMode, bool) override {}
+    void DrawDot(Vector2 p, float, Color, BlendMode) override { dots.push_back(p); }
+    void FillView(Color, Color) override {}
+    void DrawBackdrop(const Sprite&) override {}
+};
+
+TEST(ParticleSystem, TheDeadLeaveAndTheLivingKeepTheirOwnMotion) {
+    test::HeadlessWorld hw;
+    ParticleSystem* ps = nullptr;
+    hw.BuildScene("p", [&] {
+        ps = NewObject("fx")->AddComponent<ParticleSystem>();
+        ps->playOnAwake = false;
+        ps->shapeAngle = 0;  // straight up
+        ps->startSpeedMin = ps->startSpeedMax = 2.0f;
+        ps->startLifetimeMin = ps->startLifetimeMax = 0.5f;
+        ps->colorOverLifetimeEnd = Color::white();
+        ps->sizeOverLifetimeEnd = 1.0f;
+        ps->gravity = 4.0f;
+        ps->drag = 0.5f;
+    });
+    ps->Emit(1);
+    for (int i = 0; i < 18; ++i) ps->Simulate(1.0f / 60);  // the first is 0.3 s old
+    ps->Emit(1);
+    for (int i = 0; i < 18; ++i) ps->Simulate(1.0f / 60);  // the first dies at 0.5 s
+    ASSERT_EQ(ps->particleCount(), 1);
+    DotRecorder r;
+    ps->Draw(r);
+    ASSERT_EQ(r.dots.size(), 1u);
+    // The younger one, 0.3 s out: up at 2 a second, slowed by drag, pulled down by gravity.
+    float v = 2.0f, y = 0.0f;
+    for (int i = 0; i < 18; ++i) {
+        v = (v - 4.0f / 60) * (1.0f - 0.5f / 60);
+        y += v / 60;
+    }
+    EXPECT_NEAR(r.dots[0].x, 0.0f, 1e-4f);
+    EXPECT_FLOAT_EQ(r.dots[0].y, y);
+}
+
 TEST(ParticleSystem, OnceCycleStopsAfterItsParticlesDie) {
     test::HeadlessWorld hw;
     ParticleSystem* ps = nullptr;
