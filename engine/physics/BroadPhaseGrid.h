@@ -55,12 +55,15 @@ private:
     struct Entry {
         uint64_t key;  // layer, cell row, cell column
         uint32_t proxy;
-        uint32_t place;  // scratch of the sort: the cell's number among those in use
-        bool operator<(const Entry& o) const { return key < o.key; }
     };
     struct CellBox {
         int32_t x0, y0, x1, y1;  // cells covered (none when x1 < x0)
         int layer;
+    };
+    // What a build placed on a layer: how many entries, and the cells they cover.
+    struct Placed {
+        size_t count = 0;
+        int64_t x0 = kCellMax, y0 = kCellMax, x1 = 0, y1 = 0;
     };
     static uint64_t CellKey(int layer, int64_t cy, int64_t cx) {
         return (static_cast<uint64_t>(layer) << 56) | (static_cast<uint64_t>(cy) << 28) | static_cast<uint64_t>(cx);
@@ -68,13 +71,14 @@ private:
     // The first entry in [begin, end) whose key is at least key.
     size_t FirstAtOrAfter(size_t begin, size_t end, uint64_t key) const;
 
+    void SortLayer(int layer);
+
     std::vector<uint32_t> big_;
     std::vector<CellBox> bigBoxes_;  // the cells each of big_ covers
     std::vector<CellBox> cellBoxes_;  // scratch: the cells of each live proxy in a build
     std::vector<Entry> grid_;         // the entries by layer, then by cell
     size_t layerBegin_[LayerMask::kLayerCount + 1] = {};
-    size_t perLayer_[LayerMask::kLayerCount] = {};  // scratch of a build
-    int64_t gx0_ = 0, gy0_ = 0, gx1_ = 0, gy1_ = 0;  // scratch of a build: the cells in use
+    Placed placed_[LayerMask::kLayerCount];  // scratch of a build
     std::vector<Entry> sortA_, sortB_;  // scratch of the sort
     std::vector<uint32_t> sortStart_;
     uint32_t usedLayers_ = 0;  // layers with entries

@@ -71,7 +71,6 @@ struct Physics2D::Proxy {
     float xfDegrees = 0.0f;  // the turn xf.q was made from (NaN: none yet)
     b2CircleShape circleShape;
     b2PolygonShape boxShape;
-    b2AABB aabb;
     const b2Shape& shape() const {
         return circle ? static_cast<const b2Shape&>(circleShape) : static_cast<const b2Shape&>(boxShape);
     }
@@ -449,21 +448,22 @@ void Physics2D::UpdateProxy(Proxy& p) {
     }
     p.trigger = L.trigger;
     Hot& h = hot_[static_cast<size_t>(L.proxy)];
+    b2AABB box;
     if (p.circle) {
         b2Vec2 ctr = b2Mul(p.xf, p.circleShape.m_p);
         float r = p.circleShape.m_radius;
-        p.aabb.lowerBound = {ctr.x - r, ctr.y - r};
-        p.aabb.upperBound = {ctr.x + r, ctr.y + r};
+        box.lowerBound = {ctr.x - r, ctr.y - r};
+        box.upperBound = {ctr.x + r, ctr.y + r};
         h.cx = ctr.x;
         h.cy = ctr.y;
         h.r = r;
     } else {
-        p.boxShape.ComputeAABB(&p.aabb, p.xf, 0);
+        p.boxShape.ComputeAABB(&box, p.xf, 0);
     }
-    h.x0 = p.aabb.lowerBound.x;
-    h.y0 = p.aabb.lowerBound.y;
-    h.x1 = p.aabb.upperBound.x;
-    h.y1 = p.aabb.upperBound.y;
+    h.x0 = box.lowerBound.x;
+    h.y0 = box.lowerBound.y;
+    h.x1 = box.upperBound.x;
+    h.y1 = box.upperBound.y;
     h.slot = p.slot;
     h.layer = p.layer;
     h.trigger = p.trigger;
@@ -555,9 +555,9 @@ void Physics2D::RebuildGrid() {
             __builtin_prefetch(&g->transform());
         }
         const uint32_t i = live_[k];
-        Proxy& p = proxies_[i];
-        UpdateProxy(p);
-        grid_.Place(k, i, p.aabb.lowerBound.x, p.aabb.lowerBound.y, p.aabb.upperBound.x, p.aabb.upperBound.y, p.layer);
+        UpdateProxy(proxies_[i]);
+        const Hot& h = hot_[i];
+        grid_.Place(k, i, h.x0, h.y0, h.x1, h.y1, h.layer);
     }
     grid_.Finish(live_);
 }
