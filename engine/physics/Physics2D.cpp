@@ -636,11 +636,15 @@ void Physics2D::Overlap(const b2Shape& shape, const b2Transform& xf, uint32_t ma
     shape.ComputeAABB(&box, xf, 0);
     Candidates(box, mask);
     const auto* circle = shape.m_type == b2Shape::e_circle ? static_cast<const b2CircleShape*>(&shape) : nullptr;
+    const b2Vec2 at = circle ? b2Mul(xf, circle->m_p) : b2Vec2(0.0f, 0.0f);
     for (uint32_t i : candidates_) {
-        const Proxy& p = proxies_[i];
-        const bool hit = circle && p.circle ? CirclesOverlap(*circle, xf, p.circleShape, p.xf)
-                                            : b2TestOverlap(&shape, 0, &p.shape(), 0, xf, p.xf);
-        if (hit) out.push_back(p.c);
+        // A circle's centre and radius are in the packed copy the search just
+        // read: only a hit or a box reads the proxy.
+        const Hot& h = hot_[i];
+        const bool hit = circle && h.circle
+                             ? CirclesOverlap(at, circle->m_radius, {h.cx, h.cy}, h.r)
+                             : b2TestOverlap(&shape, 0, &proxies_[i].shape(), 0, xf, proxies_[i].xf);
+        if (hit) out.push_back(proxies_[i].c);
     }
 }
 
