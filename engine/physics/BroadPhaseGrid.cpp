@@ -10,7 +10,13 @@ void BroadPhaseGrid::Begin(size_t count) {
     big_.clear();
     bigBoxes_.clear();
     cellBoxes_.resize(count);
-    for (uint32_t layers = usedLayers_; layers; layers &= layers - 1) placed_[std::countr_zero(layers)] = {};
+    for (uint32_t layers = usedLayers_; layers; layers &= layers - 1) {
+        Placed& p = placed_[std::countr_zero(layers)];
+        p.count = 0;
+        p.x0 = p.y0 = kCellMax;
+        p.x1 = p.y1 = 0;
+        p.cellEnd.clear();
+    }
     usedLayers_ = 0;
 }
 
@@ -75,7 +81,7 @@ void BroadPhaseGrid::Finish(const std::vector<uint32_t>& live) {
 // radix sort on the cell's place among those the layer covers, which keeps
 // the order of ties.
 void BroadPhaseGrid::SortLayer(int layer) {
-    const Placed& p = placed_[layer];
+    Placed& p = placed_[layer];
     const size_t begin = layerBegin_[layer], n = p.count;
     Entry* const in = sortA_.data() + begin;
     Entry* const out = grid_.data() + begin;
@@ -91,9 +97,10 @@ void BroadPhaseGrid::SortLayer(int layer) {
         return static_cast<uint32_t>((((e.key >> 28) & kCellMax) - y0) * width + ((e.key & kCellMax) - x0));
     };
     if (span <= 2 * n + 256) {
-        // Few cells covered: one counting pass over them.
-        sortStart_.resize(span + 1);
-        CountingPass(in, n, out, sortStart_.data(), span, place);
+        // Few cells covered: one counting pass over them, whose counts
+        // then say where each cell's entries end, for the queries.
+        p.cellEnd.resize(span + 1);
+        CountingPass(in, n, out, p.cellEnd.data(), span, place);
         return;
     }
     sortB_.resize(sortA_.size());

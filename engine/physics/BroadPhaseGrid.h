@@ -64,6 +64,9 @@ private:
     struct Placed {
         size_t count = 0;
         int64_t x0 = kCellMax, y0 = kCellMax, x1 = 0, y1 = 0;
+        // Where each covered cell's entries end, row by row, counted from the
+        // layer's first; empty unless the layer was sorted in one counting pass.
+        std::vector<uint32_t> cellEnd;
     };
     static uint64_t CellKey(int layer, int64_t cy, int64_t cx) {
         return (static_cast<uint64_t>(layer) << 56) | (static_cast<uint64_t>(cy) << 28) | static_cast<uint64_t>(cx);
@@ -80,7 +83,6 @@ private:
     size_t layerBegin_[LayerMask::kLayerCount + 1] = {};
     Placed placed_[LayerMask::kLayerCount];  // scratch of a build
     std::vector<Entry> sortA_, sortB_;  // scratch of the sort
-    std::vector<uint32_t> sortStart_;
     uint32_t usedLayers_ = 0;  // layers with entries
 };
 
@@ -146,6 +148,18 @@ void BroadPhaseGrid::ForEachInCells(int64_t x0, int64_t y0, int64_t x1, int64_t 
         const int l = std::countr_zero(layers);
         const size_t end = layerBegin_[l + 1];
         size_t from = layerBegin_[l];
+        const Placed& p = placed_[l];
+        if (!p.cellEnd.empty()) {  // each run read off where its cells end
+            const int64_t cx0 = std::max(x0, p.x0), cx1 = std::min(x1, p.x1);
+            const size_t width = static_cast<size_t>(p.x1 - p.x0 + 1);
+            for (int64_t y = std::max(y0, p.y0); cx0 <= cx1 && y <= std::min(y1, p.y1); ++y) {
+                const size_t first = static_cast<size_t>(y - p.y0) * width + static_cast<size_t>(cx0 - p.x0);
+                const size_t last = first + static_cast<size_t>(cx1 - cx0);
+                const size_t stop = from + p.cellEnd[last];
+                for (size_t e = from + (first ? p.cellEnd[first - 1] : 0); e < stop; ++e) take(grid_[e].proxy);
+            }
+            continue;
+        }
         for (int64_t y = y0; y <= y1; ++y) {
             const uint64_t last = CellKey(l, y, x1);
             from = FirstAtOrAfter(from, end, CellKey(l, y, x0));

@@ -7,7 +7,7 @@ namespace eng {
 
 // One stable counting pass: the n items at `from` dealt out into `into` by
 // bucket (0 to buckets - 1), ties in their order; `start` has room for
-// buckets + 1 counts.
+// buckets + 1 counts, and ends up saying where each bucket's items end.
 template <class T, class Bucket>
 void CountingPass(const T* from, size_t n, T* into, uint32_t* start, size_t buckets, Bucket bucket) {
     std::fill(start, start + buckets + 1, 0u);
