@@ -22,14 +22,10 @@ const char* KindOf(EnemyInfo info) {
 
 std::unique_ptr<eng::Component> FlockingSystem::Clone() const {
     auto copy = Behaviour::Clone();
-    static_cast<FlockingSystem&>(*copy).botList.reserve(Room());
+    // In a doubling step, as the list would grow: a mark that creeps up
+    // within one step finds the room there.
+    static_cast<FlockingSystem&>(*copy).botList.reserve(std::bit_ceil(mostListed_));
     return copy;
-}
-
-size_t FlockingSystem::Room() {
-    // In doubling steps, as the list would grow: a mark that creeps up within
-    // one step reaches no list twice.
-    return std::bit_ceil(mostListed_);
 }
 
 void FlockingSystem::Start() {
@@ -42,7 +38,6 @@ void FlockingSystem::CheckEnemy() {
     const char* kind = KindOf(enemyInfo);
     EnemyController* reg = enemyController.Get();
     if (kind && reg) {
-        botList.reserve(Room());
         for (const auto& h : reg->listEnemies)
             if (Bot* b = h.Get(); b && std::strcmp(b->KindName(), kind) == 0) botList.push_back(h);
         mostListed_ = std::max(mostListed_, botList.size());

@@ -45,9 +45,8 @@ public:
     eng::Vector2 NewDirection(eng::Vector2 target) const;
 
 private:
-    // The most neighbours a list has held: copies made later, and lists made
-    // again on a pooled unit's take, come with that room, so the list does not
-    // grow in play once the fights have reached their size.
+    // The most neighbours a list has held: copies made later come with that
+    // room (a pooled unit's list keeps its room from take to take), so lists
+    // do not grow in play once the fights have reached their size.
     static inline size_t mostListed_ = 0;
-    static size_t Room();
 };

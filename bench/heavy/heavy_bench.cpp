@@ -60,8 +60,8 @@ constexpr size_t kMaxGuns = 400;  // the guns topping the enemies' fire up, held
 constexpr int kPlayerBullets = 1000;
 constexpr int kEnemyBullets = 1000;
 constexpr int kWarmBlock = 600;
-constexpr int kMaxWarmBlocks = 100;
-constexpr int kQuietBlocks = 3;  // in a row, to end the warm-up
+constexpr int kWarmBlocks = 60;
+constexpr int kQuietBlocks = 3;  // the warm-up's last blocks, whose allocations are printed
 constexpr int kPrewarmBlock = 10;
 constexpr int kFrames = 1200;
 constexpr float kPoolHeadroom = 1.5f;
@@ -204,34 +204,35 @@ int main() {
             return us;
         };
         const int frames = FramesToMeasure();
-        // Warm until three blocks of frames in a row make nothing new: no
-        // allocation and no growth of the heap in use (pools, kept storage and the status
-        // effects of fresh summons fill over the first minutes of the fight).
-        // Pools still reach new high-water marks now and then (a burst of
-        // hits, one more unit alight), so a third of the way every pool is
-        // filled at once to half again what it holds, the marks a much
-        // longer fight would reach (again two thirds of the way, if frames
-        // still allocate); the blocks after it give those copies their first
-        // use.
+        // A fixed stretch of the fight, so every run, and every version of the
+        // code, measures the same part of it: ten minutes, long enough for the
+        // pools, kept storage and the status effects of fresh summons to have
+        // met the fight's sizes. Pools still reach new high-water marks now
+        // and then (a burst of hits, one more unit alight), so a sixth of the
+        // way every pool is filled at once to half again what it holds, the
+        // marks a much longer fight would reach (again a third of the way, if
+        // frames still allocate); the blocks after it give those copies their
+        // first use. Chains of blasts still put up hundreds of numbers in a
+        // frame now and then, past any pool's mark: one at about 24,000
+        // frames, none in the last blocks.
         int warm = 0;
         size_t pooledBefore = 0, pooledAfter = 0;
-        long lastBlockAllocs = -1;
-        int quiet = 0;
-        for (int block = 0; block < kMaxWarmBlocks; ++block) {
+        long lastBlockAllocs = -1, lastAllocs = 0;
+        size_t heapQuiet = 0;
+        for (int block = 0; block < kWarmBlocks; ++block) {
             if (block == kPrewarmBlock || (block == 2 * kPrewarmBlock && lastBlockAllocs != 0)) {
                 if (block == kPrewarmBlock) pooledBefore = Pool::CopyCount();
                 Pool::PrewarmAll(kPoolHeadroom);
                 pooledAfter = Pool::CopyCount();
             }
+            if (block == kWarmBlocks - kQuietBlocks) heapQuiet = HeapInUse();
             const long a0 = bench::g_allocs.load(std::memory_order_relaxed) - topUpAllocs;
-            const size_t heap0 = HeapInUse();
             for (int i = 0; i < kWarmBlock; ++i) frame();
             warm += kWarmBlock;
             lastBlockAllocs = bench::g_allocs.load(std::memory_order_relaxed) - topUpAllocs - a0;
+            if (block >= kWarmBlocks - kQuietBlocks) lastAllocs += lastBlockAllocs;
             if (std::getenv("HEAVY_WARM_LOG"))
                 std::fprintf(stderr, "warm block %d: %ld allocations\n", block, lastBlockAllocs);
-            quiet = lastBlockAllocs == 0 && HeapInUse() <= heap0 ? quiet + 1 : 0;
-            if (block > kPrewarmBlock && quiet >= kQuietBlocks) break;
         }
         // The floor, on a field of this one's size, frame for frame beside it
         // so drift in the machine's speed hits both alike; made before the
@@ -276,10 +277,13 @@ int main() {
         std::printf("heavy frame: %.0f us mean, %.0f us worst\n", mean, worst);
         std::printf("heavy frame ratio sim/budget: %.2f\n", mean / kBudgetUs);
         std::printf("heavy frame processor time: %.0f us mean, %.0f us worst\n", cpu / frames, worstCpu);
-        std::printf("heavy warm-up: %d frames; heap in use %.1f MiB, %.1f MiB after the measured frames\n", warm,
-                    static_cast<double>(heapBefore) / (1 << 20), static_cast<double>(heapAfter) / (1 << 20));
+        std::printf(
+            "heavy warm-up: %d frames; heap in use %.1f MiB %d frames before its end, %.1f MiB at its end, %.1f MiB "
+            "after the measured frames\n",
+            warm, static_cast<double>(heapQuiet) / (1 << 20), kQuietBlocks * kWarmBlock,
+            static_cast<double>(heapBefore) / (1 << 20), static_cast<double>(heapAfter) / (1 << 20));
         std::printf("heavy warm-up pools: %zu copies, filled to %zu; %ld allocations in its last %d frames\n",
-                    pooledBefore, pooledAfter, quiet ? 0 : lastBlockAllocs, std::max(quiet, 1) * kWarmBlock);
+                    pooledBefore, pooledAfter, lastAllocs, kQuietBlocks * kWarmBlock);
         std::printf("heavy frame page faults: %ld in %d frames\n", faults, frames);
         std::printf("heavy frame allocations: %ld\n", (allocs + frames - 1) / frames);
         std::printf("heavy frame allocations in all: %ld in %d frames (the field's top-up of enemies left out)\n",

@@ -8,10 +8,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <random>
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/core/Random.h"
 
 namespace bench {
 
@@ -25,7 +25,6 @@ public:
     };
 
     explicit LimitFrame(Field f) {
-        eng::Random::InitState(5);
         for (int i = 0; i < f.enemies; ++i)
             enemies_.push_back({R(-kHalfW, kHalfW), R(0, kHalfH), R(-1, 1), R(-1, 1)});
         for (int i = 0; i < f.playerBullets; ++i) {
@@ -111,7 +110,9 @@ private:
     static constexpr float kPlayerSpeed = 22.0f, kRoundSpeed = 6.0f;
     static constexpr float kShipX = 0.0f, kShipY = -4.0f;
 
-    static float R(float a, float b) { return eng::Random::Range(a, b); }
+    // Its own draws: the game's generator, which the heavy frame beside it
+    // uses, is left alone.
+    float R(float a, float b) { return a + (b - a) * std::uniform_real_distribution<float>(0.0f, 1.0f)(rng_); }
     static float Cos(float a) { return std::cos(a); }
     static float Sin(float a) { return std::sin(a); }
     static bool Outside(const Body& b) { return b.x < -kHalfW || b.x > kHalfW || b.y < -kHalfH || b.y > kHalfH; }
@@ -136,6 +137,7 @@ private:
     }
 
     std::vector<Body> enemies_, playerBullets_, enemyBullets_;
+    std::mt19937 rng_{5};
     std::vector<uint32_t> cellStart_, fill_, sorted_;
     std::vector<int> cellOf_;
     std::vector<Hit> hits_;

@@ -11,6 +11,20 @@ namespace {
 // The children a copy may gain in play (a unit's flame, its shot warning):
 // room made with a prewarmed copy.
 constexpr size_t kGainedChildren = 2;
+// Each node of a copy with its place in the template's tree (preorder); the
+// nodes a copy has gained are not visited. Stops where the copy's tree no
+// longer follows the template's.
+template <class Fn>
+bool ForEachNode(const GameObject* t, GameObject* g, size_t& node, Fn&& fn) {
+    fn(node++, g);
+    const auto& gch = g->transform().children();
+    size_t i = 0;
+    for (const GameObject* c : t->transform().children()) {
+        if (c->destroyed()) continue;
+        if (i >= gch.size() || !ForEachNode(c, gch[i++], node, fn)) return false;
+    }
+    return true;
+}
 size_t LiveComponents(const GameObject* g) {
     size_t n = 0;
     for (auto& c : g->components())
@@ -183,7 +197,7 @@ GameObject* ObjectPool::Take(Vector3 position, float rotation, GameObject* paren
     m->obj = g;
     m->raw = g;
     m->out = true;
-    MakeRoom(g);
+    MakeRoom(g, 0);
     if (Matches(t, g)) MapTree(*m, t, g);
     Link(g, m.get());
     members_[g] = std::move(m);
@@ -197,9 +211,25 @@ void ObjectPool::RoomToReturn() {
     if (free_.capacity() < members_.size()) free_.reserve(2 * members_.size());
 }
 
-void ObjectPool::MakeRoom(GameObject* g) const {
-    Transform& tr = g->transform();
-    tr.ReserveChildren(std::max(tr.children().size() + kGainedChildren, childRoom_));
+void ObjectPool::MakeRoom(GameObject* g, size_t extra) const {
+    const GameObject* t = tmpl_.Get();
+    if (!t) return;
+    size_t node = 0;
+    ForEachNode(t, g, node, [&](size_t at, GameObject* n) {
+        Transform& tr = n->transform();
+        const size_t room = at < childRoom_.size() ? childRoom_[at] : 0;
+        tr.ReserveChildren(std::max(tr.children().size() + (at == 0 ? extra : 0), room));
+    });
+}
+
+void ObjectPool::NoteRoom(GameObject* g) {
+    const GameObject* t = tmpl_.Get();
+    if (!t) return;
+    size_t node = 0;
+    ForEachNode(t, g, node, [&](size_t at, GameObject* n) {
+        if (at >= childRoom_.size()) childRoom_.resize(at + 1);
+        childRoom_[at] = std::max(childRoom_[at], n->transform().childRoom());
+    });
 }
 
 bool ObjectPool::Return(GameObject* obj) {
@@ -207,8 +237,7 @@ bool ObjectPool::Return(GameObject* obj) {
     Member* m = obj->poolMember_;
     if (!m->out) return true;  // already back
     m->out = false;
-    // Copies prewarmed later get the most room one of it has needed.
-    childRoom_ = std::max(childRoom_, obj->transform().childRoom());
+    NoteRoom(obj);
     obj->SetActive(false);
     // After the disable calls, so nothing they started outlives the return.
     World& w = *World::Current();
@@ -256,7 +285,10 @@ void ObjectPool::Prewarm(size_t count) {
     const GameObject* t = tmpl_.Get();
     if (!t) return;
     // Below the copies waiting now: those, grown in play, are taken first.
+    // They get the room later copies come with.
     const size_t waiting = free_.size();
+    for (Member* w : free_)
+        if (GameObject* g = w->obj.Get()) MakeRoom(g, 0);
     for (size_t have = size(); have < count; ++have) {
         GameObject* g = World::Current()->Clone(t, nullptr, nullptr, 0.0f, World::Storage::kFresh, true);
         if (!g) return;
@@ -265,7 +297,7 @@ void ObjectPool::Prewarm(size_t count) {
         m->obj = g;
         m->raw = g;
         m->retired = true;  // its first take relists it where a fresh copy would be
-        MakeRoom(g);
+        MakeRoom(g, kGainedChildren);
         MapTree(*m, t, g);
         Link(g, m.get());
         free_.push_back(m.get());

@@ -90,8 +90,11 @@ private:
     void Restore(Member& m, const GameObject* t, GameObject* g, bool root);
     void MapTree(Member& m, const GameObject* t, GameObject* g);
     static void DestroyAdded(const GameObject* t, GameObject* g);
-    // Room for the children a copy may gain in play, made with the copy.
-    void MakeRoom(GameObject* g) const;
+    // Room made in each node of a copy for the children copies have gained
+    // there in play (a unit's flame, a shot warning under an effect node),
+    // and `extra` more at its root; noted as copies come back.
+    void MakeRoom(GameObject* g, size_t extra) const;
+    void NoteRoom(GameObject* g);
     void RoomToReturn();
     void Drop(Member* m);
     void Sweep();
@@ -101,7 +104,7 @@ private:
     std::vector<Member*> free_;
     std::vector<Component*> fresh_;  // scratch of a take
     size_t sweepAt_ = 64;  // members count at which dead ones are next swept
-    size_t childRoom_ = 0;  // the most children a returned copy had room for
+    std::vector<size_t> childRoom_;  // by node, the template's tree in preorder
 };
 
 // The pools of every template, made on first use: the door every pooled

@@ -165,3 +165,27 @@ TEST_F(PoolRetire, AGainedPooledChildRetiresToItsOwnPool) {
 }
 
 }  // namespace
+
+// Children gained in play (at the root, and under the template's own child)
+// give the copies made later, fresh or ahead of use, and those waiting at a
+// prewarm, room for as many, so their first gains grow no list.
+TEST_F(PoolRetire, CopiesMadeLaterComeWithTheRoomGainedChildrenNeeded) {
+    GameObject* a = Pool::Spawn(tmpl, {}, 0);
+    GameObject* waiting = Pool::Spawn(tmpl, {}, 0);
+    Pool::Return(waiting);  // waits with its room as it was
+    Transform& gun = *a->transform().Find("Gun");
+    for (int i = 0; i < 5; ++i) NewObject("Flame", a);
+    for (int i = 0; i < 3; ++i) NewObject("Spark", gun.gameObject());
+    const size_t rootRoom = a->transform().childRoom(), gunRoom = gun.childRoom();
+    ASSERT_TRUE(Pool::Retire(a));
+    hw.Step();
+    auto hasRoom = [&](GameObject* g) {
+        return g->transform().childRoom() >= rootRoom && g->transform().Find("Gun")->childRoom() >= gunRoom;
+    };
+    EXPECT_FALSE(hasRoom(waiting));
+    Pool::Prewarm(tmpl, 3);  // one made ahead of use; the one waiting topped up
+    std::vector<GameObject*> taken;
+    for (int i = 0; i < 4; ++i) taken.push_back(Pool::Spawn(tmpl, {}, 0));  // the last one fresh
+    EXPECT_EQ(Pool::Of(tmpl)->size(), 4u);
+    for (GameObject* g : taken) EXPECT_TRUE(hasRoom(g)) << g->name;
+}
