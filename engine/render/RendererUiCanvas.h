@@ -22,6 +22,10 @@ public:
     void PushClip(const UiRect& r) override;
     void PopClip() override;
     Vector2 MeasureText(const std::string& text, float size, bool bold) override;
+    // Measures follow the window's size.
+    uint64_t MeasureKey() const override {
+        return static_cast<uint64_t>(static_cast<uint32_t>(r_.width())) << 32 | static_cast<uint32_t>(r_.height());
+    }
 
     PixelRect ToWindow(const UiRect& r) const;
     float uniformScale() const;

@@ -108,12 +108,9 @@ void TweenScale::Apply(float t) {
 
 namespace {
 // The cached target while it is alive and on this object; else searched again
-// in the order the tweens have always read them (panels only for alpha). A
-// cache confirmed since the last component destruction, held by a tween whose
-// object still stands, is taken as it is.
-int Resolve(const Tweener* self, TweenTargetCache& c, bool panels) {
+// in the order the tweens have always read them (panels only for alpha).
+[[gnu::noinline]] int ResolveAgain(const Tweener* self, TweenTargetCache& c, bool panels) {
     const uint32_t epoch = Component::removalEpoch();
-    if (c.kind != 0 && c.epoch == epoch && !self->destroyed()) return c.kind;
     const GameObject* g = self->gameObject();
     Component* have = c.comp.Get();
     if (c.kind != 0 && have && have->gameObject() == g) {
@@ -144,6 +141,14 @@ int Resolve(const Tweener* self, TweenTargetCache& c, bool panels) {
                 return c.kind = 3;
             }
     return 0;
+}
+
+// A cache confirmed since the last component destruction, held by a tween
+// whose object still stands, is taken as it is: every frame of a playing
+// tween, so the search stays out of line.
+int Resolve(const Tweener* self, TweenTargetCache& c, bool panels) {
+    if (c.kind != 0 && c.epoch == Component::removalEpoch() && !self->destroyed()) return c.kind;
+    return ResolveAgain(self, c, panels);
 }
 }  // namespace
 

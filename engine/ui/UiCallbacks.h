@@ -41,6 +41,7 @@ public:
 
     // Runs the handlers present when it starts; handlers may add or clear.
     void Invoke() {
+        if (entries_.empty()) return;  // most tweens end with none
         ScratchList<Entry> list;  // a handler may invoke again
         std::vector<Entry>& now = *list;
         now.assign(entries_.begin(), entries_.end());

@@ -1,6 +1,7 @@
 #pragma once
 // What the widget tree needs from a renderer to draw itself. Coordinates are in
 // the UI's 1920 x 1080 reference space; the renderer scales them to the window.
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -45,6 +46,10 @@ public:
     virtual void PopClip() = 0;
     // Size of a text as it would be drawn, for layout.
     virtual Vector2 MeasureText(const std::string& text, float size, bool bold) = 0;
+    // What this canvas's measures depend on besides the text, its size and
+    // weight (its window's size, say), as a number that changes with it: a
+    // measure kept from an equal key is still its answer.
+    virtual uint64_t MeasureKey() const { return 0; }
 };
 
 }  // namespace eng
