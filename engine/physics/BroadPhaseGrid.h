@@ -55,12 +55,18 @@ private:
     struct Entry {
         uint64_t key;  // layer, cell row, cell column
         uint32_t proxy;
-        uint32_t place;  // scratch of the sort: the cell's number among those in use
-        bool operator<(const Entry& o) const { return key < o.key; }
     };
     struct CellBox {
         int32_t x0, y0, x1, y1;  // cells covered (none when x1 < x0)
         int layer;
+    };
+    // What a build placed on a layer: how many entries, and the cells they cover.
+    struct Placed {
+        size_t count = 0;
+        int64_t x0 = kCellMax, y0 = kCellMax, x1 = 0, y1 = 0;
+        // Where each covered cell's entries end, row by row, counted from the
+        // layer's first; empty unless the layer was sorted in one counting pass.
+        std::vector<uint32_t> cellEnd;
     };
     static uint64_t CellKey(int layer, int64_t cy, int64_t cx) {
         return (static_cast<uint64_t>(layer) << 56) | (static_cast<uint64_t>(cy) << 28) | static_cast<uint64_t>(cx);
@@ -68,15 +74,15 @@ private:
     // The first entry in [begin, end) whose key is at least key.
     size_t FirstAtOrAfter(size_t begin, size_t end, uint64_t key) const;
 
+    void SortLayer(int layer);
+
     std::vector<uint32_t> big_;
     std::vector<CellBox> bigBoxes_;  // the cells each of big_ covers
     std::vector<CellBox> cellBoxes_;  // scratch: the cells of each live proxy in a build
     std::vector<Entry> grid_;         // the entries by layer, then by cell
     size_t layerBegin_[LayerMask::kLayerCount + 1] = {};
-    size_t perLayer_[LayerMask::kLayerCount] = {};  // scratch of a build
-    int64_t gx0_ = 0, gy0_ = 0, gx1_ = 0, gy1_ = 0;  // scratch of a build: the cells in use
+    Placed placed_[LayerMask::kLayerCount];  // scratch of a build
     std::vector<Entry> sortA_, sortB_;  // scratch of the sort
-    std::vector<uint32_t> sortStart_;
     uint32_t usedLayers_ = 0;  // layers with entries
 };
 
@@ -142,6 +148,18 @@ void BroadPhaseGrid::ForEachInCells(int64_t x0, int64_t y0, int64_t x1, int64_t 
         const int l = std::countr_zero(layers);
         const size_t end = layerBegin_[l + 1];
         size_t from = layerBegin_[l];
+        const Placed& p = placed_[l];
+        if (!p.cellEnd.empty()) {  // each run read off where its cells end
+            const int64_t cx0 = std::max(x0, p.x0), cx1 = std::min(x1, p.x1);
+            const size_t width = static_cast<size_t>(p.x1 - p.x0 + 1);
+            for (int64_t y = std::max(y0, p.y0); cx0 <= cx1 && y <= std::min(y1, p.y1); ++y) {
+                const size_t first = static_cast<size_t>(y - p.y0) * width + static_cast<size_t>(cx0 - p.x0);
+                const size_t last = first + static_cast<size_t>(cx1 - cx0);
+                const size_t stop = from + p.cellEnd[last];
+                for (size_t e = from + (first ? p.cellEnd[first - 1] : 0); e < stop; ++e) take(grid_[e].proxy);
+            }
+            continue;
+        }
         for (int64_t y = y0; y <= y1; ++y) {
             const uint64_t last = CellKey(l, y, x1);
             from = FirstAtOrAfter(from, end, CellKey(l, y, x0));

@@ -7,11 +7,16 @@
 
 namespace eng {
 
+// Circles by their world centres and radii.
+inline bool CirclesOverlap(b2Vec2 ca, float ra, b2Vec2 cb, float rb) {
+    const float d = b2Distance(ca, cb);
+    if (d < b2_epsilon) return true;
+    return b2Max(0.0f, d - ra - rb) < 10.0f * b2_epsilon;
+}
+
 inline bool CirclesOverlap(const b2CircleShape& a, const b2Transform& xa, const b2CircleShape& b,
                            const b2Transform& xb) {
-    const float d = b2Distance(b2Mul(xa, a.m_p), b2Mul(xb, b.m_p));
-    if (d < b2_epsilon) return true;
-    return b2Max(0.0f, d - a.m_radius - b.m_radius) < 10.0f * b2_epsilon;
+    return CirclesOverlap(b2Mul(xa, a.m_p), a.m_radius, b2Mul(xb, b.m_p), b.m_radius);
 }
 
 }  // namespace eng

@@ -71,7 +71,6 @@ struct Physics2D::Proxy {
     float xfDegrees = 0.0f;  // the turn xf.q was made from (NaN: none yet)
     b2CircleShape circleShape;
     b2PolygonShape boxShape;
-    b2AABB aabb;
     const b2Shape& shape() const {
         return circle ? static_cast<const b2Shape&>(circleShape) : static_cast<const b2Shape&>(boxShape);
     }
@@ -449,21 +448,22 @@ void Physics2D::UpdateProxy(Proxy& p) {
     }
     p.trigger = L.trigger;
     Hot& h = hot_[static_cast<size_t>(L.proxy)];
+    b2AABB box;
     if (p.circle) {
         b2Vec2 ctr = b2Mul(p.xf, p.circleShape.m_p);
         float r = p.circleShape.m_radius;
-        p.aabb.lowerBound = {ctr.x - r, ctr.y - r};
-        p.aabb.upperBound = {ctr.x + r, ctr.y + r};
+        box.lowerBound = {ctr.x - r, ctr.y - r};
+        box.upperBound = {ctr.x + r, ctr.y + r};
         h.cx = ctr.x;
         h.cy = ctr.y;
         h.r = r;
     } else {
-        p.boxShape.ComputeAABB(&p.aabb, p.xf, 0);
+        p.boxShape.ComputeAABB(&box, p.xf, 0);
     }
-    h.x0 = p.aabb.lowerBound.x;
-    h.y0 = p.aabb.lowerBound.y;
-    h.x1 = p.aabb.upperBound.x;
-    h.y1 = p.aabb.upperBound.y;
+    h.x0 = box.lowerBound.x;
+    h.y0 = box.lowerBound.y;
+    h.x1 = box.upperBound.x;
+    h.y1 = box.upperBound.y;
     h.slot = p.slot;
     h.layer = p.layer;
     h.trigger = p.trigger;
@@ -555,9 +555,9 @@ void Physics2D::RebuildGrid() {
             __builtin_prefetch(&g->transform());
         }
         const uint32_t i = live_[k];
-        Proxy& p = proxies_[i];
-        UpdateProxy(p);
-        grid_.Place(k, i, p.aabb.lowerBound.x, p.aabb.lowerBound.y, p.aabb.upperBound.x, p.aabb.upperBound.y, p.layer);
+        UpdateProxy(proxies_[i]);
+        const Hot& h = hot_[i];
+        grid_.Place(k, i, h.x0, h.y0, h.x1, h.y1, h.layer);
     }
     grid_.Finish(live_);
 }
@@ -636,11 +636,15 @@ void Physics2D::Overlap(const b2Shape& shape, const b2Transform& xf, uint32_t ma
     shape.ComputeAABB(&box, xf, 0);
     Candidates(box, mask);
     const auto* circle = shape.m_type == b2Shape::e_circle ? static_cast<const b2CircleShape*>(&shape) : nullptr;
+    const b2Vec2 at = circle ? b2Mul(xf, circle->m_p) : b2Vec2(0.0f, 0.0f);
     for (uint32_t i : candidates_) {
-        const Proxy& p = proxies_[i];
-        const bool hit = circle && p.circle ? CirclesOverlap(*circle, xf, p.circleShape, p.xf)
-                                            : b2TestOverlap(&shape, 0, &p.shape(), 0, xf, p.xf);
-        if (hit) out.push_back(p.c);
+        // A circle's centre and radius are in the packed copy the search just
+        // read: only a hit or a box reads the proxy.
+        const Hot& h = hot_[i];
+        const bool hit = circle && h.circle
+                             ? CirclesOverlap(at, circle->m_radius, {h.cx, h.cy}, h.r)
+                             : b2TestOverlap(&shape, 0, &proxies_[i].shape(), 0, xf, proxies_[i].xf);
+        if (hit) out.push_back(proxies_[i].c);
     }
 }
 
