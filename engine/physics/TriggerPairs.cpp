@@ -56,7 +56,8 @@ void TriggerPairs::SortPairs(size_t proxyCount) {
         for (int b = 0; b < bytes; ++b) {
             const int shift = 32 * half + 8 * b;
             uint32_t start[257];
-            CountingPass(from->data(), n, into->data(), start, 256, [shift](uint64_t k) { return (k >> shift) & 0xFFu; });
+            CountingPass(from->data(), n, into->data(), start, 256,
+                         [shift](uint64_t k) { return (k >> shift) & 0xFFu; });
             std::swap(from, into);
         }
     if (from != &newPairs_) newPairs_.swap(pairScratch_);
