@@ -1,9 +1,9 @@
-// Floating damage numbers as the heaviest fight shows them: pooled copies of
-// a label template with a position and an alpha tween, about 94 new ones a
-// frame for 0.9 s each, so some 5,000 are up at once, half of them rising.
-// Reports a whole frame of them, their drawing (text measured as the
-// renderer measures it), and each step of one number on its own: the pool's
-// take and return, the text styling, and the tweens of the numbers rising.
+// Floating damage numbers as the heaviest fight shows them: rows of the
+// numbers' widget, styled from a label template with a position and an alpha
+// tween, about 94 new ones a frame for 0.9 s each, so some 5,000 are up at
+// once, half of them rising. Reports a whole frame of them, their drawing
+// (text measured as the renderer measures it), one number's showing and its
+// styling, and a blast chain's burst of them.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -15,7 +15,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
-#include "engine/pool/ObjectPool.h"
 #include "engine/render/Text.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PointerFree.h"
@@ -46,7 +45,6 @@ struct Numbers {
         Random::InitState(7);
         world.Step(kFrame);
     }
-    ~Numbers() { Pool::Clear(); }
 
     void Build() {
         GameObject* root = NewUiRoot();
@@ -136,18 +134,12 @@ void BM_DamageNumbersDraw(benchmark::State& state) {
 }
 BENCHMARK(BM_DamageNumbersDraw)->Unit(benchmark::kMicrosecond);
 
-// One number's take from the pool and its return, under the host as Show takes it.
-void BM_DamageNumberTakeReturn(benchmark::State& state) {
+// One number shown, as a hit shows it; a frame now and then ends the old ones.
+void BM_DamageNumberShow(benchmark::State& state) {
     Numbers n;
-    std::vector<GameObject*> held;
-    for (int i = 0; i < 64; ++i) held.push_back(Pool::Spawn(n.tmpl, {}, 0, n.host));
-    for (GameObject* g : held) Pool::Return(g);
     long k = 0;
     for (auto _ : state) {
-        GameObject* g = Pool::Spawn(n.tmpl, {10, 20, 0}, 0, n.host);
-        benchmark::DoNotOptimize(g);
-        Pool::Return(g);
-        // A frame now and then runs the starts the takes queued, as play does.
+        n.ShowSome(1);
         if ((++k & 63) == 0) {
             state.PauseTiming();
             n.world.Step(kFrame);
@@ -155,55 +147,41 @@ void BM_DamageNumberTakeReturn(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_DamageNumberTakeReturn)->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_DamageNumberShow)->Unit(benchmark::kNanosecond);
 
 // One number's text, size and colour by its kind.
 void BM_DamageNumberStyle(benchmark::State& state) {
     Numbers n;
-    GameObject* g = Pool::Spawn(n.tmpl, {}, 0, n.host);
-    auto* label = g->GetComponent<Label>();
     const auto* sample = n.tmpl->GetComponent<Label>();
     int i = 0;
     for (auto _ : state) {
-        const hud::DamageStyle s = hud::StyleDamage(40 + i % 900, Numbers::KindOf(i), sample->text);
-        label->SetText(s.text);
-        if (s.fontSize > 0) label->SetFontSize(s.fontSize);
-        label->color = s.color;
-        benchmark::DoNotOptimize(label->text.data());
+        hud::DamageStyle s = hud::StyleDamage(40 + i % 900, Numbers::KindOf(i), sample->text);
+        benchmark::DoNotOptimize(s);
         ++i;
     }
 }
 BENCHMARK(BM_DamageNumberStyle)->Unit(benchmark::kNanosecond);
 
-// A frame of the tweens alone: 2,500 numbers rising and fading, none new.
-void BM_DamageNumberTweens(benchmark::State& state) {
+// A blast chain's burst: 400 numbers in one frame, after the caches have
+// been flushed, as in the heaviest fight's worst frames.
+void BM_DamageNumbersColdBurst(benchmark::State& state) {
+    constexpr int kBurst = 400;
     Numbers n;
-    n.show->duration = 1e6f;  // none is returned while measured
-    n.ShowSome(2500);
-    n.world.Step(kFrame);
-    std::vector<Tweener*> tweens;
-    n.world.ForEachObject(false, [&](GameObject* g) {
-        for (auto& c : g->components())
-            if (auto* t = dynamic_cast<Tweener*>(c.get())) tweens.push_back(t);
-    });
-    int frames = 0;
+    std::vector<char> evict(64 << 20);
     for (auto _ : state) {
-        n.world.Step(kFrame);
-        // Rewound before they end (0.45 s): every frame measures them all playing.
-        if (++frames == 20) {
-            state.PauseTiming();
-            for (Tweener* t : tweens) {
-                t->duration = 0.45f;
-                t->ResetToBeginning();
-                t->PlayForward();
-            }
-            frames = 0;
-            state.ResumeTiming();
-        }
+        state.PauseTiming();
+        n.ShowSome(kBurst);
+        for (int i = 0; i < 60; ++i) n.world.Step(kFrame);  // all of them back in the pool
+        for (size_t i = 0; i < evict.size(); i += 64) evict[i] = static_cast<char>(evict[i] + 1);
+        benchmark::DoNotOptimize(evict.data());
+        state.ResumeTiming();
+        n.ShowSome(kBurst);
     }
-    state.counters["tweens"] = static_cast<double>(tweens.size());
+    state.counters["per number ns"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * kBurst, benchmark::Counter::kIsRate |
+                                                                                  benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_DamageNumberTweens)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DamageNumbersColdBurst)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,15 +1,15 @@
 #include "combat/hud/ShowDamage.h"
 
+#include <cmath>
 #include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
-#include "engine/pool/ObjectPool.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/Tween.h"
+#include "engine/ui/UiScreen.h"
 #include "foundation/sound/VibrationController.h"
 
 void ShowDamage::Awake() {
@@ -35,58 +35,62 @@ void ShowDamage::ShowAt(float amount, eng::Vector3 worldPosition, const hud::Hit
     Show(hud::RoundDamage(amount), at, kind);
 }
 
-void ShowDamage::Show(int damage, eng::Vector2 position, const hud::HitKind& kind) {
-    const eng::GameObject* tmpl = sampleLabel.Get();
-    if (!tmpl) return;
-    eng::GameObject* go = eng::Pool::Spawn(tmpl, {position.x, position.y, 0}, 0, gameObject());
-    if (!go) return;
-    go->transform().localPosition = {position.x, position.y, 0};
-    auto* label = go->GetComponent<eng::Label>();
-    const auto* sample = tmpl->GetComponent<eng::Label>();
-    if (label) {
-        const hud::DamageStyle s = hud::StyleDamage(damage, kind, sample ? sample->text : "");
-        label->SetText(s.text);
-        if (s.fontSize > 0) label->SetFontSize(s.fontSize);
-        label->color = s.color;
-        if (s.vibrate) VibrationController::Vibrate(20);
+bool ShowDamage::ReadLook(const eng::GameObject* tmpl, Look& look) {
+    const auto* label = tmpl->GetComponent<eng::Label>();
+    if (!label) return false;  // nothing to show
+    look.text = label->text;
+    look.fontSize = label->fontSize;
+    look.bold = label->bold;
+    look.alignment = label->alignment;
+    // The numbers draw at the template label's depth, as its copies did.
+    depth = label->depth;
+    Motion& m = look.motion;
+    if (const auto* move = tmpl->GetComponent<eng::TweenPosition>()) {
+        m.moves = true;
+        m.moveEase = move->method;
     }
-    const float half = duration * 0.5f;
-    if (auto* move = go->GetComponent<eng::TweenPosition>()) {
-        move->from = {position.x, position.y, 0};
-        move->to = {position.x + eng::Random::Range(moveAmount.x, -moveAmount.x), position.y + moveAmount.y, 0};
-        move->duration = half;
-        move->ResetToBeginning();
-        move->PlayForward();
+    if (const auto* fade = tmpl->GetComponent<eng::TweenAlpha>()) {
+        m.fades = true;
+        m.fadeFrom = fade->from;
+        m.fadeTo = fade->to;
+        m.fadeEase = fade->method;
     }
-    if (auto* fade = go->GetComponent<eng::TweenAlpha>()) {
-        fade->duration = half;
-        fade->ResetToBeginning();
-        fade->PlayForward();
-    }
-    const double until = eng::World::Current()->time() + duration;
-    if (head_ < live_.size() && until < live_.back().until) ordered_ = false;
-    live_.push_back({go, until});
+    return true;
 }
 
-void ShowDamage::Expire(Live& n) {
-    if (eng::GameObject* g = n.label.Get()) eng::Pool::Return(g);
-    n.label = nullptr;
+void ShowDamage::Show(int damage, eng::Vector2 position, const hud::HitKind& kind) {
+    const eng::GameObject* tmpl = sampleLabel.Get();
+    Look look;
+    if (!tmpl || !ReadLook(tmpl, look)) return;
+    hud::DamageStyle s = hud::StyleDamage(damage, kind, look.text);
+    if (s.vibrate) VibrationController::Vibrate(20);
+    Number& n = live_.emplace_back();
+    n.text = std::move(s.text);
+    n.fontSize = s.fontSize > 0 ? s.fontSize : look.fontSize;
+    n.bold = look.bold;
+    n.alignment = look.alignment;
+    n.color = s.color;
+    n.from = position;
+    n.to = position;
+    if (look.motion.moves)
+        n.to = {position.x + eng::Random::Range(moveAmount.x, -moveAmount.x), position.y + moveAmount.y};
+    n.motion = look.motion;
+    n.half = duration * 0.5f;
+    n.shownAt = eng::World::Current()->time();
+    n.until = n.shownAt + duration;
+    if (live_.size() - head_ > 1 && n.until < live_[live_.size() - 2].until) ordered_ = false;
 }
 
 void ShowDamage::Update() {
     const double now = eng::World::Current()->time();
     if (ordered_) {
-        // Indices, not references: a return to the pool may show another number.
-        while (head_ < live_.size() && !(live_[head_].until > now)) Expire(live_[head_++]);
+        while (head_ < live_.size() && !(live_[head_].until > now)) ++head_;
     } else {
         size_t keep = head_;
         for (size_t i = head_; i < live_.size(); ++i) {
-            if (live_[i].until > now) {
-                if (keep != i) live_[keep] = std::move(live_[i]);
-                ++keep;
-                continue;
-            }
-            Expire(live_[i]);
+            if (!(live_[i].until > now)) continue;
+            if (keep != i) live_[keep] = std::move(live_[i]);
+            ++keep;
         }
         live_.resize(keep);
     }
@@ -97,5 +101,61 @@ void ShowDamage::Update() {
     } else if (head_ * 2 > live_.size()) {
         live_.erase(live_.begin(), live_.begin() + static_cast<std::ptrdiff_t>(head_));
         head_ = 0;
+    }
+}
+
+namespace {
+// A tween's eased factor `age` seconds into a play of `time` seconds.
+float Factor(double age, float time, eng::TweenEase ease) {
+    const float t = time > 0 ? static_cast<float>(age / time) : 1.0f;
+    return eng::Tweener::Ease(ease, t);
+}
+}  // namespace
+
+eng::Vector2 ShowDamage::PositionAt(const Number& n, double now) {
+    if (!n.motion.moves) return n.from;
+    const float t = Factor(now - n.shownAt, n.half, n.motion.moveEase);
+    return {n.from.x + (n.to.x - n.from.x) * t, n.from.y + (n.to.y - n.from.y) * t};
+}
+
+eng::Color ShowDamage::ColorAt(const Number& n, double now) {
+    const Motion& m = n.motion;
+    if (!m.fades) return n.color;
+    const float t = Factor(now - n.shownAt, n.half, m.fadeEase);
+    return n.color.WithAlpha(m.fadeFrom + (m.fadeTo - m.fadeFrom) * t);
+}
+
+ShowDamage::Shown ShowDamage::NumberAt(size_t i) const {
+    const Number& n = live_.at(head_ + i);
+    const double now = eng::World::Current()->time();
+    return {n.text, n.fontSize, ColorAt(n, now), PositionAt(n, now)};
+}
+
+void ShowDamage::DrawTo(eng::UiCanvas& canvas, const eng::UiRect& rect, float rotation, float alpha,
+                        eng::Vector2 scale) {
+    const double now = eng::World::Current()->time();
+    // This widget has no size: its rectangle is the object's origin, where
+    // each number's position starts from (y down on the canvas).
+    const eng::Vector2 origin{rect.x + rect.w * 0.5f, rect.y + rect.h * 0.5f};
+    const eng::Vector2 scaleAbs{std::fabs(scale.x), std::fabs(scale.y)};
+    eng::UiTextDraw d;
+    for (size_t i = head_; i < live_.size(); ++i) {
+        Number& n = live_[i];
+        if (n.text.empty()) continue;
+        const eng::Color c = ColorAt(n, now);
+        const float a = alpha * c.a;
+        if (a <= eng::kUiInvisible) continue;
+        const eng::Vector2 p = PositionAt(n, now);
+        const eng::Vector2 off = eng::Turn({p.x * scale.x, p.y * scale.y}, rotation);
+        const eng::Vector2 m = n.measured.Of(canvas, n.text, n.fontSize, n.bold);
+        const float w = m.x * scaleAbs.x, h = m.y * scaleAbs.y;
+        d.text = n.text;
+        d.rect = {origin.x + off.x - w * 0.5f, origin.y - off.y - h * 0.5f, w, h};
+        d.size = n.fontSize * scaleAbs.y;
+        d.bold = n.bold;
+        d.color = c.WithAlpha(a);
+        d.align = n.alignment;
+        d.wrap = false;
+        canvas.DrawText(d);
     }
 }

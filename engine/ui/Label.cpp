@@ -2,13 +2,22 @@
 
 namespace eng {
 
+Vector2 TextMeasure::Of(UiCanvas& canvas, const std::string& text, float fontSize, bool bold) {
+    const uint64_t key = canvas.MeasureKey();
+    if (canvas_ != &canvas || key_ != key || fontSize_ != fontSize || bold_ != bold || text_ != text) {
+        text_ = text;
+        fontSize_ = fontSize;
+        bold_ = bold;
+        canvas_ = &canvas;
+        key_ = key;
+        size_ = canvas.MeasureText(text, fontSize, bold);
+    }
+    return size_;
+}
+
 Vector2 Label::DrawSize(UiCanvas& canvas) const {
     if (size.x > 0) return size;
-    Measured& m = measured_;
-    const uint64_t key = canvas.MeasureKey();
-    if (m.canvas != &canvas || m.key != key || m.fontSize != fontSize || m.bold != bold || m.text != text)
-        m = {text, fontSize, bold, &canvas, key, canvas.MeasureText(text, fontSize, bold)};
-    return m.size;
+    return measured_.Of(canvas, text, fontSize, bold);
 }
 
 void Label::DrawTo(UiCanvas& canvas, const UiRect& rect, float /*rotation*/, float alpha,

@@ -24,24 +24,13 @@ public:
     void SetText(std::string t) { text = std::move(t); }
     void SetFontSize(float s) { fontSize = s; }
 
-    // With no width set, the size of its text, measured again only when the
-    // text, its size or weight or the canvas changed: a measure lays the
-    // text out, and floating numbers are drawn by the thousand.
+    // With no width set, the size of its text (measured again only when it changed).
     Vector2 DrawSize(UiCanvas& canvas) const override;
     void DrawTo(UiCanvas& canvas, const UiRect& rect, float rotation, float alpha,
                 Vector2 scale) override;
 
 private:
-    // The last measure and what it was made of.
-    struct Measured {
-        std::string text;
-        float fontSize = 0;
-        bool bold = false;
-        const UiCanvas* canvas = nullptr;
-        uint64_t key = 0;
-        Vector2 size;
-    };
-    mutable Measured measured_;
+    mutable TextMeasure measured_;
 };
 
 }  // namespace eng

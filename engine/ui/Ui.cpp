@@ -15,7 +15,6 @@ namespace eng {
 
 namespace {
 Ui* g_current = nullptr;
-constexpr float kInvisible = 0.001f;
 
 Vector2 Mul(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
 Vector2 Div(Vector2 a, Vector2 b) {
@@ -241,7 +240,7 @@ void Ui::Draw(UiCanvas& canvas) {
     std::vector<Entry>& entries = *collected;
     int pushed = -1;
     for (auto& e : entries) {
-        if (!e.widget || e.alpha <= kInvisible) continue;
+        if (!e.widget || e.alpha <= kUiInvisible) continue;
         if (e.clip != pushed) {
             if (pushed >= 0) canvas.PopClip();
             if (e.clip >= 0) canvas.PushClip(clips_[static_cast<size_t>(e.clip)]);
@@ -273,7 +272,7 @@ const Ui::Entry* Ui::HitTop(const std::vector<Entry>& entries, Vector2 p, bool n
                             Component** handler) const {
     for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
         const Entry& e = *it;
-        if (e.alpha <= kInvisible || !Contains(e, p)) continue;
+        if (e.alpha <= kUiInvisible || !Contains(e, p)) continue;
         if (!needHandler) {
             if (e.widget) return &e;
             continue;

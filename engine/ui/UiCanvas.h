@@ -35,6 +35,9 @@ struct UiTextDraw {
     bool wrap = false;         // wrap at rect.w
 };
 
+// Alpha at or below which a widget is not drawn, nor hit.
+constexpr float kUiInvisible = 0.001f;
+
 class UiCanvas {
 public:
     virtual ~UiCanvas() = default;
@@ -50,6 +53,22 @@ public:
     // weight (its window's size, say), as a number that changes with it: a
     // measure kept from an equal key is still its answer.
     virtual uint64_t MeasureKey() const { return 0; }
+};
+
+// A text's measure, laid out again only when the text, its size or weight or
+// the canvas changed: a measure lays the text out, and floating numbers are
+// drawn by the thousand.
+class TextMeasure {
+public:
+    Vector2 Of(UiCanvas& canvas, const std::string& text, float fontSize, bool bold);
+
+private:
+    std::string text_;
+    float fontSize_ = 0;
+    bool bold_ = false;
+    const UiCanvas* canvas_ = nullptr;
+    uint64_t key_ = 0;
+    Vector2 size_;
 };
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 // The roulette, the taken-skill file and the continue offer wired as the run
 // scene builds them (the run hub, the ship, the run screen and the skills).
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -192,37 +193,39 @@ TEST_F(RunSkillsScene, ADamagedSkillFileIsAnEmptyListWithALogLine) {
     EXPECT_TRUE(log.Contains("StoryInfo.txt"));
 }
 
-TEST_F(RunSkillsScene, DamageNumbersRiseOverTheirPointAndGoBackToThePool) {
+TEST_F(RunSkillsScene, DamageNumbersRiseOverTheirPointFadeAndEndAtTheirTime) {
     GameData::NewGame = 0;
     Build();
     ShowDamage* show = ShowDamage::Instance.Get();
     ASSERT_NE(show, nullptr);
-    show->OnTakeDamage({13.5f}, {0, 0, 0});
-    show->OnTakeDamage({100, true}, {0, 0, 0});
-    show->OnHeal(12.5f, {0, 0, 0});
+    show->Show(14, {100, 50}, {});
+    show->Show(100, {100, 50}, {true, true});
+    show->Show(12, {100, 50}, hud::HealKind());
     ASSERT_EQ(show->liveNumbers(), 3u);
     std::vector<std::string> texts;
-    for (eng::Label* l : show->gameObject()->GetComponentsInChildren<eng::Label>()) texts.push_back(l->text);
+    for (size_t i = 0; i < 3; ++i) texts.push_back(show->NumberAt(i).text);
     EXPECT_EQ(texts, (std::vector<std::string>{"-14", "-100", "+12"}));
-    hw.StepSeconds(show->duration + 0.1);
+    EXPECT_EQ(show->NumberAt(1).fontSize, 50);
+    EXPECT_EQ(show->NumberAt(0).position, eng::Vector2(100, 50));
+    EXPECT_FLOAT_EQ(show->NumberAt(0).color.a, 1);
+    // Half the time on, the tweens are through: risen by the spread's height and faded out.
+    hw.StepSeconds(show->duration * 0.5 + 0.05);
+    const ShowDamage::Shown risen = show->NumberAt(0);
+    EXPECT_FLOAT_EQ(risen.position.y, 50 + show->moveAmount.y);
+    EXPECT_LE(std::fabs(risen.position.x - 100), show->moveAmount.x);
+    EXPECT_FLOAT_EQ(risen.color.a, 0);
+    hw.StepSeconds(show->duration * 0.5 + 0.05);
     EXPECT_EQ(show->liveNumbers(), 0u);
-    EXPECT_TRUE(show->gameObject()->GetComponentsInChildren<eng::Label>().empty());
-    // Back in the template's one pool, from which the next number is taken.
-    eng::ObjectPool* pool = eng::Pool::Of(show->sampleLabel.Get());
-    ASSERT_NE(pool, nullptr);
-    EXPECT_EQ(pool->available(), 3u);
     show->OnTakeDamage({7}, {0, 0, 0});
     EXPECT_EQ(show->liveNumbers(), 1u);
-    EXPECT_EQ(pool->size(), 3u);
-    EXPECT_EQ(pool->available(), 2u);
     // A shorter duration ends a later number first: each still goes at its own time.
     show->duration = 0.5f;
     show->OnTakeDamage({8}, {0, 0, 0});
     hw.StepSeconds(0.6);
-    EXPECT_EQ(show->liveNumbers(), 1u);
+    ASSERT_EQ(show->liveNumbers(), 1u);
+    EXPECT_EQ(show->NumberAt(0).text, "-7");
     hw.StepSeconds(0.5);
     EXPECT_EQ(show->liveNumbers(), 0u);
-    EXPECT_TRUE(show->gameObject()->GetComponentsInChildren<eng::Label>().empty());
 }
 
 class ContinueOfferScene : public RunSkillsScene {
