@@ -271,6 +271,74 @@ TEST(Triggers, ScaledObjectGrowsItsCollider) {
     EXPECT_FLOAT_EQ(a->GetComponent<CircleCollider2D>()->bounds().extents.x, 2.0f);
 }
 
+// A registered collider's own fields, changed between steps, are seen at the
+// next one: the change brings A to B, its undoing takes A away again.
+struct ChangeCase {
+    const char* name;
+    bool box;
+    void (*reach)(Collider2D&);
+    void (*undo)(Collider2D&);
+};
+
+class ColliderChanges : public ::testing::TestWithParam<ChangeCase> {};
+
+TEST_P(ColliderChanges, AreSeenAtTheNextStep) {
+    const ChangeCase& cc = GetParam();
+    test::HeadlessWorld hw;
+    test::WithPhysics phys(hw);
+    Log log;
+    Collider2D* a = nullptr;
+    hw.BuildScene("s", [&] {
+        GameObject* g = cc.box ? test::MakeBox("A", {0, 0}, {1, 1}, 0, &log) : Make("A", {0, 0}, Mover::Transform, true, &log);
+        a = g->GetComponent<Collider2D>();
+        Make("B", {2, 0}, Mover::Transform, true, &log);
+    });
+    hw.Step(2);
+    EXPECT_TRUE(log.empty());
+    cc.reach(*a);
+    hw.Step(1);
+    EXPECT_EQ(log, (Log{"A enter:B", "B enter:A"}));
+    EXPECT_EQ(Physics2D::OverlapCircleAll({2, 0}, 0.1f).size(), 2u) << "queries see the change too";
+    cc.undo(*a);
+    hw.Step(1);
+    EXPECT_EQ(Count(log, "A exit:B"), 1);
+    EXPECT_EQ(Count(log, "B exit:A"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ColliderChanges,
+    ::testing::Values(
+        ChangeCase{"Radius", false, [](Collider2D& c) { static_cast<CircleCollider2D&>(c).radius = 2.0f; },
+                   [](Collider2D& c) { static_cast<CircleCollider2D&>(c).radius = 0.5f; }},
+        ChangeCase{"Offset", false, [](Collider2D& c) { c.offset = {1.5f, 0}; }, [](Collider2D& c) { c.offset = {}; }},
+        ChangeCase{"BoxSize", true, [](Collider2D& c) { static_cast<BoxCollider2D&>(c).size = {4.2f, 1}; },
+                   [](Collider2D& c) { static_cast<BoxCollider2D&>(c).size = {1, 1}; }}),
+    [](const ::testing::TestParamInfo<ChangeCase>& i) { return std::string(i.param.name); });
+
+// A trigger turned solid is run into through a body of its own; turned back,
+// it needs none.
+TEST(Triggers, TriggerTurnedSolidGetsABodyAndLosesItTurnedBack) {
+    test::HeadlessWorld hw;
+    test::WithPhysics phys(hw);
+    Log log;
+    Collider2D* a = nullptr;
+    hw.BuildScene("s", [&] {
+        a = Make("A", {0, 0}, Mover::Transform, true, &log)->GetComponent<Collider2D>();
+        Make("B", {0.6f, 0}, Mover::Transform, true, &log);
+    });
+    hw.Step(2);
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(phys->BodyOf(a), nullptr);
+    a->isTrigger = false;
+    hw.Step(1);
+    ASSERT_NE(phys->BodyOf(a), nullptr);
+    EXPECT_EQ(log.size(), 2u) << "still touching a trigger: no new calls";
+    a->isTrigger = true;
+    hw.Step(1);
+    EXPECT_EQ(phys->BodyOf(a), nullptr);
+    EXPECT_EQ(log.size(), 2u);
+}
+
 TEST(Triggers, CollidersEnabledBeforeThePhysicsExistedAreTakenUp) {
     test::HeadlessWorld hw;
     Log log;
