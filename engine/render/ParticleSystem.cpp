@@ -119,11 +119,14 @@ void ParticleSystem::Simulate(float dt) {
         if (bursts[nextBurst_].time >= before || before == 0) Spawn(bursts[nextBurst_].count);
         ++nextBurst_;
     }
-    float emitting = loop ? dt : std::max(0.0f, std::min(cycleTime_, duration) - before);
-    emitCarry_ += rateOverTime * emitting;
-    int n = static_cast<int>(emitCarry_);
-    emitCarry_ -= static_cast<float>(n);
-    Spawn(n);
+    // Hit effects are bursts alone: with no rate there is nothing to carry.
+    if (rateOverTime != 0) {
+        float emitting = loop ? dt : std::max(0.0f, std::min(cycleTime_, duration) - before);
+        emitCarry_ += rateOverTime * emitting;
+        int n = static_cast<int>(emitCarry_);
+        emitCarry_ -= static_cast<float>(n);
+        Spawn(n);
+    }
     if (cycleTime_ >= duration) {
         if (loop) {
             cycleTime_ -= duration;
