@@ -27,6 +27,7 @@
 #include "foundation/save/MainShipData.h"
 #include "scenes/gameplay/BulletTable.h"
 #include "scenes/gameplay/EffectTemplates.h"
+#include "scenes/gameplay/EnemyData.h"
 #include "scenes/gameplay/GamePlayScene.h"
 #include "shots/RylBulletManager.h"
 
@@ -103,8 +104,9 @@ void AddBullets(GamePlayBuild& b) {
     const int layer = PlayerBulletLayer();
     if (layer >= 0)
         if (eng::Physics2D* physics = eng::Physics2D::Current()) physics->IgnoreLayerCollision(layer, layer);
-    const Look look{element, art::Palette::kElement[id], layer,
-                    layer >= 0 ? ~eng::LayerMask::Of(layer) : eng::LayerMask::kAll};
+    // The bullets' and the mines' area searches want the units only: they
+    // look on the units' layer, not through every enemy round around them.
+    const Look look{element, art::Palette::kElement[id], layer, eng::LayerMask::Of(EnemyLayer())};
 
     // ---- effects
     eng::GameObject* impact = Burst("PlayerBulletImpact", look.glow, 6, 4);

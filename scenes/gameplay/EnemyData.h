@@ -14,6 +14,9 @@ namespace scenes {
 // Chapters 1..4, 40 waves each.
 std::vector<CampaignData> CampaignLists();
 
+// The layer every enemy and boss body is on ("Enemy", named here when missing).
+int EnemyLayer();
+
 // botPrefabs: 0..25 the formation templates, 26..33 bosses 1..8. pulse is the
 // node pickup template (may be null).
 std::vector<eng::GameObject*> BuildEnemyTemplates(eng::GameObject* pulse);

@@ -93,15 +93,6 @@ EnemyInfo FlockInfo(const char* kind) {
     return EnemyInfo::ENEMY016;  // selects none
 }
 
-int EnemyLayer() {
-    int layer = eng::LayerMask::NameToLayer("Enemy");
-    if (layer < 0) {
-        eng::LayerMask::SetLayerName(8, "Enemy");
-        layer = 8;
-    }
-    return layer;
-}
-
 eng::GameObject* Body(const std::string& name, const char* sprite, float scale, float radius, int layer,
                       const char* tag) {
     eng::GameObject* t = eng::NewTemplate(name);
@@ -183,6 +174,15 @@ Boss* AddBoss(eng::GameObject* t, int n, eng::GameObject* warning) {
 }
 
 }  // namespace
+
+int EnemyLayer() {
+    int layer = eng::LayerMask::NameToLayer("Enemy");
+    if (layer < 0) {
+        eng::LayerMask::SetLayerName(8, "Enemy");
+        layer = 8;
+    }
+    return layer;
+}
 
 std::vector<eng::GameObject*> BuildEnemyTemplates(eng::GameObject* pulse) {
     const int layer = EnemyLayer();
