@@ -44,6 +44,7 @@ void HitList::Clear() {
 
 void PlayerBullet::OnEnable() {
     RylBullet::OnEnable();
+    SetNextRead(&downShot);
     Spawn();
 }
 
