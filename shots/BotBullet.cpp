@@ -29,7 +29,6 @@ void BotBullet::OnEnable() {
     laserHitPlayer = false;
     reflectedLastContact_ = false;
     RylBullet::OnEnable();
-    SetNextRead(&allowMove);
     timeCount = 0;
     bulletSr = GetComponent<eng::SpriteRenderer>();
     if (eng::SpriteRenderer* sr = bulletSr.Get()) color = sr->color;

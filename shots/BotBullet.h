@@ -5,7 +5,6 @@
 // the run's pause flag, and hurts the ship through its life (ShipTarget).
 // The relativity field halves its speed while it is inside; the reflector
 // skill may turn it round on contact instead.
-#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -20,15 +19,13 @@ public:
     static constexpr float kReflectChance = 0.2f;
     static constexpr float kLaserTick = 0.5f;
 
-    // What the flight reads of its own, first and together, past the lines
-    // the phase walk fetches: the walk is told to fetch them too.
-    bool allowMove = true;
-    bool laserBullet = false;
-    bool laserHitPlayer = false;
-    float hitTime = kLaserTick;
     uint32_t playerLayerMask = eng::LayerMask::kAll;
     bool slow = false;
+    bool laserBullet = false;
     bool laserBulletRotate = false;
+    bool laserHitPlayer = false;
+    bool allowMove = true;
+    float hitTime = kLaserTick;
     int currentWave = 0;
     int currentChapter = 0;
     float wavePercent = 1;
@@ -69,10 +66,3 @@ private:
     float templateSpeed_ = 0;
     bool haveTemplate_ = false;
 };
-
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Winvalid-offsetof"
-struct BotBulletLayout {
-    static_assert(offsetof(BotBullet, hitTime) + sizeof(float) - offsetof(BotBullet, allowMove) <= 16);
-};
-#pragma GCC diagnostic pop

@@ -44,7 +44,6 @@ void HitList::Clear() {
 
 void PlayerBullet::OnEnable() {
     RylBullet::OnEnable();
-    SetNextRead(&downShot);
     Spawn();
 }
 

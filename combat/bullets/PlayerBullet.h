@@ -4,7 +4,6 @@
 // flies straight or turning (standing still while the run is paused), and
 // damages what it touches by tag: "Enemy", "Boss", "BossBody", "BotTutorial".
 #include <array>
-#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -31,12 +30,10 @@ private:
 
 class PlayerBullet : public RylBullet {
 public:
-    // What the flight reads of its own, first and together, past the lines
-    // the phase walk fetches: the walk is told to fetch them too.
-    bool downShot = false;
     eng::Handle<GameController> gameController;
     bool laserBullet = false;
     uint32_t enemyLayerMask = eng::LayerMask::kAll;
+    bool downShot = false;
     float impactForceNew = 100;
     float percentRealDamage = 1;
     float nextRatioPercent = 0.5f;
@@ -83,11 +80,3 @@ private:
     void HitUnit(Bot* bot, const eng::GameObject* hitObject, bool enemy);
     void DealDamage(Bot* bot);
 };
-
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Winvalid-offsetof"
-struct PlayerBulletLayout {
-    static_assert(offsetof(PlayerBullet, gameController) + sizeof(eng::Handle<GameController>) -
-                      offsetof(PlayerBullet, downShot) <= 48);
-};
-#pragma GCC diagnostic pop
