@@ -212,9 +212,8 @@ int main() {
         // way every pool is filled at once to half again what it holds, the
         // marks a much longer fight would reach (again a third of the way, if
         // frames still allocate); the blocks after it give those copies their
-        // first use. Chains of blasts still put up hundreds of numbers in a
-        // frame now and then, past any pool's mark: one at about 24,000
-        // frames, none in the last blocks.
+        // first use. Chains of blasts still take a pool past its mark now and
+        // then (near 26,000 and 31,000 frames), none in the last blocks.
         int warm = 0;
         size_t pooledBefore = 0, pooledAfter = 0;
         long lastBlockAllocs = -1, lastAllocs = 0;

@@ -224,7 +224,7 @@ void ObjectPool::MakeRoom(GameObject* g, size_t extra) const {
 
 void ObjectPool::NoteRoom(GameObject* g) {
     // A root that never had a child has no other node, nor room to note (most
-    // copies: numbers, bullets).
+    // copies: the bullets).
     if (g->transform().childRoom() == 0) return;
     const GameObject* t = tmpl_.Get();
     if (!t) return;

@@ -1,7 +1,7 @@
 #pragma once
 // Pooled spawning. The one front door is eng::Pool below (Spawn, Return): the
 // game's doors are built on it (RylObjectPool::GetObjectPoolGo, the bullets'
-// RylBullet::Spawn, the floating damage numbers), so each template has one
+// RylBullet::Spawn, the hit effects), so each template has one
 // pool whoever takes from it. Two look alike but are not pools, on purpose:
 // InstantiateReused makes a new object each time in recycled storage (a split
 // piece must die when it ends, its handles read empty, and a return destroys
