@@ -3,6 +3,7 @@
 #include "autoplay/AutoPlayer.h"
 #include "autoplay/RunEndTask.h"
 #include "combat/GameController.h"
+#include "combat/reward/RewardPanels.h"
 #include "combat/ship/PlayerController.h"
 #include "combat/ui/GameUIController.h"
 #include "engine/core/GameObject.h"
@@ -44,6 +45,34 @@ TEST(RunEndTask, ClosesTheRatingAndLeavesTheResultPanelByItsTaps) {
     EXPECT_EQ(log.Count("run: end result=dead wave=12"), 1);
     EXPECT_EQ(log.Count("run: end"), 1);
     EXPECT_EQ(GameData::NewGame.Get(), 1);
+    test::ResetRunInstances();
+}
+
+TEST(RunEndTask, ABossGiftOpenInTheFrameTheRunEndsIsTakenFirstAndTheResultIsLeft) {
+    test::HeadlessWorld hw;
+    eng::Input input(hw.world());
+    eng::Ui ui(hw.world());
+    ui.AttachInput(input);
+    eng::LogCapture log;
+    GameData::TutorialPlay = 0;
+    GameData::NewGame = 0;
+    GameData::GameWave = 30;
+    GameData::Rated = 1;
+    test::BuildRunScene(hw, [](scenes::GamePlayBuild& b) {
+        scenes::AddRewardPanels(b);
+        eng::NewObject("AutoPlayer")->AddComponent<autoplay::AutoPlayer>()->tasks = autoplay::DefaultTasks();
+    });
+    hw.Step(10);
+    GameUIController* screen = GameUIController::Instance.Get();
+    SpecialGiftController* gift = SpecialGiftController::Instance.Get();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(gift, nullptr);
+    // The ship's last death and the boss's in one frame: the gift's dim lies over the result panel.
+    gift->Show();
+    screen->LevelComplete(RunResult::Dead);
+    ASSERT_TRUE(hw.StepUntil([&] { return screen->runEnd().stage() == runend::RunEnd::Stage::Left; }, 1200));
+    EXPECT_EQ(log.Count("gift: taken"), 1);
+    EXPECT_EQ(log.Count("run: end result=dead wave=30"), 1);
     test::ResetRunInstances();
 }
 
