@@ -29,6 +29,9 @@ public:
         if (strip && strip->isMoving()) return true;
         eng::TweenScale* claim = ui->claimButtonTweenScale.Get();
         if (!claim || Busy(claim)) return true;
+        // A boss's gift opened in the frame the run ended lies over the panel
+        // (its dim takes the taps): the gift's own task takes it first.
+        if (!Gestures::Reachable(*claim->gameObject())) return false;
         g.TapWidget(*claim->gameObject());
         return true;
     }

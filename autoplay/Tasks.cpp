@@ -48,15 +48,13 @@ void AddMenuTasks(std::vector<std::shared_ptr<Task>>& t) {
 
 // "GamePlay": the run.
 void AddRunTasks(std::vector<std::shared_ptr<Task>>& t) {
-    // Panels that stop the run come first. A boss's gift that opens in the
-    // frame the run ends covers the result panel (its dim takes the taps):
-    // taken first, as a player would.
-    t.push_back(MakeRewardPanelTask());
+    // Panels that stop the run come first:
     t.push_back(MakeRunEndTask());
     t.push_back(MakePulseTableTask());
     // ship: skill pick, continue offer, gift, package, result panel
     t.push_back(MakeContinueOfferTask());
     t.push_back(MakeSkillPickTask());
+    t.push_back(MakeRewardPanelTask());
     t.push_back(MakeAimTask());    // before steering: the weapon aims once the stick was let go
     t.push_back(MakeSteerTask());  // last: steering never takes the frame
 }
