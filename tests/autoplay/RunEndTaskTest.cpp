@@ -19,61 +19,66 @@
 
 namespace {
 
-TEST(RunEndTask, ClosesTheRatingAndLeavesTheResultPanelByItsTaps) {
+// The run scene with the built-in player and the taps it makes. Saved values
+// the run reads go in between the world (a fresh store) and Build.
+struct RunEnd {
     test::HeadlessWorld hw;
-    eng::Input input(hw.world());
-    eng::Ui ui(hw.world());
-    ui.AttachInput(input);
+    eng::Input input{hw.world()};
+    eng::Ui ui{hw.world()};
     eng::LogCapture log;
-    GameData::TutorialPlay = 0;
-    GameData::NewGame = 0;
-    GameData::GameWave = 12;
+    GameUIController* screen = nullptr;
+
+    RunEnd() { ui.AttachInput(input); }
+    ~RunEnd() { test::ResetRunInstances(); }
+    void Build(int wave, const test::RunMore& more) {
+        GameData::TutorialPlay = 0;
+        GameData::NewGame = 0;
+        GameData::GameWave = wave;
+        test::BuildRunScene(hw, more);
+        hw.Step(10);
+        screen = GameUIController::Instance.Get();
+    }
+    bool LeavesWithin(int frames) {
+        return hw.StepUntil([&] { return screen->runEnd().stage() == runend::RunEnd::Stage::Left; }, frames);
+    }
+};
+
+TEST(RunEndTask, ClosesTheRatingAndLeavesTheResultPanelByItsTaps) {
+    RunEnd run;
     GameData::PlayButtonClicked = 9;
     GameData::Rated = 0;
     PlayerData::CoinClear = 300;
-    test::BuildRunScene(hw, [](scenes::GamePlayBuild&) {
+    run.Build(12, [](scenes::GamePlayBuild&) {
         auto* player = eng::NewObject("AutoPlayer")->AddComponent<autoplay::AutoPlayer>();
         player->tasks = {autoplay::MakeRunEndTask()};
     });
-    hw.Step(10);
-    GameUIController* screen = GameUIController::Instance.Get();
+    GameUIController* screen = run.screen;
     ASSERT_NE(screen, nullptr);
     screen->LevelComplete(RunResult::Dead);
     EXPECT_EQ(screen->runEnd().stage(), runend::RunEnd::Stage::Rating);
-    ASSERT_TRUE(hw.StepUntil([&] { return screen->runEnd().stage() == runend::RunEnd::Stage::Left; }, 600));
+    ASSERT_TRUE(run.LeavesWithin(600));
     EXPECT_TRUE(screen->runEnd().credited());
-    EXPECT_EQ(log.Count("run: end result=dead wave=12"), 1);
-    EXPECT_EQ(log.Count("run: end"), 1);
+    EXPECT_EQ(run.log.Count("run: end result=dead wave=12"), 1);
+    EXPECT_EQ(run.log.Count("run: end"), 1);
     EXPECT_EQ(GameData::NewGame.Get(), 1);
-    test::ResetRunInstances();
 }
 
 TEST(RunEndTask, ABossGiftOpenInTheFrameTheRunEndsIsTakenFirstAndTheResultIsLeft) {
-    test::HeadlessWorld hw;
-    eng::Input input(hw.world());
-    eng::Ui ui(hw.world());
-    ui.AttachInput(input);
-    eng::LogCapture log;
-    GameData::TutorialPlay = 0;
-    GameData::NewGame = 0;
-    GameData::GameWave = 30;
+    RunEnd run;
     GameData::Rated = 1;
-    test::BuildRunScene(hw, [](scenes::GamePlayBuild& b) {
+    run.Build(30, [](scenes::GamePlayBuild& b) {
         scenes::AddRewardPanels(b);
         eng::NewObject("AutoPlayer")->AddComponent<autoplay::AutoPlayer>()->tasks = autoplay::DefaultTasks();
     });
-    hw.Step(10);
-    GameUIController* screen = GameUIController::Instance.Get();
     SpecialGiftController* gift = SpecialGiftController::Instance.Get();
-    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(run.screen, nullptr);
     ASSERT_NE(gift, nullptr);
     // The ship's last death and the boss's in one frame: the gift's dim lies over the result panel.
     gift->Show();
-    screen->LevelComplete(RunResult::Dead);
-    ASSERT_TRUE(hw.StepUntil([&] { return screen->runEnd().stage() == runend::RunEnd::Stage::Left; }, 1200));
-    EXPECT_EQ(log.Count("gift: taken"), 1);
-    EXPECT_EQ(log.Count("run: end result=dead wave=30"), 1);
-    test::ResetRunInstances();
+    run.screen->LevelComplete(RunResult::Dead);
+    ASSERT_TRUE(run.LeavesWithin(1200));
+    EXPECT_EQ(run.log.Count("gift: taken"), 1);
+    EXPECT_EQ(run.log.Count("run: end result=dead wave=30"), 1);
 }
 
 }  // namespace
