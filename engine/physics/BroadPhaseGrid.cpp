@@ -6,12 +6,12 @@
 
 namespace eng {
 
-void BroadPhaseGrid::Begin(size_t count) {
+void BroadPhaseGrid::Begin() {
     big_.clear();
     bigBoxes_.clear();
-    cellBoxes_.resize(count);
     for (uint32_t layers = usedLayers_; layers; layers &= layers - 1) {
         Placed& p = placed_[std::countr_zero(layers)];
+        p.members.clear();
         p.count = 0;
         p.x0 = p.y0 = kCellMax;
         p.x1 = p.y1 = 0;
@@ -20,21 +20,19 @@ void BroadPhaseGrid::Begin(size_t count) {
     usedLayers_ = 0;
 }
 
-void BroadPhaseGrid::Place(size_t k, uint32_t proxy, float bx0, float by0, float bx1, float by1, int layer) {
+void BroadPhaseGrid::Place(uint32_t proxy, float bx0, float by0, float bx1, float by1, int layer) {
     const int64_t x0 = CellOf(bx0), x1 = CellOf(bx1);
     const int64_t y0 = CellOf(by0), y1 = CellOf(by1);
-    CellBox& cb = cellBoxes_[k];
     const int64_t cells = (x1 - x0 + 1) * (y1 - y0 + 1);
     if (cells > kMaxCellsPerProxy) {
         big_.push_back(proxy);
         bigBoxes_.push_back({static_cast<int32_t>(x0), static_cast<int32_t>(y0), static_cast<int32_t>(x1),
                              static_cast<int32_t>(y1), layer});
-        cb.x0 = 1;  // listed under no cell
-        cb.x1 = 0;
         return;
     }
-    cb = {static_cast<int32_t>(x0), static_cast<int32_t>(y0), static_cast<int32_t>(x1), static_cast<int32_t>(y1), layer};
     Placed& p = placed_[layer];
+    p.members.push_back({static_cast<int32_t>(x0), static_cast<int32_t>(y0), static_cast<int32_t>(x1),
+                         static_cast<int32_t>(y1), proxy});
     p.count += static_cast<size_t>(cells);
     p.x0 = std::min(p.x0, x0);
     p.y0 = std::min(p.y0, y0);
@@ -43,37 +41,55 @@ void BroadPhaseGrid::Place(size_t k, uint32_t proxy, float bx0, float by0, float
     usedLayers_ |= 1u << layer;
 }
 
-// The entries written out layer by layer in build order, then each layer's
+// A layer that meets itself, one queries asked for often, both of two that
+// meet, unless one of them has only a few colliders: then only that one.
+uint32_t BroadPhaseGrid::LayersToSort(const uint32_t* matrix) const {
+    uint32_t sort = 0;
+    for (uint32_t as = usedLayers_; as; as &= as - 1) {
+        const int la = std::countr_zero(as);
+        if ((matrix[la] & (1u << la)) || placed_[la].asked > kQueriesBeforeSorting) sort |= 1u << la;
+        for (uint32_t bs = usedLayers_ & matrix[la] & ~((2u << la) - 1); bs; bs &= bs - 1) {
+            const int lb = std::countr_zero(bs);
+            const size_t a = placed_[la].members.size(), b = placed_[lb].members.size();
+            if (std::min(a, b) > kFew) sort |= (1u << la) | (1u << lb);
+            else sort |= 1u << (a <= b ? la : lb);
+        }
+    }
+    return sort;
+}
+
+// The sorted layers' entries written out in build order, then each layer's
 // sorted by cell.
-void BroadPhaseGrid::Finish(const std::vector<uint32_t>& live) {
+void BroadPhaseGrid::Finish(const uint32_t* matrix) {
+    sortedLayers_ = LayersToSort(matrix);
+    for (Placed& p : placed_) p.asked = 0;
     size_t at = 0;
     for (int l = 0; l < LayerMask::kLayerCount; ++l) {
         layerBegin_[l] = at;
-        at += placed_[l].count;
+        if (IsSorted(l)) at += placed_[l].count;
     }
     layerBegin_[LayerMask::kLayerCount] = at;
     grid_.resize(at);
     sortA_.resize(at);
-    size_t cursor[LayerMask::kLayerCount];
-    std::copy(layerBegin_, layerBegin_ + LayerMask::kLayerCount, cursor);
-    for (size_t k = 0; k < live.size(); ++k) {
-        const CellBox& cb = cellBoxes_[k];
-        if (cb.x1 < cb.x0) continue;
-        const size_t cells = static_cast<size_t>((cb.x1 - cb.x0 + 1) * (cb.y1 - cb.y0 + 1));
-        Entry* out = sortA_.data() + cursor[cb.layer];
-        cursor[cb.layer] += cells;
-        // One loop over the cells rather than one a row: each loop's end is a
-        // guess, and the number of rows and columns changes from proxy to proxy.
-        // measured: the build's writing out 23 → 15 µs a step in the heavy frame
-        int64_t x = cb.x0, y = cb.y0;
-        for (size_t c = 0; c < cells; ++c) {
-            out[c] = {CellKey(cb.layer, y, x), live[k]};
-            const bool rowDone = x == cb.x1;
-            y += rowDone ? 1 : 0;
-            x = rowDone ? cb.x0 : x + 1;
+    for (uint32_t layers = sortedLayers_; layers; layers &= layers - 1) {
+        const int l = std::countr_zero(layers);
+        Entry* out = sortA_.data() + layerBegin_[l];
+        for (const Member& m : placed_[l].members) {
+            const size_t cells = static_cast<size_t>((m.x1 - m.x0 + 1) * (m.y1 - m.y0 + 1));
+            // One loop over the cells rather than one a row: each loop's end is a
+            // guess, and the number of rows and columns changes from proxy to proxy.
+            // measured: the build's writing out 23 → 15 µs a step in the heavy frame
+            int64_t x = m.x0, y = m.y0;
+            for (size_t c = 0; c < cells; ++c) {
+                out[c] = {CellKey(l, y, x), m.proxy};
+                const bool rowDone = x == m.x1;
+                y += rowDone ? 1 : 0;
+                x = rowDone ? m.x0 : x + 1;
+            }
+            out += cells;
         }
+        SortLayer(l);
     }
-    for (uint32_t layers = usedLayers_; layers; layers &= layers - 1) SortLayer(std::countr_zero(layers));
 }
 
 // A layer's entries sorted by cell, row by row, a cell's in build order (by

@@ -1,13 +1,21 @@
 #pragma once
 // The broad phase: every collider's box listed under the uniform grid cells it
-// covers, each layer's entries sorted by cell, rebuilt after each step. It
-// gives the pairs that may touch and the colliders that may meet a box; what
-// they are and whether they really meet is the physics system's to say.
+// covers, rebuilt after each step. It gives the pairs that may touch and the
+// colliders that may meet a box; what they are and whether they really meet
+// is the physics system's to say.
+//
+// Only a layer that needs it is sorted by cell: one that meets itself or a
+// layer of more than a few colliders, one that queries ask for often. The
+// others (the enemy rounds, meeting only the ship's few colliders) keep their
+// colliders in build order: each of those looks itself up in the cells of the
+// few, and a query reads them one by one, putting them in the order the cell
+// walk would have met them.
 #include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <vector>
 
+#include "engine/physics/CountingPass.h"
 #include "engine/physics/IndexSet.h"
 #include "engine/physics/Layers.h"
 
@@ -30,12 +38,21 @@ public:
         return i + kCellBias;
     }
 
+    // Of two layers that meet, one of this many colliders or fewer is all
+    // that needs sorting for their pairs: each of the other's looks itself up
+    // in the few's cells, where sorting both costs a few passes over the many.
+    static constexpr size_t kFew = 8;
+    // A layer not sorted for its pairs is sorted once more queries than
+    // this asked for it between two builds: each of them reads all its
+    // colliders, where a sort is a few passes over them.
+    static constexpr uint32_t kQueriesBeforeSorting = 4;
+
     // ---- a build: Begin, then Place each live proxy in turn, then Finish.
-    void Begin(size_t count);
-    // The build's k-th proxy, with its box and layer.
-    void Place(size_t k, uint32_t proxy, float x0, float y0, float x1, float y1, int layer);
-    // Sorts the entries; `live` lists the proxies placed, in build order.
-    void Finish(const std::vector<uint32_t>& live);
+    void Begin();
+    // The next proxy in build order, with its box and layer.
+    void Place(uint32_t proxy, float x0, float y0, float x1, float y1, int layer);
+    // Sorts the layers that need it, given which layers meet which.
+    void Finish(const uint32_t* matrix);
 
     // Proxies too large for the grid, as of the last build.
     const std::vector<uint32_t>& big() const { return big_; }
@@ -45,9 +62,13 @@ public:
     template <class Test>
     void ForEachPair(const uint32_t* matrix, const IndexSet& live, Test&& test) const;
     // Every proxy listed under a cell of [x0, x1] x [y0, y1] on the layers of
-    // `mask`, in layer then cell order (a proxy may come more than once).
+    // `mask`, in layer then cell order, a cell's in build order; a proxy may
+    // come more than once, and its first coming is in that order whether its
+    // layer is sorted or not (a query's order).
     template <class Take>
-    void ForEachInCells(int64_t x0, int64_t y0, int64_t x1, int64_t y1, uint32_t mask, Take&& take) const;
+    void ForEachInCells(int64_t x0, int64_t y0, int64_t x1, int64_t y1, uint32_t mask, Take&& take);
+    // Whether a layer's entries were sorted by cell at the last build (tests).
+    bool IsSorted(int layer) const { return (sortedLayers_ >> layer) & 1u; }
 
 private:
     static constexpr int64_t kCellBias = int64_t(1) << 27;
@@ -57,16 +78,32 @@ private:
         uint32_t proxy;
     };
     struct CellBox {
-        int32_t x0, y0, x1, y1;  // cells covered (none when x1 < x0)
+        int32_t x0, y0, x1, y1;  // cells covered
         int layer;
     };
-    // What a build placed on a layer: how many entries, and the cells they cover.
+    struct Member {
+        int32_t x0, y0, x1, y1;  // cells covered
+        uint32_t proxy;
+    };
+    static bool Meet(const Member& m, int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
+        return m.x0 <= x1 && x0 <= m.x1 && m.y0 <= y1 && y0 <= m.y1;
+    }
+    // A listed proxy's first cell in a query's box, where the cell walk meets it.
+    struct Met {
+        uint64_t cell;  // its place in the box, row by row
+        uint32_t order;  // its place in its layer's build order
+        bool operator<(const Met& o) const { return cell != o.cell ? cell < o.cell : order < o.order; }
+    };
+    // What a build placed on a layer: its proxies, how many entries they
+    // make, and the cells they cover.
     struct Placed {
+        std::vector<Member> members;  // in build order
         size_t count = 0;
         int64_t x0 = kCellMax, y0 = kCellMax, x1 = 0, y1 = 0;
         // Where each covered cell's entries end, row by row, counted from the
         // layer's first; empty unless the layer was sorted in one counting pass.
         std::vector<uint32_t> cellEnd;
+        uint32_t asked = 0;  // queries that read the layer since the last build
     };
     static uint64_t CellKey(int layer, int64_t cy, int64_t cx) {
         return (static_cast<uint64_t>(layer) << 56) | (static_cast<uint64_t>(cy) << 28) | static_cast<uint64_t>(cx);
@@ -74,16 +111,27 @@ private:
     // The first entry in [begin, end) whose key is at least key.
     size_t FirstAtOrAfter(size_t begin, size_t end, uint64_t key) const;
 
+    // The layers to sort, given which layers meet which.
+    uint32_t LayersToSort(const uint32_t* matrix) const;
     void SortLayer(int layer);
+    // Every proxy of a sorted layer listed under a cell of the box, in cell order.
+    template <class Take>
+    void ForEachInLayerCells(int layer, int64_t x0, int64_t y0, int64_t x1, int64_t y1, Take&& take) const;
+    // Every proxy of a layer that is not sorted whose cells meet the box, in
+    // the order the cell walk would meet them.
+    template <class Take>
+    void ForEachListedInCells(int layer, int64_t x0, int64_t y0, int64_t x1, int64_t y1, Take&& take);
 
     std::vector<uint32_t> big_;
     std::vector<CellBox> bigBoxes_;  // the cells each of big_ covers
-    std::vector<CellBox> cellBoxes_;  // scratch: the cells of each live proxy in a build
-    std::vector<Entry> grid_;         // the entries by layer, then by cell
+    std::vector<Entry> grid_;         // the sorted layers' entries by layer, then by cell
     size_t layerBegin_[LayerMask::kLayerCount + 1] = {};
     Placed placed_[LayerMask::kLayerCount];  // scratch of a build
     std::vector<Entry> sortA_, sortB_;  // scratch of the sort
+    std::vector<Met> met_, metSorted_;  // scratch of a query on a layer not sorted
+    std::vector<uint32_t> metEnd_;
     uint32_t usedLayers_ = 0;  // layers with entries
+    uint32_t sortedLayers_ = 0;  // of those, the ones sorted by cell
 };
 
 template <class Test>
@@ -99,16 +147,23 @@ void BroadPhaseGrid::ForEachPair(const uint32_t* matrix, const IndexSet& live, T
             u = v;
         }
     }
-    // Layers that meet each other: each cell of the smaller one found in the
-    // larger, whose entries are in the same cell order (so the search only
-    // ever moves on).
+    // Layers that meet each other, both sorted: each cell of the smaller one
+    // found in the larger, whose entries are in the same cell order (so the
+    // search only ever moves on). One not sorted: each of its colliders
+    // looked up in the other's cells.
     const uint64_t cellMask = (uint64_t(1) << 56) - 1;
-    for (int la = 0; la < LayerMask::kLayerCount; ++la) {
-        const size_t aBegin = layerBegin_[la], aEnd = layerBegin_[la + 1];
-        if (aBegin == aEnd) continue;
-        for (int lb = la + 1; lb < LayerMask::kLayerCount; ++lb) {
+    for (uint32_t as = usedLayers_; as; as &= as - 1) {
+        const int la = std::countr_zero(as);
+        for (uint32_t bs = usedLayers_ & matrix[la] & ~((2u << la) - 1); bs; bs &= bs - 1) {
+            const int lb = std::countr_zero(bs);
+            if (!IsSorted(la) || !IsSorted(lb)) {
+                const int listed = IsSorted(la) ? lb : la, sorted = listed == la ? lb : la;
+                for (const Member& m : placed_[listed].members)
+                    ForEachInLayerCells(sorted, m.x0, m.y0, m.x1, m.y1, [&](uint32_t p) { test(m.proxy, p); });
+                continue;
+            }
+            const size_t aBegin = layerBegin_[la], aEnd = layerBegin_[la + 1];
             const size_t bBegin = layerBegin_[lb], bEnd = layerBegin_[lb + 1];
-            if (bBegin == bEnd || !(matrix[la] & (1u << lb))) continue;
             const bool aSmaller = aEnd - aBegin <= bEnd - bBegin;
             const size_t sBegin = aSmaller ? aBegin : bBegin, sEnd = aSmaller ? aEnd : bEnd;
             const size_t lEnd = aSmaller ? bEnd : aEnd;
@@ -134,38 +189,83 @@ void BroadPhaseGrid::ForEachPair(const uint32_t* matrix, const IndexSet& live, T
             });
             continue;
         }
-        ForEachInCells(cb.x0, cb.y0, cb.x1, cb.y1, matrix[cb.layer], [&](uint32_t i) { test(b, i); });
+        for (uint32_t layers = matrix[cb.layer] & usedLayers_; layers; layers &= layers - 1) {
+            const int l = std::countr_zero(layers);
+            if (IsSorted(l)) {
+                ForEachInLayerCells(l, cb.x0, cb.y0, cb.x1, cb.y1, [&](uint32_t i) { test(b, i); });
+                continue;
+            }
+            for (const Member& m : placed_[l].members)
+                if (Meet(m, cb.x0, cb.y0, cb.x1, cb.y1)) test(b, m.proxy);
+        }
         for (size_t j = 0; j < big_.size(); ++j)
             if (big_[j] > b && (matrix[cb.layer] & (1u << bigBoxes_[j].layer))) test(b, big_[j]);
     }
 }
 
 template <class Take>
-void BroadPhaseGrid::ForEachInCells(int64_t x0, int64_t y0, int64_t x1, int64_t y1, uint32_t mask,
-                                    Take&& take) const {
-    // Row by row: a row's cells are one run of the layer's sorted entries.
+void BroadPhaseGrid::ForEachInCells(int64_t x0, int64_t y0, int64_t x1, int64_t y1, uint32_t mask, Take&& take) {
     for (uint32_t layers = mask & usedLayers_; layers; layers &= layers - 1) {
         const int l = std::countr_zero(layers);
-        const size_t end = layerBegin_[l + 1];
-        size_t from = layerBegin_[l];
-        const Placed& p = placed_[l];
-        if (!p.cellEnd.empty()) {  // each run read off where its cells end
-            const int64_t cx0 = std::max(x0, p.x0), cx1 = std::min(x1, p.x1);
-            const size_t width = static_cast<size_t>(p.x1 - p.x0 + 1);
-            for (int64_t y = std::max(y0, p.y0); cx0 <= cx1 && y <= std::min(y1, p.y1); ++y) {
-                const size_t first = static_cast<size_t>(y - p.y0) * width + static_cast<size_t>(cx0 - p.x0);
-                const size_t last = first + static_cast<size_t>(cx1 - cx0);
-                const size_t stop = from + p.cellEnd[last];
-                for (size_t e = from + (first ? p.cellEnd[first - 1] : 0); e < stop; ++e) take(grid_[e].proxy);
-            }
-            continue;
-        }
-        for (int64_t y = y0; y <= y1; ++y) {
-            const uint64_t last = CellKey(l, y, x1);
-            from = FirstAtOrAfter(from, end, CellKey(l, y, x0));
-            for (; from < end && grid_[from].key <= last; ++from) take(grid_[from].proxy);
-        }
+        ++placed_[l].asked;
+        if (IsSorted(l)) ForEachInLayerCells(l, x0, y0, x1, y1, take);
+        else ForEachListedInCells(l, x0, y0, x1, y1, take);
     }
+}
+
+template <class Take>
+void BroadPhaseGrid::ForEachInLayerCells(int l, int64_t x0, int64_t y0, int64_t x1, int64_t y1, Take&& take) const {
+    // Row by row: a row's cells are one run of the layer's sorted entries.
+    const Placed& p = placed_[l];
+    const int64_t cx0 = std::max(x0, p.x0), cx1 = std::min(x1, p.x1);
+    if (cx0 > cx1) return;
+    const size_t end = layerBegin_[l + 1];
+    size_t from = layerBegin_[l];
+    if (!p.cellEnd.empty()) {  // each run read off where its cells end
+        const size_t width = static_cast<size_t>(p.x1 - p.x0 + 1);
+        for (int64_t y = std::max(y0, p.y0); y <= std::min(y1, p.y1); ++y) {
+            const size_t first = static_cast<size_t>(y - p.y0) * width + static_cast<size_t>(cx0 - p.x0);
+            const size_t last = first + static_cast<size_t>(cx1 - cx0);
+            const size_t stop = from + p.cellEnd[last];
+            for (size_t e = from + (first ? p.cellEnd[first - 1] : 0); e < stop; ++e) take(grid_[e].proxy);
+        }
+        return;
+    }
+    for (int64_t y = std::max(y0, p.y0); y <= std::min(y1, p.y1); ++y) {
+        const uint64_t last = CellKey(l, y, cx1);
+        from = FirstAtOrAfter(from, end, CellKey(l, y, cx0));
+        for (; from < end && grid_[from].key <= last; ++from) take(grid_[from].proxy);
+    }
+}
+
+template <class Take>
+void BroadPhaseGrid::ForEachListedInCells(int l, int64_t x0, int64_t y0, int64_t x1, int64_t y1, Take&& take) {
+    // The cell walk meets a proxy first at the top left cell it shares with
+    // the box, and a cell's proxies in build order: its members numbered by
+    // that cell's place in the box (the box cut to the layer's cells), then
+    // put in that order keeping ties in build order.
+    const Placed& p = placed_[l];
+    x0 = std::max(x0, p.x0), y0 = std::max(y0, p.y0), x1 = std::min(x1, p.x1), y1 = std::min(y1, p.y1);
+    if (x0 > x1 || y0 > y1) return;
+    const uint64_t width = static_cast<uint64_t>(x1 - x0 + 1), span = width * static_cast<uint64_t>(y1 - y0 + 1);
+    met_.clear();
+    for (size_t k = 0; k < p.members.size(); ++k) {
+        const Member& m = p.members[k];
+        if (!Meet(m, x0, y0, x1, y1)) continue;
+        const uint64_t row = static_cast<uint64_t>(std::max<int64_t>(y0, m.y0) - y0);
+        met_.push_back({row * width + static_cast<uint64_t>(std::max<int64_t>(x0, m.x0) - x0), static_cast<uint32_t>(k)});
+    }
+    const Met* in_order = met_.data();
+    if (span <= 2 * met_.size() + 256) {  // few cells: one counting pass over them
+        metSorted_.resize(met_.size());
+        metEnd_.resize(span + 1);
+        CountingPass(met_.data(), met_.size(), metSorted_.data(), metEnd_.data(), span,
+                     [](const Met& m) { return m.cell; });
+        in_order = metSorted_.data();
+    } else {
+        std::sort(met_.begin(), met_.end());
+    }
+    for (size_t i = 0; i < met_.size(); ++i) take(p.members[in_order[i].order].proxy);
 }
 
 }  // namespace eng

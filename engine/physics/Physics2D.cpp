@@ -536,7 +536,7 @@ void Physics2D::RebuildGrid() {
     live_.clear();
     liveProxies_.ForEach([&](uint32_t i) { live_.push_back(i); });
     const size_t count = live_.size();
-    grid_.Begin(count);
+    grid_.Begin();
     // Proxies, colliders and objects are scattered: fetch each a few proxies
     // ahead of the one it is read for.
     // measured: within the noise: heavy frame 590 → 616 µs, physics step 737 → 781 µs without them (medians of 14)
@@ -557,9 +557,9 @@ void Physics2D::RebuildGrid() {
         const uint32_t i = live_[k];
         UpdateProxy(proxies_[i]);
         const Hot& h = hot_[i];
-        grid_.Place(k, i, h.x0, h.y0, h.x1, h.y1, h.layer);
+        grid_.Place(i, h.x0, h.y0, h.x1, h.y1, h.layer);
     }
-    grid_.Finish(live_);
+    grid_.Finish(matrix_);
 }
 
 void Physics2D::TestPair(uint32_t a, uint32_t b) {
