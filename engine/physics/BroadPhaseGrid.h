@@ -245,7 +245,10 @@ void BroadPhaseGrid::ForEachListedInCells(int l, int64_t x0, int64_t y0, int64_t
     // that cell's place in the box (the box cut to the layer's cells), then
     // put in that order keeping ties in build order.
     const Placed& p = placed_[l];
-    x0 = std::max(x0, p.x0), y0 = std::max(y0, p.y0), x1 = std::min(x1, p.x1), y1 = std::min(y1, p.y1);
+    x0 = std::max(x0, p.x0);
+    y0 = std::max(y0, p.y0);
+    x1 = std::min(x1, p.x1);
+    y1 = std::min(y1, p.y1);
     if (x0 > x1 || y0 > y1) return;
     const uint64_t width = static_cast<uint64_t>(x1 - x0 + 1), span = width * static_cast<uint64_t>(y1 - y0 + 1);
     met_.clear();
@@ -255,17 +258,17 @@ void BroadPhaseGrid::ForEachListedInCells(int l, int64_t x0, int64_t y0, int64_t
         const uint64_t row = static_cast<uint64_t>(std::max<int64_t>(y0, m.y0) - y0);
         met_.push_back({row * width + static_cast<uint64_t>(std::max<int64_t>(x0, m.x0) - x0), static_cast<uint32_t>(k)});
     }
-    const Met* in_order = met_.data();
+    const Met* inOrder = met_.data();
     if (span <= 2 * met_.size() + 256) {  // few cells: one counting pass over them
         metSorted_.resize(met_.size());
         metEnd_.resize(span + 1);
         CountingPass(met_.data(), met_.size(), metSorted_.data(), metEnd_.data(), span,
                      [](const Met& m) { return m.cell; });
-        in_order = metSorted_.data();
+        inOrder = metSorted_.data();
     } else {
         std::sort(met_.begin(), met_.end());
     }
-    for (size_t i = 0; i < met_.size(); ++i) take(p.members[in_order[i].order].proxy);
+    for (size_t i = 0; i < met_.size(); ++i) take(p.members[inOrder[i].order].proxy);
 }
 
 }  // namespace eng
