@@ -219,8 +219,8 @@ void Timers::ResumeRoutines() {
 
 // ---------------------------------------------------------------- delayed calls
 
-void Timers::Invoke(Component* owner, const std::string& name, float delay, float rate, SmallFunction fn) {
-    if (!owner || owner->destroyed_) return;
+// A live entry of the owner's, at the front of its list, in a reused slot.
+uint32_t Timers::Arm(Component* owner, const std::string& name, SmallFunction fn) {
     uint32_t slot;
     if (!freeInvokes_.empty()) {
         slot = freeInvokes_.back();
@@ -231,17 +231,24 @@ void Timers::Invoke(Component* owner, const std::string& name, float delay, floa
     }
     InvokeEntry& e = invokes_[slot];
     e.live = true;
-    e.inOrder = true;
     e.owner = owner;
     e.name = name;
-    e.due = world_.time_ + delay;
-    e.rate = rate;
     e.frame = world_.frame_;
     e.fn = std::move(fn);
     e.ownerPrev = kNone;
     e.ownerNext = owner->invokeHead_;
     if (e.ownerNext != kNone) invokes_[e.ownerNext].ownerPrev = slot;
     owner->invokeHead_ = slot;
+    return slot;
+}
+
+void Timers::Invoke(Component* owner, const std::string& name, float delay, float rate, SmallFunction fn) {
+    if (!owner || owner->destroyed_) return;
+    const uint32_t slot = Arm(owner, name, std::move(fn));
+    InvokeEntry& e = invokes_[slot];
+    e.inOrder = true;
+    e.due = world_.time_ + delay;
+    e.rate = rate;
     invokeOrder_.push_back(slot);
 }
 
@@ -314,26 +321,11 @@ void Timers::RunDelayedCalls() {
 void Timers::CountDown(Component* owner, float seconds, SmallFunction fn) {
     if (!owner || owner->destroyed_) return;
     StopCountDown(owner);
-    uint32_t slot;
-    if (!freeInvokes_.empty()) {
-        slot = freeInvokes_.back();
-        freeInvokes_.pop_back();
-    } else {
-        slot = static_cast<uint32_t>(invokes_.size());
-        invokes_.emplace_back();
-    }
+    static const std::string kNoName;
+    const uint32_t slot = Arm(owner, kNoName, std::move(fn));
     InvokeEntry& e = invokes_[slot];
-    e.live = true;
     e.inOrder = false;
-    e.owner = owner;
-    e.name.clear();
     e.rate = -1;
-    e.frame = world_.frame_;
-    e.fn = std::move(fn);
-    e.ownerPrev = kNone;
-    e.ownerNext = owner->invokeHead_;
-    if (e.ownerNext != kNone) invokes_[e.ownerNext].ownerPrev = slot;
-    owner->invokeHead_ = slot;
     e.countAt = static_cast<int32_t>(counts_.size());
     counts_.push_back({seconds, slot});
 }

@@ -96,6 +96,7 @@ private:
     bool WaitDone(const RoutineEntry& e) const;
     void UnlinkWaiter(uint32_t slot);
     void UnlinkOwner(uint32_t slot);
+    uint32_t Arm(Component* owner, const std::string& name, SmallFunction fn);
     void UnlinkInvoke(uint32_t slot);
     void TickCountDowns();
 
