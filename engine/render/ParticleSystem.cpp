@@ -183,6 +183,14 @@ void ParticleSystem::Cull() {
         particles_[kept++] = p;
     }
     particles_.resize(kept);
+    // A clock run long (a steady emitter that never empties) loses the fine
+    // steps of its float: it starts again from zero, the births moved with it.
+    if (clock_ > kClockRestart) {
+        for (Particle& p : particles_) p.born -= clock_;
+        nextDeath_ -= clock_;
+        lastDeath_ -= clock_;
+        clock_ = 0;
+    }
 }
 
 int ParticleSystem::particleCount() const {

@@ -33,6 +33,7 @@ class ParticleSystem : public Behaviour<ParticleSystem>, public Drawable {
         float born, lifetime, size, rotation;
     };
     std::vector<Particle> particles_;
+    static constexpr float kClockRestart = 30.0f;  // longer than any burst lives
     float clock_ = 0;                // seconds simulated; back to 0 while nothing lives
     float nextDeath_ = 0;            // the clock at which the first live particle dies
     float lastDeath_ = 0;            // and the last

@@ -394,6 +394,39 @@ TEST(ParticleSystem, TheEarlyDeadOfAStraightBurstAreGoneForCountDrawAndRoom) {
     EXPECT_TRUE(ps->idle());
 }
 
+// A steady emitter that never empties, minutes on: its sparks still live their
+// lifetimes and fly on their lines.
+TEST(ParticleSystem, ASteadyEmitterMinutesOnKeepsItsSparksTimesAndLines) {
+    test::HeadlessWorld hw;
+    ParticleSystem* ps = nullptr;
+    hw.BuildScene("p", [&] {
+        ps = NewObject("fx")->AddComponent<ParticleSystem>();
+        ps->playOnAwake = false;
+        ps->rateOverTime = 30;
+        ps->shapeAngle = 0;  // straight up
+        ps->startSpeedMin = ps->startSpeedMax = 2.0f;
+        ps->startLifetimeMin = ps->startLifetimeMax = 0.5f;
+        ps->colorOverLifetimeEnd = Color::white();
+        ps->sizeOverLifetimeEnd = 1.0f;
+    });
+    ps->Play();
+    for (int i = 0; i < 60 * 200; ++i) ps->Simulate(1.0f / 60);
+    EXPECT_NEAR(ps->particleCount(), 15, 2);
+    DotRecorder r;
+    ps->Draw(r);
+    for (Vector2 d : r.dots) {
+        EXPECT_GE(d.y, 0.0f);
+        EXPECT_LE(d.y, 2.0f * 0.5f + 1e-4f);
+    }
+    ps->Stop();
+    int frames = 0;
+    while (ps->particleCount() > 0 && frames < 100) {
+        ps->Simulate(1.0f / 60);
+        ++frames;
+    }
+    EXPECT_NEAR(frames, 30, 1);  // the youngest, born in the last step or two, lives its half second
+}
+
 TEST(TrailRenderer, OldPointsFallOffAndClearEmpties) {
     test::HeadlessWorld hw;
     TrailRenderer* tr = nullptr;
