@@ -377,6 +377,14 @@ void World::OnEnabledChanged(Component* c) {
         JoinPhases(c);
         c->OnEnable();
         if (!c->started_ && !c->startQueued_ && c->enableCalled_) {
+            // Nothing to start and no phase to wait for: started at once,
+            // with no place in the start queue.
+            constexpr uint8_t kNothingToWaitFor = Component::kSkipStart | Component::kSkipFixedUpdate |
+                                                  Component::kSkipUpdate | Component::kSkipLateUpdate;
+            if ((c->skips_ & kNothingToWaitFor) == kNothingToWaitFor) {
+                c->started_ = true;
+                return;
+            }
             c->startQueued_ = true;
             c->startFrame_ = frame_;
             pendingStarts_.emplace_back(c);
