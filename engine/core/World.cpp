@@ -5,6 +5,7 @@
 
 #include "engine/core/LargePages.h"
 #include "engine/core/Log.h"
+#include "engine/pool/ObjectPool.h"
 
 namespace eng {
 namespace {
@@ -28,6 +29,7 @@ World::~World() {
     // walks a freed parent.
     for (auto& o : objects_) {
         if (!o) continue;
+        ObjectPool::Forget(o.get());  // pools outlive the world
         o->transform_.children_.clear();
         o->transform_.LinkParent(nullptr);
     }
@@ -449,6 +451,7 @@ void World::ApplyActive(GameObject* obj) {
 void World::MarkDestroyed(GameObject* obj) {
     if (obj->destroyed_) return;
     obj->destroyed_ = true;
+    ObjectPool::Forget(obj);
     for (auto& c : obj->components_) {
         if (c->destroyed_) continue;
         if (c->enableCalled_) {
