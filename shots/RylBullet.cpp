@@ -121,9 +121,19 @@ void RylBullet::ReturnObject(eng::GameObject* g, bool pooled, bool retire) {
     else eng::Destroy(g);
 }
 
-void EffectLifetime::Update() {
-    secondsLeft -= eng::Time::deltaTime();
-    if (secondsLeft > 0) return;
-    secondsLeft = 1e9f;  // once
-    eng::Pool::Return(gameObject());
+void EffectLifetime::Start() { Arm(); }
+
+// Back on after its object was off (under a parent that was): the rest of its time.
+void EffectLifetime::OnEnable() {
+    if (started()) Arm();
+}
+
+void EffectLifetime::OnDisable() {
+    const float left = StopCountDown();
+    if (left >= 0) secondsLeft = left;
+}
+
+void EffectLifetime::Arm() {
+    // The object, not this: the return need not touch the component again.
+    CountDown(secondsLeft, [g = gameObject()] { eng::Pool::Return(g); });
 }

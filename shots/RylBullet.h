@@ -182,9 +182,15 @@ struct RylBulletLayout {
 #pragma GCC diagnostic pop
 
 // Puts an effect back in its pool after its seconds (effects are pooled so
-// that hits allocate nothing). Effect templates carry one.
+// that hits allocate nothing). Effect templates carry one. It counts down off
+// the frame's walk (Component::CountDown), so thousands waiting cost a float each.
 class EffectLifetime : public eng::Behaviour<EffectLifetime> {
 public:
-    float secondsLeft = 1;
-    void Update() override;
+    float secondsLeft = 1;  // read when it starts; what is left while it is disabled
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Arm();
 };

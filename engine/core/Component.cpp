@@ -70,5 +70,9 @@ void Component::CancelInvoke(const std::string& name) { World::Current()->Cancel
 void Component::CancelInvoke() { World::Current()->CancelInvoke(this, nullptr); }
 bool Component::IsInvoking(const std::string& name) const { return World::Current()->IsInvoking(this, &name); }
 bool Component::IsInvoking() const { return World::Current()->IsInvoking(this, nullptr); }
+void Component::CountDown(float seconds, SmallFunction fn) {
+    World::Current()->timers_.CountDown(this, seconds, std::move(fn));
+}
+float Component::StopCountDown() { return World::Current()->timers_.StopCountDown(this); }
 
 }  // namespace eng

@@ -82,6 +82,13 @@ public:
     void CancelInvoke();
     bool IsInvoking(const std::string& name) const;
     bool IsInvoking() const;
+    // A delayed call counted down as this component's own update would count
+    // a float of seconds (so it runs in the same frame), from this frame on,
+    // without a call each frame: for many short lives waiting on their time.
+    // One per component; cancelled with its delayed calls.
+    void CountDown(float seconds, SmallFunction fn);
+    // Ends it: what was left of it, or -1 when none was running.
+    float StopCountDown();
 
     // Lifecycle bookkeeping, read by the world.
     bool awoken() const { return awoken_; }

@@ -26,6 +26,8 @@ void Timers::Clear() {
     invokes_.clear();
     freeInvokes_.clear();
     invokeOrder_.clear();
+    counts_.clear();
+    countHoles_ = 0;
 }
 
 // ---------------------------------------------------------------- routines
@@ -217,8 +219,8 @@ void Timers::ResumeRoutines() {
 
 // ---------------------------------------------------------------- delayed calls
 
-void Timers::Invoke(Component* owner, const std::string& name, float delay, float rate, SmallFunction fn) {
-    if (!owner || owner->destroyed_) return;
+// A live entry of the owner's, at the front of its list, in a reused slot.
+uint32_t Timers::Arm(Component* owner, const std::string& name, SmallFunction fn) {
     uint32_t slot;
     if (!freeInvokes_.empty()) {
         slot = freeInvokes_.back();
@@ -229,17 +231,24 @@ void Timers::Invoke(Component* owner, const std::string& name, float delay, floa
     }
     InvokeEntry& e = invokes_[slot];
     e.live = true;
-    e.inOrder = true;
     e.owner = owner;
     e.name = name;
-    e.due = world_.time_ + delay;
-    e.rate = rate;
     e.frame = world_.frame_;
     e.fn = std::move(fn);
     e.ownerPrev = kNone;
     e.ownerNext = owner->invokeHead_;
     if (e.ownerNext != kNone) invokes_[e.ownerNext].ownerPrev = slot;
     owner->invokeHead_ = slot;
+    return slot;
+}
+
+void Timers::Invoke(Component* owner, const std::string& name, float delay, float rate, SmallFunction fn) {
+    if (!owner || owner->destroyed_) return;
+    const uint32_t slot = Arm(owner, name, std::move(fn));
+    InvokeEntry& e = invokes_[slot];
+    e.inOrder = true;
+    e.due = world_.time_ + delay;
+    e.rate = rate;
     invokeOrder_.push_back(slot);
 }
 
@@ -254,6 +263,16 @@ void Timers::UnlinkInvoke(uint32_t slot) {
     else if (e.owner) e.owner->invokeHead_ = e.ownerNext;
     if (e.ownerNext != kNone) invokes_[e.ownerNext].ownerPrev = e.ownerPrev;
     e.ownerPrev = e.ownerNext = kNone;
+    if (e.countAt < 0) return;
+    // A countdown is in no pass's order: its slot is free at once (a firing
+    // one has its function moved out before this).
+    counts_[static_cast<size_t>(e.countAt)].slot = kNone;
+    ++countHoles_;
+    e.countAt = -1;
+    e.owner = nullptr;
+    e.fn.Reset();
+    ++e.gen;
+    freeInvokes_.push_back(slot);
 }
 
 void Timers::Cancel(const Component* owner, const std::string* name) {
@@ -273,6 +292,7 @@ bool Timers::IsInvoking(const Component* owner, const std::string* name) const {
 }
 
 void Timers::RunDelayedCalls() {
+    TickCountDowns();
     const size_t n = invokeOrder_.size();
     const double now = world_.time_;
     const uint64_t frame = world_.frame_;
@@ -294,6 +314,57 @@ void Timers::RunDelayedCalls() {
         freeInvokes_.push_back(slot);
         return true;
     });
+}
+
+// ---------------------------------------------------------------- countdowns
+
+void Timers::CountDown(Component* owner, float seconds, SmallFunction fn) {
+    if (!owner || owner->destroyed_) return;
+    StopCountDown(owner);
+    static const std::string kNoName;
+    const uint32_t slot = Arm(owner, kNoName, std::move(fn));
+    InvokeEntry& e = invokes_[slot];
+    e.inOrder = false;
+    e.rate = -1;
+    e.countAt = static_cast<int32_t>(counts_.size());
+    counts_.push_back({seconds, slot});
+}
+
+float Timers::StopCountDown(const Component* owner) {
+    if (!owner) return -1;
+    for (uint32_t s = owner->invokeHead_; s != kNone; s = invokes_[s].ownerNext) {
+        const int32_t at = invokes_[s].countAt;
+        if (at < 0) continue;
+        const float left = counts_[static_cast<size_t>(at)].left;
+        UnlinkInvoke(s);
+        return left;
+    }
+    return -1;
+}
+
+void Timers::TickCountDowns() {
+    const float dt = world_.delta_;
+    const size_t n = counts_.size();  // those armed by a firing one wait for the next frame
+    for (size_t i = 0; i < n; ++i) {
+        Count& c = counts_[i];
+        if (c.slot == kNone) continue;
+        c.left -= dt;
+        if (c.left > 0) continue;
+        const uint32_t slot = c.slot;
+        SmallFunction fn = std::move(invokes_[slot].fn);
+        UnlinkInvoke(slot);
+        fn();
+    }
+    if (countHoles_ <= 64 || countHoles_ * 4 <= counts_.size()) return;
+    // Closed in order, so they keep firing in arming order.
+    size_t kept = 0;
+    for (const Count& c : counts_) {
+        if (c.slot == kNone) continue;
+        invokes_[c.slot].countAt = static_cast<int32_t>(kept);
+        counts_[kept++] = c;
+    }
+    counts_.resize(kept);
+    countHoles_ = 0;
 }
 
 }  // namespace eng

@@ -40,6 +40,16 @@ public:
     bool IsInvoking(const Component* owner, const std::string* name) const;
     void RunDelayedCalls();
 
+    // ---- countdowns: seconds of scaled time lowered in a float by each
+    // frame's delta, from the frame they are armed in, before the delayed
+    // calls; fn runs once at zero. That is the float a component's own update
+    // would count down, so it ends in the same frame, but one compact pass
+    // lowers them all instead of a call each. They are the owner's delayed
+    // calls (an empty name), cancelled with them; one per owner.
+    void CountDown(Component* owner, float seconds, SmallFunction fn);
+    // Ends the owner's countdown; what was left of it, or -1 when none ran.
+    float StopCountDown(const Component* owner);
+
     // Both of the above for one component.
     void CancelAll(const Component* owner) {
         StopAll(owner);
@@ -71,6 +81,7 @@ private:
         double due = 0;
         float rate = -1;
         uint64_t frame = 0;
+        int32_t countAt = -1;  // its place in counts_ when it is a countdown
         SmallFunction fn;
         uint32_t ownerPrev = kNone, ownerNext = kNone;
     };
@@ -85,7 +96,9 @@ private:
     bool WaitDone(const RoutineEntry& e) const;
     void UnlinkWaiter(uint32_t slot);
     void UnlinkOwner(uint32_t slot);
+    uint32_t Arm(Component* owner, const std::string& name, SmallFunction fn);
     void UnlinkInvoke(uint32_t slot);
+    void TickCountDowns();
 
     World& world_;
     std::deque<RoutineEntry> routines_;  // a deque: entries stay put while routines start routines
@@ -98,6 +111,15 @@ private:
     std::vector<uint32_t> freeInvokes_;
     std::vector<uint32_t> invokeOrder_;  // slots in arming order; freed at the end of a pass
     bool inDelayedPass_ = false;
+
+    // Countdowns in arming order; an ended one leaves a hole (kNone) until
+    // the holes are worth closing, so the others keep their places.
+    struct Count {
+        float left;
+        uint32_t slot;
+    };
+    std::vector<Count> counts_;
+    size_t countHoles_ = 0;
 };
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -83,6 +84,14 @@ std::unique_ptr<Component> ParticleSystem::Clone() const {
 void ParticleSystem::Spawn(int count) {
     if (count <= 0) return;  // most steps of a steady rate spawn nothing: no transform reads
     if (particles_.capacity() == 0) particles_.reserve(PeakCount());
+    if (clock_ >= nextDeath_) Cull();  // the dead make room first, as they always have
+    if (particles_.empty()) {
+        // A burst's ages then count up from zero as each particle's own would.
+        clock_ = 0;
+        nextDeath_ = std::numeric_limits<float>::infinity();
+        lastDeath_ = 0;
+        straight_ = MovesStraight();
+    }
     const float k = ScaleFactor();
     Vector2 origin = worldSpace && gameObject() ? Vector2(transform().position()) : Vector2{};
     float heading = gameObject() ? transform().rotation() : 0.0f;
@@ -93,8 +102,10 @@ void ParticleSystem::Spawn(int count) {
         Particle p;
         p.position = origin + dir * (r * k);
         p.velocity = dir * (Rand(startSpeedMin, startSpeedMax) * k);
-        p.age = 0;
+        p.born = clock_;
         p.lifetime = std::max(0.01f, Rand(startLifetimeMin, startLifetimeMax));
+        nextDeath_ = std::min(nextDeath_, p.born + p.lifetime);
+        lastDeath_ = std::max(lastDeath_, p.born + p.lifetime);
         p.size = Rand(startSizeMin, startSizeMax) * k;
         p.rotation = Rand(0, 360);
         particles_.push_back(p);
@@ -135,26 +146,65 @@ void ParticleSystem::Simulate(float dt) {
             playing_ = false;
         }
     }
+    // A once cycle of bursts alone is over when the last burst is out and
+    // its particles are dead: the rest of the cycle would do nothing.
+    if (!loop && rateOverTime == 0 && nextBurst_ >= bursts.size() && particles_.empty()) playing_ = false;
     Settle();
 }
 
-// One pass: each particle ages, and moves only if it lives on; the living
-// close up in order behind it.
+// Straight movers only age, with the clock; the others are stepped, and
+// there the dead leave as the living move.
 void ParticleSystem::Age(float dt) {
+    SetStraight(MovesStraight());
+    clock_ += dt;
+    if (clock_ >= lastDeath_) {
+        particles_.clear();
+        return;
+    }
+    if (straight_) return;
     const float fall = gravity * dt;
     const float keep = std::max(0.0f, 1.0f - drag * dt);
-    size_t kept = 0;
-    for (size_t i = 0; i < particles_.size(); ++i) {
-        Particle& p = particles_[i];
-        p.age += dt;
-        if (p.age >= p.lifetime) continue;
+    for (Particle& p : particles_) {
+        if (Dead(p)) continue;
         p.velocity.y -= fall;
         if (drag > 0) p.velocity *= keep;
         p.position += p.velocity * dt;
-        if (kept != i) particles_[kept] = p;
-        ++kept;
+    }
+    if (clock_ >= nextDeath_) Cull();
+}
+
+// The dead leave; the living close up in order.
+void ParticleSystem::Cull() {
+    nextDeath_ = std::numeric_limits<float>::infinity();
+    size_t kept = 0;
+    for (const Particle& p : particles_) {
+        if (Dead(p)) continue;
+        nextDeath_ = std::min(nextDeath_, p.born + p.lifetime);
+        particles_[kept++] = p;
     }
     particles_.resize(kept);
+    // A clock run long (a steady emitter that never empties) loses the fine
+    // steps of its float: it starts again from zero, the births moved with it.
+    if (clock_ > kClockRestart) {
+        for (Particle& p : particles_) p.born -= clock_;
+        nextDeath_ -= clock_;
+        lastDeath_ -= clock_;
+        clock_ = 0;
+    }
+}
+
+int ParticleSystem::particleCount() const {
+    return static_cast<int>(std::count_if(particles_.begin(), particles_.end(),
+                                          [this](const Particle& p) { return !Dead(p); }));
+}
+
+// Drag or gravity set or cleared while particles live: their positions move
+// to the other way of keeping them.
+void ParticleSystem::SetStraight(bool straight) {
+    if (straight == straight_) return;
+    const float toward = straight ? -1.0f : 1.0f;
+    for (Particle& p : particles_) p.position += p.velocity * ((clock_ - p.born) * toward);
+    straight_ = straight;
 }
 
 void ParticleSystem::Draw(RenderContext& ctx) {
@@ -162,12 +212,14 @@ void ParticleSystem::Draw(RenderContext& ctx) {
     const Sprite* s = sprite.empty() ? nullptr : lookup_.Get(sprite);
     Vector2 offset = worldSpace ? Vector2{} : Vector2(transform().position());
     for (const auto& p : particles_) {
-        float t = p.age / p.lifetime;
+        if (Dead(p)) continue;
+        const float age = clock_ - p.born;
+        float t = age / p.lifetime;
         float size = p.size * Mathf::Lerp(sizeOverLifetimeStart, sizeOverLifetimeEnd, t);
         Color over = Color::Lerp(colorOverLifetimeStart, colorOverLifetimeEnd, t);
         Color c{startColor.r * over.r, startColor.g * over.g, startColor.b * over.b, startColor.a * over.a};
         if (c.a <= 0.004f || size <= 0) continue;
-        Vector2 pos = p.position + offset;
+        Vector2 pos = (straight_ ? p.position + p.velocity * age : p.position) + offset;
         if (s) {
             float k = size / std::max(1e-4f, s->worldSize().y);
             ctx.DrawSprite(*s, pos, p.rotation, {k, k}, c, false, false, blend);

@@ -22,12 +22,22 @@ class ParticleSystem : public Behaviour<ParticleSystem>, public Drawable {
     // What every step reads comes first (with the cycle and emission fields
     // after it), to share as few cache lines as it can.
     // measured (with the trail's order): no gain: heavy frame 506 → 514 µs with these last
+    // Its age is the system's clock since it was born. Without drag or
+    // gravity a particle moves in a straight line, so it is not stepped: its
+    // position is where it was born and it is drawn at position + velocity * age.
+    // Those are not walked for deaths either: the dead are passed over until
+    // the last one dies (or room is needed), when they all leave at once.
     struct Particle {
         Vector2 position;  // world, or local to the emitter when !worldSpace
         Vector2 velocity;
-        float age, lifetime, size, rotation;
+        float born, lifetime, size, rotation;
     };
     std::vector<Particle> particles_;
+    static constexpr float kClockRestart = 30.0f;  // longer than any burst lives
+    float clock_ = 0;                // seconds simulated; back to 0 while nothing lives
+    float nextDeath_ = 0;            // the clock at which the first live particle dies
+    float lastDeath_ = 0;            // and the last
+    bool straight_ = true;           // the live ones move in straight lines (see Particle)
     float cycleTime_ = 0;
     float emitCarry_ = 0;
     size_t nextBurst_ = 0;
@@ -70,7 +80,7 @@ public:
     void Emit(int count);
     bool isPlaying() const { return playing_; }
     bool isEmitting() const { return playing_ && (loop || cycleTime_ < duration); }
-    int particleCount() const { return static_cast<int>(particles_.size()); }
+    int particleCount() const;  // the live ones
     // Advances the simulation by dt (also what Update does with the frame's delta).
     void Simulate(float dt);
 
@@ -86,6 +96,10 @@ private:
     float ScaleFactor() const;
     void Spawn(int count);
     void Age(float dt);
+    void Cull();
+    bool Dead(const Particle& p) const { return clock_ >= p.born + p.lifetime; }
+    void SetStraight(bool straight);
+    bool MovesStraight() const { return gravity == 0 && !(drag > 0); }
     void Settle();
 
     uint64_t rng_ = 0;

@@ -110,3 +110,97 @@ TEST(TimerIndex, DelayedCallReplacingItselfWhileItRuns) {
     EXPECT_EQ(news, 1);
     EXPECT_FALSE(w->IsInvoking());
 }
+
+namespace {
+// Counts its seconds down in its own update, as a countdown promises to, and
+// arms a countdown of the same seconds when it starts: both note the frame
+// they reach zero in.
+struct TwoClocks : Behaviour<TwoClocks> {
+    float seconds = 1;
+    float left = 0;
+    bool done = false;
+    std::vector<std::pair<uint64_t, int>>* byUpdate = nullptr;
+    std::vector<std::pair<uint64_t, int>>* byCountDown = nullptr;
+    int id = 0;
+    void Start() override {
+        left = seconds;
+        CountDown(seconds, [this] { byCountDown->emplace_back(World::Current()->frameCount(), id); });
+    }
+    void Update() override {
+        if (done) return;
+        left -= Time::deltaTime();
+        if (left > 0) return;
+        done = true;
+        byUpdate->emplace_back(World::Current()->frameCount(), id);
+    }
+};
+}  // namespace
+
+// Many countdowns of many lengths, through a slowed, paused and sped-up time:
+// each ends in the frame its own update's float count would, in the order they
+// were armed, and the list's holes, closed as they pile up, change neither.
+TEST(CountDowns, EndInTheFrameAnUpdateCountWouldInArmingOrder) {
+    test::HeadlessWorld hw;
+    std::vector<std::pair<uint64_t, int>> byUpdate, byCountDown;
+    const float lengths[] = {0.0f, 0.1f, 0.25f, 0.3f, 0.8f, 1.0f, 1.2f, 3.0f};
+    std::vector<TwoClocks*> clocks;
+    hw.BuildScene("s", [&] {
+        for (int i = 0; i < 400; ++i) {
+            auto* c = NewObject("c")->AddComponent<TwoClocks>();
+            c->seconds = lengths[i % 8] + 0.01f * static_cast<float>(i / 8);
+            c->id = i;
+            c->byUpdate = &byUpdate;
+            c->byCountDown = &byCountDown;
+            clocks.push_back(c);
+        }
+    });
+    hw.StepSeconds(0.5);
+    hw.world().SetTimeScale(0.5f);
+    hw.StepSeconds(0.5);
+    hw.world().SetTimeScale(0);
+    hw.Step(10);
+    hw.world().SetTimeScale(1.7f);
+    hw.StepSeconds(3.0);
+    ASSERT_EQ(byUpdate.size(), 400u);
+    EXPECT_EQ(byCountDown, byUpdate);
+    for (TwoClocks* c : clocks) EXPECT_FALSE(c->IsInvoking());
+}
+
+// Stopped, it gives what was left; it is one of the component's delayed calls
+// (cancelled with them and with the component); arming again replaces it; one
+// armed as another fires counts from the next frame.
+TEST(CountDowns, StopCancelReplaceAndRearm) {
+    test::HeadlessWorld hw;
+    Waiter *a = nullptr, *b = nullptr, *c = nullptr;
+    hw.BuildScene("s", [&] {
+        a = Make("a");
+        b = Make("b");
+        c = Make("c");
+    });
+    hw.Step();
+    int fired = 0;
+    a->CountDown(1.0f, [&] { ++fired; });
+    hw.Step(6);
+    EXPECT_NEAR(a->StopCountDown(), 0.9f, 1e-5f);
+    EXPECT_FLOAT_EQ(a->StopCountDown(), -1.0f);
+    b->CountDown(0.5f, [&] { ++fired; });
+    EXPECT_TRUE(b->IsInvoking());
+    b->CancelInvoke();
+    c->CountDown(0.5f, [&] { fired += 100; });
+    c->CountDown(0.05f, [&] {
+        ++fired;
+        c->CountDown(0.05f, [&] { fired += 10; });
+    });
+    b->CountDown(0.02f, [&] { fired += 1000; });
+    Destroy(b->gameObject());                     // ends it
+    b->CountDown(0.01f, [&] { fired += 1000; });  // and a destroyed component arms nothing
+    hw.Step(3);
+    EXPECT_EQ(fired, 1);   // the replaced one never fires
+    hw.Step(2);
+    EXPECT_EQ(fired, 1);   // the rearmed one counts from the frame after
+    hw.Step(1);
+    EXPECT_EQ(fired, 11);
+    hw.StepSeconds(1.0);
+    EXPECT_EQ(fired, 11);
+    EXPECT_FALSE(c->IsInvoking());
+}

@@ -296,6 +296,137 @@ TEST(ParticleSystem, OnceCycleStopsAfterItsParticlesDie) {
     EXPECT_TRUE(ps->idle());
 }
 
+// A once cycle of bursts alone ends with the last spark of its last burst, not
+// at the cycle's end; a steady rate or a loop keeps it playing.
+TEST(ParticleSystem, ABurstAloneEndsWithItsLastSpark) {
+    struct Case {
+        const char* what;
+        float rate;
+        bool loop;
+        std::vector<ParticleBurst> bursts;
+        bool playingAtHalf;  // 0.5 s in, its sparks (0.3 s each) of the first burst dead
+    } cases[] = {
+        {"one burst", 0, false, {{0, 8}}, false},
+        {"a later burst still to come", 0, false, {{0, 8}, {0.6f, 4}}, true},
+        {"a steady rate", 5, false, {{0, 8}}, true},
+        {"a loop", 0, true, {{0, 8}}, true},
+    };
+    for (const Case& c : cases) {
+        test::HeadlessWorld hw;
+        ParticleSystem* ps = nullptr;
+        hw.BuildScene("p", [&] {
+            ps = NewObject("fx")->AddComponent<ParticleSystem>();
+            ps->loop = c.loop;
+            ps->rateOverTime = c.rate;
+            ps->bursts = c.bursts;
+            ps->startLifetimeMin = ps->startLifetimeMax = 0.3f;
+        });
+        hw.StepSeconds(0.5);
+        EXPECT_EQ(ps->isPlaying(), c.playingAtHalf) << c.what;
+        EXPECT_EQ(ps->idle(), !c.playingAtHalf) << c.what;
+        if (c.loop) continue;
+        hw.StepSeconds(1.0);
+        EXPECT_FALSE(ps->isPlaying()) << c.what;
+        EXPECT_EQ(ps->particleCount(), 0) << c.what;
+    }
+}
+
+// Without drag or gravity a particle is drawn on its straight line; gravity
+// set while it flies bends it from where it is, and cleared, it goes straight on.
+TEST(ParticleSystem, StraightMoversStayOnTheirLineAndBendFromWhereTheyAre) {
+    test::HeadlessWorld hw;
+    ParticleSystem* ps = nullptr;
+    hw.BuildScene("p", [&] {
+        ps = NewObject("fx")->AddComponent<ParticleSystem>();
+        ps->playOnAwake = false;
+        ps->shapeAngle = 0;  // straight up
+        ps->startSpeedMin = ps->startSpeedMax = 2.0f;
+        ps->startLifetimeMin = ps->startLifetimeMax = 1.0f;
+        ps->colorOverLifetimeEnd = Color::white();
+        ps->sizeOverLifetimeEnd = 1.0f;
+    });
+    auto drawnY = [&] {
+        DotRecorder r;
+        ps->Draw(r);
+        EXPECT_EQ(r.dots.size(), 1u);
+        return r.dots.empty() ? 0.0f : r.dots[0].y;
+    };
+    ps->Emit(1);
+    for (int i = 0; i < 18; ++i) ps->Simulate(1.0f / 60);
+    float y = drawnY();
+    EXPECT_NEAR(y, 2.0f * 0.3f, 1e-5f);
+    ps->gravity = 4.0f;
+    ps->Simulate(1.0f / 60);
+    const float v = 2.0f - 4.0f / 60;
+    EXPECT_NEAR(drawnY(), y + v / 60, 1e-5f);
+    y = drawnY();
+    ps->gravity = 0;
+    for (int i = 0; i < 6; ++i) ps->Simulate(1.0f / 60);
+    EXPECT_NEAR(drawnY(), y + v * 0.1f, 1e-5f);
+}
+
+// Straight movers that died before the last of theirs are neither counted nor
+// drawn, and they make room for new ones under the cap.
+TEST(ParticleSystem, TheEarlyDeadOfAStraightBurstAreGoneForCountDrawAndRoom) {
+    test::HeadlessWorld hw;
+    ParticleSystem* ps = nullptr;
+    hw.BuildScene("p", [&] {
+        ps = NewObject("fx")->AddComponent<ParticleSystem>();
+        ps->playOnAwake = false;
+        ps->startLifetimeMin = 0.1f;
+        ps->startLifetimeMax = 0.5f;
+        ps->colorOverLifetimeEnd = Color::white();
+        ps->sizeOverLifetimeEnd = 1.0f;
+    });
+    ps->Emit(40);
+    for (int i = 0; i < 18; ++i) ps->Simulate(1.0f / 60);
+    const int live = ps->particleCount();
+    EXPECT_GT(live, 0);
+    EXPECT_LT(live, 40);
+    DotRecorder r;
+    ps->Draw(r);
+    EXPECT_EQ(static_cast<int>(r.dots.size()), live);
+    ps->maxParticles = live + 2;
+    ps->Emit(5);
+    EXPECT_EQ(ps->particleCount(), live + 2);
+    for (int i = 0; i < 60; ++i) ps->Simulate(1.0f / 60);
+    EXPECT_EQ(ps->particleCount(), 0);
+    EXPECT_TRUE(ps->idle());
+}
+
+// A steady emitter that never empties, minutes on: its sparks still live their
+// lifetimes and fly on their lines.
+TEST(ParticleSystem, ASteadyEmitterMinutesOnKeepsItsSparksTimesAndLines) {
+    test::HeadlessWorld hw;
+    ParticleSystem* ps = nullptr;
+    hw.BuildScene("p", [&] {
+        ps = NewObject("fx")->AddComponent<ParticleSystem>();
+        ps->playOnAwake = false;
+        ps->rateOverTime = 30;
+        ps->shapeAngle = 0;  // straight up
+        ps->startSpeedMin = ps->startSpeedMax = 2.0f;
+        ps->startLifetimeMin = ps->startLifetimeMax = 0.5f;
+        ps->colorOverLifetimeEnd = Color::white();
+        ps->sizeOverLifetimeEnd = 1.0f;
+    });
+    ps->Play();
+    for (int i = 0; i < 60 * 200; ++i) ps->Simulate(1.0f / 60);
+    EXPECT_NEAR(ps->particleCount(), 15, 2);
+    DotRecorder r;
+    ps->Draw(r);
+    for (Vector2 d : r.dots) {
+        EXPECT_GE(d.y, 0.0f);
+        EXPECT_LE(d.y, 2.0f * 0.5f + 1e-4f);
+    }
+    ps->Stop();
+    int frames = 0;
+    while (ps->particleCount() > 0 && frames < 100) {
+        ps->Simulate(1.0f / 60);
+        ++frames;
+    }
+    EXPECT_NEAR(frames, 30, 1);  // the youngest, born in the last step or two, lives its half second
+}
+
 TEST(TrailRenderer, OldPointsFallOffAndClearEmpties) {
     test::HeadlessWorld hw;
     TrailRenderer* tr = nullptr;
