@@ -1,5 +1,9 @@
 // Pool take and return of a bullet-sized template (a bullet component, a
-// trigger circle and a rigid body), beside instantiating and destroying it.
+// trigger circle and a rigid body), beside instantiating and destroying it;
+// and of a flying bullet's template (a flight that starts and updates, a
+// sprite it holds a handle to, a trigger circle and a rigid body) with
+// thousands in flight, each return and take on a copy that waited a frame,
+// as in a heavy fight.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -9,6 +13,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/pool/ObjectPool.h"
+#include "engine/render/SpriteRenderer.h"
 
 using namespace eng;
 
@@ -26,6 +31,26 @@ struct BulletLike : Behaviour<BulletLike> {
         bulletScale = transform().localScale;
     }
 };
+
+// A flight that starts, updates, and points at its own sprite.
+struct FlightLike : Behaviour<FlightLike> {
+    float speed = 8, timeCount = 0, timeLife = 3;
+    Handle<SpriteRenderer> sprite;
+    void Start() override { timeCount = 0; }
+    void Update() override { timeCount += 1.0f / 60.0f; }
+    void RemapReferences(const CloneMap& map) override { sprite.Remap(map); }
+};
+
+GameObject* MakeFlightTemplate() {
+    GameObject* t = NewTemplate("Flight");
+    t->tag = "PlayerBullet";
+    t->layer = 8;
+    auto* sr = t->AddComponent<SpriteRenderer>("bullet");
+    t->AddComponent<FlightLike>()->sprite = sr;
+    t->AddComponent<CircleCollider2D>(0.1f)->isTrigger = true;
+    t->AddComponent<Rigidbody2D>();
+    return t;
+}
 
 GameObject* MakeTemplate() {
     GameObject* t = NewTemplate("Bullet");
@@ -82,8 +107,42 @@ void BM_InstantiateDestroy(benchmark::State& state) {
     });
 }
 
+// Thousands in flight; each round returns the oldest batch, runs a frame
+// (not counted), and takes as many again: every take finds a copy that
+// waited through a frame, its memory as cold as in play.
+void BM_PoolTakeReturnInFlight(benchmark::State& state) {
+    Log::SetLevel(LogLevel::Error);
+    World world;
+    Physics2D physics(world);
+    physics.IgnoreLayerCollision(8, 8);
+    GameObject* tmpl = nullptr;
+    world.RegisterScene("bench", [&] { tmpl = MakeFlightTemplate(); });
+    world.ActivateSceneNow("bench");
+    constexpr size_t kFlying = 4096, kBatch = 64;
+    std::vector<GameObject*> flying;
+    auto place = [](size_t i) { return Vector3{-9.0f + (i % 64) * 0.28f, -5.0f + (i / 64 % 64) * 0.16f, 0}; };
+    for (size_t i = 0; i < kFlying; ++i) flying.push_back(Pool::Spawn(tmpl, place(i), 0));
+    world.Step(1.0 / 60.0);
+    size_t oldest = 0;
+    for (auto _ : state) {
+        for (size_t k = 0; k < kBatch; ++k) Pool::Return(flying[(oldest + k) % kFlying]);
+        state.PauseTiming();
+        world.Step(1.0 / 60.0);
+        state.ResumeTiming();
+        for (size_t k = 0; k < kBatch; ++k) {
+            const size_t i = (oldest + k) % kFlying;
+            flying[i] = Pool::Spawn(tmpl, place(i), 0);
+        }
+        benchmark::DoNotOptimize(flying.data());
+        oldest = (oldest + kBatch) % kFlying;
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<long>(kBatch));
+    Pool::Clear();
+}
+
 }  // namespace
 
+BENCHMARK(BM_PoolTakeReturnInFlight)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PoolTakeReturn)->Unit(benchmark::kNanosecond);
 BENCHMARK(BM_InstantiateDestroy)->Unit(benchmark::kNanosecond);
 

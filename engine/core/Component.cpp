@@ -30,6 +30,7 @@ uint8_t Component::EmptyPhasesOfType() const {
     static Plain plain;
     auto* self = const_cast<Component*>(this);
     uint8_t out = 0;
+    if (Target(self, &Component::Start) == Target(&plain, &Component::Start)) out |= kSkipStart;
     if (Target(self, &Component::FixedUpdate) == Target(&plain, &Component::FixedUpdate)) out |= kSkipFixedUpdate;
     if (Target(self, &Component::Update) == Target(&plain, &Component::Update)) out |= kSkipUpdate;
     if (Target(self, &Component::LateUpdate) == Target(&plain, &Component::LateUpdate)) out |= kSkipLateUpdate;

@@ -32,7 +32,9 @@ public:
     // per-frame phases and the trigger calls only on components whose type
     // overrides them (with g++ it reads that from the type when the component
     // is listed; elsewhere it learns it from the first call that lands here,
-    // so there an override should not call these empty ones).
+    // so there an override should not call these empty ones). A component
+    // with no start of its own and none of the per-frame phases counts as
+    // started as soon as it is enabled.
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -95,7 +97,7 @@ public:
 
     // Which empty phases a component was found to have (read by the world and the physics).
     static constexpr uint8_t kSkipFixedUpdate = 1, kSkipUpdate = 2, kSkipLateUpdate = 4,
-                             kSkipTriggerEnter = 8, kSkipTriggerExit = 16;
+                             kSkipTriggerEnter = 8, kSkipTriggerExit = 16, kSkipStart = 32;
     uint8_t skippedPhases() const { return skips_; }
 
     // Bumped by each Destroy(Component*) and each replaced component: a cache

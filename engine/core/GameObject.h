@@ -121,6 +121,7 @@ private:
     // a take or return finds its pool without a search.
     ObjectPool* pool_ = nullptr;
     PoolMember* poolMember_ = nullptr;
+    bool poolOut_ = false;  // handed out by that pool and not back yet
 };
 
 // Creates an active object in the current scene.

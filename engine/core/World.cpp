@@ -5,6 +5,7 @@
 
 #include "engine/core/LargePages.h"
 #include "engine/core/Log.h"
+#include "engine/pool/ObjectPool.h"
 
 namespace eng {
 namespace {
@@ -28,6 +29,7 @@ World::~World() {
     // walks a freed parent.
     for (auto& o : objects_) {
         if (!o) continue;
+        ObjectPool::Forget(o.get());  // pools outlive the world
         o->transform_.children_.clear();
         o->transform_.LinkParent(nullptr);
     }
@@ -377,6 +379,14 @@ void World::OnEnabledChanged(Component* c) {
         JoinPhases(c);
         c->OnEnable();
         if (!c->started_ && !c->startQueued_ && c->enableCalled_) {
+            // Nothing to start and no phase to wait for: started at once,
+            // with no place in the start queue.
+            constexpr uint8_t kNothingToWaitFor = Component::kSkipStart | Component::kSkipFixedUpdate |
+                                                  Component::kSkipUpdate | Component::kSkipLateUpdate;
+            if ((c->skips_ & kNothingToWaitFor) == kNothingToWaitFor) {
+                c->started_ = true;
+                return;
+            }
             c->startQueued_ = true;
             c->startFrame_ = frame_;
             pendingStarts_.emplace_back(c);
@@ -441,6 +451,7 @@ void World::ApplyActive(GameObject* obj) {
 void World::MarkDestroyed(GameObject* obj) {
     if (obj->destroyed_) return;
     obj->destroyed_ = true;
+    ObjectPool::Forget(obj);
     for (auto& c : obj->components_) {
         if (c->destroyed_) continue;
         if (c->enableCalled_) {

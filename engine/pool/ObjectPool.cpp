@@ -36,7 +36,7 @@ size_t LiveComponents(const GameObject* g) {
 ObjectPool::ObjectPool(const GameObject* tmpl) : tmpl_(const_cast<GameObject*>(tmpl)) {}
 ObjectPool::~ObjectPool() {
     for (auto& [k, m] : members_)
-        if (GameObject* g = m->obj.Get(); g && g->pool_ == this) Unlink(g);
+        if (!m->gone && m->raw->pool_ == this) Unlink(m->raw);
 }
 
 void ObjectPool::Link(GameObject* g, Member* m) {
@@ -47,6 +47,13 @@ void ObjectPool::Link(GameObject* g, Member* m) {
 void ObjectPool::Unlink(GameObject* g) {
     g->pool_ = nullptr;
     g->poolMember_ = nullptr;
+    g->poolOut_ = false;
+}
+
+void ObjectPool::Forget(GameObject* obj) {
+    if (!obj->poolMember_) return;
+    obj->poolMember_->gone = true;
+    Unlink(obj);
 }
 
 bool ObjectPool::Owns(const GameObject* obj) const { return MakerOf(obj) == this; }
@@ -54,27 +61,27 @@ bool ObjectPool::Owns(const GameObject* obj) const { return MakerOf(obj) == this
 size_t ObjectPool::size() const {
     size_t n = 0;
     for (auto& [k, m] : members_)
-        if (m->obj) ++n;
+        if (!m->gone) ++n;
     return n;
 }
 
 size_t ObjectPool::available() const {
     size_t n = 0;
     for (Member* m : free_)
-        if (m->obj) ++n;
+        if (!m->gone) ++n;
     return n;
 }
 
 void ObjectPool::Drop(Member* m) {
-    if (GameObject* g = m->obj.Get(); g && g->poolMember_ == m) Unlink(g);
+    if (!m->gone && m->raw->poolMember_ == m) Unlink(m->raw);
     const GameObject* key = m->raw;  // erasing frees m
     std::erase(free_, m);
     members_.erase(key);
 }
 
 void ObjectPool::Sweep() {
-    std::erase_if(free_, [](Member* m) { return !m->obj; });
-    std::erase_if(members_, [](const auto& kv) { return !kv.second->obj; });
+    std::erase_if(free_, [](Member* m) { return m->gone; });
+    std::erase_if(members_, [](const auto& kv) { return kv.second->gone; });
 }
 
 // Same shape: the same children, and the same component types in order.
@@ -155,11 +162,11 @@ GameObject* ObjectPool::Take(Vector3 position, float rotation, GameObject* paren
     while (!free_.empty()) {
         Member* m = free_.back();
         free_.pop_back();
-        GameObject* g = m->obj.Get();
-        if (!g) {
+        if (m->gone) {
             members_.erase(m->raw);
             continue;
         }
+        GameObject* g = m->raw;
         if (g->activeSelf()) g->SetActive(false);  // turned back on while it waited
         if (!Matches(t, g)) {
             Log::Debug("pool: '" + g->name + "' no longer matches its template; made anew");
@@ -179,7 +186,7 @@ GameObject* ObjectPool::Take(Vector3 position, float rotation, GameObject* paren
         if (g->transform().parentObject() != parent) g->transform().SetParent(parent, false);
         g->transform().SetPosition(position);
         g->transform().SetRotation(rotation);
-        m->out = true;
+        g->poolOut_ = true;
         g->SetActive(t->activeSelf());
         return g;
     }
@@ -194,12 +201,11 @@ GameObject* ObjectPool::Take(Vector3 position, float rotation, GameObject* paren
     // A dead member not yet swept may have had this address.
     if (auto old = members_.find(g); old != members_.end()) Drop(old->second.get());
     auto m = std::make_unique<Member>();
-    m->obj = g;
     m->raw = g;
-    m->out = true;
     MakeRoom(g, 0);
     if (Matches(t, g)) MapTree(*m, t, g);
     Link(g, m.get());
+    g->poolOut_ = true;
     members_[g] = std::move(m);
     RoomToReturn();
     return g;
@@ -237,16 +243,15 @@ void ObjectPool::NoteRoom(GameObject* g) {
 
 bool ObjectPool::Return(GameObject* obj) {
     if (!Owns(obj)) return false;
+    if (!obj->poolOut_) return true;  // already back
+    obj->poolOut_ = false;
     Member* m = obj->poolMember_;
-    if (!m->out) return true;  // already back
-    m->out = false;
     NoteRoom(obj);
     obj->SetActive(false);
     // After the disable calls, so nothing they started outlives the return.
     World& w = *World::Current();
     w.CancelTimed(obj);
-    if (!m->obj) {  // destroyed by its own disable call
-        Unlink(obj);
+    if (obj->destroyed()) {  // by its own disable call, which unlinked it
         Drop(m);
         return true;
     }
@@ -291,13 +296,12 @@ void ObjectPool::Prewarm(size_t count) {
     // They get the room later copies come with.
     const size_t waiting = free_.size();
     for (Member* w : free_)
-        if (GameObject* g = w->obj.Get()) MakeRoom(g, 0);
+        if (!w->gone) MakeRoom(w->raw, 0);
     for (size_t have = size(); have < count; ++have) {
         GameObject* g = World::Current()->Clone(t, nullptr, nullptr, 0.0f, World::Storage::kFresh, true);
         if (!g) return;
         if (auto old = members_.find(g); old != members_.end()) Drop(old->second.get());
         auto m = std::make_unique<Member>();
-        m->obj = g;
         m->raw = g;
         m->retired = true;  // its first take relists it where a fresh copy would be
         MakeRoom(g, kGainedChildren);

@@ -39,11 +39,11 @@
 namespace eng {
 
 // A pool's entry for one of its copies; the copy points at it while the
-// pool keeps it.
+// pool keeps it. Whether the copy is out is kept on the copy, so a return
+// never reads its entry.
 struct PoolMember {
-    Handle<GameObject> obj;
-    const GameObject* raw = nullptr;
-    bool out = false;
+    GameObject* raw = nullptr;
+    bool gone = false;  // the copy was destroyed (set by the world, through Forget)
     bool retired = false;  // its next take takes the place of a fresh copy
     CloneMap map;  // template objects and components -> this copy's
 };
@@ -76,6 +76,10 @@ public:
     // would when made, so a prewarm changes nothing that play sees but the
     // allocations.
     void Prewarm(size_t count);
+
+    // The world's word that a copy is being destroyed: its entry is marked
+    // gone and the copy no longer points at it.
+    static void Forget(GameObject* obj);
 
     // The pool that made a live object and keeps it; nullptr for any other.
     static ObjectPool* MakerOf(const GameObject* obj) {

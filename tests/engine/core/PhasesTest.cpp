@@ -64,3 +64,47 @@ TEST(Phases, OnlyOverridesAreCalledAndKeepBeingCalled) {
     EXPECT_EQ(cloned.update, 20);
     EXPECT_EQ(inherited.update, 40);
 }
+
+namespace {
+struct Starts : Behaviour<Starts> {
+    void Start() override {}
+};
+struct OnlyTrigger : Behaviour<OnlyTrigger> {
+    void OnTriggerEnter2D(Collider2D*) override {}
+};
+}  // namespace
+
+// A component with nothing to start and no per-frame phase counts as started
+// once enabled; one with a start or a phase waits for the next frame's starts.
+TEST(Phases, NothingToStartCountsAsStartedOnEnable) {
+#if defined(__GNUC__) && !defined(__clang__)
+    test::HeadlessWorld hw;
+    hw.BuildScene("s", [] {});
+    Counts n;
+    GameObject* g = NewObject("g");
+    auto* updates = g->AddComponent<AllPhases>();
+    auto* inherits = g->AddComponent<Inherits>();
+    updates->n = inherits->n = &n;
+    struct Case {
+        const char* kind;
+        Component* c;
+        bool startedAtOnce;
+    } cases[] = {
+        {"quiet", g->AddComponent<Quiet>(), true},
+        {"trigger only", g->AddComponent<OnlyTrigger>(), true},
+        {"start", g->AddComponent<Starts>(), false},
+        {"update", updates, false},
+        {"inherited update", inherits, false},
+    };
+    for (const Case& k : cases) EXPECT_EQ(k.c->started(), k.startedAtOnce) << k.kind;
+    hw.Step(1);
+    for (const Case& k : cases) EXPECT_TRUE(k.c->started()) << k.kind;
+    // Disabled and enabled again it stays started; a copy starts afresh.
+    g->SetActive(false);
+    g->SetActive(true);
+    EXPECT_TRUE(cases[0].c->started());
+    GameObject* copy = Instantiate(g);
+    EXPECT_TRUE(copy->GetComponent<Quiet>()->started());
+    EXPECT_FALSE(copy->GetComponent<Starts>()->started());
+#endif
+}

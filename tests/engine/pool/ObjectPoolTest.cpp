@@ -271,3 +271,33 @@ TEST(PoolStorage, GrowthTakesTheStorageOfEndedSplitCopies) {
     EXPECT_FALSE(grown->activeInHierarchy());
     Pool::Clear();
 }
+
+// Pools outlive worlds: copies out or waiting when their world ends are gone
+// from their pool, destroyed or not, and the pool is safe to count and clear.
+TEST(PoolWorld, CopiesEndWithTheirWorld) {
+    struct Bolt : Behaviour<Bolt> {};
+    Pool::Clear();
+    ObjectPool* pool = nullptr;
+    {
+        test::HeadlessWorld hw;
+        GameObject* tmpl = nullptr;
+        hw.BuildScene("s", [&] {
+            tmpl = NewTemplate("Bolt");
+            tmpl->AddComponent<Bolt>();
+        });
+        GameObject* out = Pool::Spawn(tmpl, {}, 0);
+        GameObject* back = Pool::Spawn(tmpl, {}, 0);
+        GameObject* destroyed = Pool::Spawn(tmpl, {}, 0);
+        Pool::Return(back);
+        Pool::Return(destroyed);
+        Destroy(destroyed);  // marked, never freed before the world ends
+        pool = Pool::Of(tmpl);
+        EXPECT_EQ(pool->size(), 2u);
+        EXPECT_EQ(pool->available(), 1u);
+        EXPECT_TRUE(Pool::Owns(out));
+    }
+    EXPECT_EQ(pool->size(), 0u);
+    EXPECT_EQ(pool->available(), 0u);
+    EXPECT_EQ(Pool::CopyCount(), 0u);
+    Pool::Clear();
+}
