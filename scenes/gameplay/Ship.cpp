@@ -9,11 +9,13 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Layers.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "foundation/save/GameData.h"
 #include "foundation/save/MainShipData.h"
+#include "scenes/gameplay/EnemyData.h"
 #include "scenes/gameplay/GamePlayScene.h"
 
 namespace scenes {
@@ -92,6 +94,7 @@ void AddShip(GamePlayBuild& b) {
 
     auto* pc = ship->AddComponent<PlayerController>();
     pc->playerCollider = collider;
+    pc->botLayerMask = eng::LayerMask::Of(EnemyLayer());  // every unit it burns is on it
     pc->body = body;
     pc->powerEffect = Thrust(ship, tint);
     pc->smokeFx = {Trail(ship, {-0.55f, -0.45f}, tint), Trail(ship, {0.55f, -0.45f}, tint)};
