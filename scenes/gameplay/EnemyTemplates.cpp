@@ -188,10 +188,10 @@ std::vector<eng::GameObject*> BuildEnemyTemplates(eng::GameObject* pulse) {
     const int layer = EnemyLayer();
     const uint32_t enemyMask = eng::LayerMask::Of(layer);
     const int playerLayer = eng::LayerMask::NameToLayer("Player");
-    const uint32_t playerMask = playerLayer >= 0 ? eng::LayerMask::Of(playerLayer) : 0u;
     // The ship stays on the default layer when no "Player" layer is named: the
-    // hunting bosses' look-ahead then tests the tag of what it meets.
-    const uint32_t bossPlayerMask = eng::LayerMask::Of(playerLayer >= 0 ? playerLayer : 0);
+    // units' looks for the ship (the hunting bosses' look-ahead, the walkers'
+    // push and the closers' pull) then test the tag of what they meet.
+    const uint32_t playerMask = eng::LayerMask::Of(playerLayer >= 0 ? playerLayer : 0);
     std::vector<eng::GameObject*> out(34, nullptr);
     for (const KindRow& k : kKinds) {
         eng::GameObject* t = Body(k.name, k.sprite, k.scale, k.radius, layer, "Enemy");
@@ -232,7 +232,7 @@ std::vector<eng::GameObject*> BuildEnemyTemplates(eng::GameObject* pulse) {
         b->exp = r.exp;
         b->moveSpeed = b->basicMoveSpeed = r.speed;
         b->botLayerMask = enemyMask;
-        b->playerLayerMask = bossPlayerMask;
+        b->playerLayerMask = playerMask;
         out[static_cast<size_t>(25 + r.number)] = t;
     }
     return out;
