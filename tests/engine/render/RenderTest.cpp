@@ -233,20 +233,27 @@ struct DotRecorder : RenderContext {
     void DrawBackdrop(const Sprite&) override {}
 };
 
-TEST(ParticleSystem, TheDeadLeaveAndTheLivingKeepTheirOwnMotion) {
-    test::HeadlessWorld hw;
+// An emitter that sends each particle straight up at 2 a second, drawn
+// whole all its life, emitting only when told.
+static ParticleSystem* UpEmitter(test::HeadlessWorld& hw, float lifetime) {
     ParticleSystem* ps = nullptr;
     hw.BuildScene("p", [&] {
         ps = NewObject("fx")->AddComponent<ParticleSystem>();
         ps->playOnAwake = false;
-        ps->shapeAngle = 0;  // straight up
+        ps->shapeAngle = 0;
         ps->startSpeedMin = ps->startSpeedMax = 2.0f;
-        ps->startLifetimeMin = ps->startLifetimeMax = 0.5f;
+        ps->startLifetimeMin = ps->startLifetimeMax = lifetime;
         ps->colorOverLifetimeEnd = Color::white();
         ps->sizeOverLifetimeEnd = 1.0f;
-        ps->gravity = 4.0f;
-        ps->drag = 0.5f;
     });
+    return ps;
+}
+
+TEST(ParticleSystem, TheDeadLeaveAndTheLivingKeepTheirOwnMotion) {
+    test::HeadlessWorld hw;
+    ParticleSystem* ps = UpEmitter(hw, 0.5f);
+    ps->gravity = 4.0f;
+    ps->drag = 0.5f;
     ps->Emit(1);
     for (int i = 0; i < 18; ++i) ps->Simulate(1.0f / 60);  // the first is 0.3 s old
     ps->Emit(1);
@@ -335,16 +342,7 @@ TEST(ParticleSystem, ABurstAloneEndsWithItsLastSpark) {
 // set while it flies bends it from where it is, and cleared, it goes straight on.
 TEST(ParticleSystem, StraightMoversStayOnTheirLineAndBendFromWhereTheyAre) {
     test::HeadlessWorld hw;
-    ParticleSystem* ps = nullptr;
-    hw.BuildScene("p", [&] {
-        ps = NewObject("fx")->AddComponent<ParticleSystem>();
-        ps->playOnAwake = false;
-        ps->shapeAngle = 0;  // straight up
-        ps->startSpeedMin = ps->startSpeedMax = 2.0f;
-        ps->startLifetimeMin = ps->startLifetimeMax = 1.0f;
-        ps->colorOverLifetimeEnd = Color::white();
-        ps->sizeOverLifetimeEnd = 1.0f;
-    });
+    ParticleSystem* ps = UpEmitter(hw, 1.0f);
     auto drawnY = [&] {
         DotRecorder r;
         ps->Draw(r);
