@@ -707,8 +707,18 @@ void Physics2D::Cast(const b2Shape& shape, Vector2 origin, float angle, Vector2 
         }
         out.push_back(hit);
     }
-    std::stable_sort(out.begin(), out.end(),
-                     [](const RaycastHit2D& x, const RaycastHit2D& y) { return x.distance < y.distance; });
+    SortByDistance(out);
+}
+
+// Nearest first, ties in the order found: the order a stable sort gives,
+// without the scratch buffer the library's stable sort allocates per call.
+void Physics2D::SortByDistance(std::vector<RaycastHit2D>& hits) {
+    if (hits.size() < 2) return;
+    hitOrder_.clear();
+    for (size_t i = 0; i < hits.size(); ++i) hitOrder_.push_back({hits[i].distance, static_cast<uint32_t>(i)});
+    std::sort(hitOrder_.begin(), hitOrder_.end());
+    hitScratch_.assign(hits.begin(), hits.end());
+    for (size_t k = 0; k < hitOrder_.size(); ++k) hits[k] = hitScratch_[hitOrder_[k].second];
 }
 
 void Physics2D::OverlapCircleAll(Vector2 center, float radius, uint32_t layerMask,

@@ -16,6 +16,7 @@
 // collider. Casts and overlap queries read the same grid.
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -156,6 +157,7 @@ private:
     void Cast(const b2Shape& shape, Vector2 origin, float angle, Vector2 direction, float distance,
               uint32_t mask, std::vector<RaycastHit2D>& out);
     void Overlap(const b2Shape& shape, const b2Transform& xf, uint32_t mask, std::vector<Collider2D*>& out);
+    void SortByDistance(std::vector<RaycastHit2D>& hits);
     void RefilterAll();
 
     World* world_;
@@ -174,6 +176,8 @@ private:
     TriggerPairs triggers_{&Physics2D::ColliderAt, this};
     uint32_t query_ = 0;
     std::vector<uint32_t> candidates_;
+    std::vector<std::pair<float, uint32_t>> hitOrder_;  // scratch of SortByDistance
+    std::vector<RaycastHit2D> hitScratch_;
     uint32_t matrix_[LayerMask::kLayerCount];
 };
 
