@@ -30,10 +30,11 @@
 # die (so a run too hard for it ends and the day goes on): day d is one launch
 # on the same data folder with the wall clock d days after the first, so each
 # day begins back in the menu and the daily reward, the chests, the quests and
-# the energy turn over (each launch comes a day and ten minutes after the one
-# before). Each day must claim its daily reward (day d mod 7 + 1 of the
-# cycle), draw its quest board, claim the free chest (every day after the
-# first) and exit cleanly with no unexplained warning; the first day also
+# the energy turn over (each launch comes a day, the length of a launch and a
+# minute after the one before). Each day must claim its daily reward (day d
+# mod 7 + 1 of the cycle), draw its quest board, claim the free chest (every
+# day after the first that reaches the menu with no run to resume) and exit
+# cleanly with no unexplained warning; the first day also
 # plays the tutorial as above. Prints
 # "game-soak: days D/N, runs R, failures M".
 #
@@ -46,6 +47,7 @@ BIN=${1:-build/release/pulsewing}
 FRAMES=${GAME_SOAK_FRAMES:-3000000}
 DAY_FRAMES=${GAME_SOAK_DAY_FRAMES:-120000}
 DAYS=${GAME_SOAK_DAYS:-0}
+DAY_SPACING=$((1440 + (DAY_FRAMES + 3599) / 3600 + 1))  # minutes between two days' launches
 SEED=${GAME_SOAK_SEED:-$((RANDOM * 32768 + RANDOM))}
 START_DAY="2027-01-05"
 START_TIME="09:00:00"
@@ -86,7 +88,11 @@ check_log() {
       else if (line ~ /^tutorial: step /) { steps++ }
       else if (line == "tutorial: end") { want("tutorial end"); tend = NR }
       else if (line == "scene: GameMenu") { want("menu scene"); menus++ }
-      else if (line ~ /^menu: start /) want("menu start")
+      else if (line ~ /^menu: start /) {
+        want("menu start")
+        # A visit with no run to resume is one where a due chest is claimed.
+        if (line ~ / resume=0$/) freeVisits++
+      }
       else if (line ~ /^hint: upgrade$/) want("hint upgrade")
       else if (line ~ /^hangar: level ship=1 level=2 /) want("first level-up")
       else if (line ~ /^hint: done$/) want("hint done")
@@ -157,7 +163,7 @@ check_log() {
         if (nclaims < 1) fail("no daily reward claimed")
         else print "claim", claims[1]
         if (boards < 1) fail("no quest board drawn")
-        if (mode == "day" && freeChests < 1) fail("the free chest was not claimed")
+        if (mode == "day" && freeVisits > 0 && freeChests < 1) fail("the free chest was not claimed")
       }
       if (rc != 0) fail("exit status " rc)
       print cleared + 0, runs + 0, failures + 0
@@ -219,9 +225,10 @@ failures=0
 good=0
 cleared=0  # the highest chapter complete before the day's launch
 for ((d = 0; d < DAYS; d++)); do
-  # A day and ten minutes after the day before, so the day's chest (claimed a
-  # little after the launch) is ready again at the next one.
-  day=$(date -d "$START_DAY $START_TIME today + $((d * 1450)) minutes" "+%m/%d/%Y %H:%M:%S")
+  # A day after the day before, and the length of a day's launch and a minute
+  # more, so the day's chest, claimed at any moment of its launch, is ready
+  # again all through the next one.
+  day=$(date -d "$START_DAY $START_TIME today + $((d * DAY_SPACING)) minutes" "+%m/%d/%Y %H:%M:%S")
   # The ship can die here: a run too hard for it ends, and the day goes on in the menu.
   "$BIN" --headless --autoplay --seed $((SEED + d)) --clock "$day" \
       --frames "$DAY_FRAMES" --log-level debug --data-dir "$data" --dump-saved "$WORK/day$d.json" \
