@@ -76,18 +76,6 @@ void EnemySteps::Fire() {
     if (EnemyBulletController* guns = enemyBulletController.Get()) guns->Shot();
 }
 
-// Room for what a unit comes to carry in the fight, made with the copy, so
-// none of it allocates mid-fight: the three status effects (fire, poison,
-// frost) under the unit itself, and its warning under what carries it.
-void EnemySteps::Awake() {
-    constexpr size_t kStatusEffects = 3;
-    eng::GameObject* at = effectParent ? effectParent.Get() : gameObject();
-    const bool warns = static_cast<bool>(prepareShotFxPrefab);
-    eng::Transform& self = transform();
-    self.ReserveChildren(self.children().size() + kStatusEffects + (warns && at == gameObject() ? 1 : 0));
-    if (warns && at != gameObject()) at->transform().ReserveChildren(at->transform().children().size() + 1);
-}
-
 void EnemySteps::ShowWarning() {
     const eng::GameObject* tmpl = prepareShotFxPrefab.Get();
     if (!tmpl || prepareShotFx) return;

@@ -9,7 +9,6 @@
 
 class EnemySteps : public Enemy {
 public:
-    void Awake() override;
     void Update() override;
     void RemapReferences(const eng::CloneMap& map) override;
 

@@ -8,9 +8,9 @@
 
 namespace eng {
 namespace {
-// The children a copy may gain in play (a unit's flame, its shot warning):
-// room made with a prewarmed copy.
-constexpr size_t kGainedChildren = 2;
+// The children a copy may gain in play (a unit's shot warning and its three
+// status effects: fire, poison, frost): room made with a prewarmed copy.
+constexpr size_t kGainedChildren = 4;
 // Each node of a copy with its place in the template's tree (preorder); the
 // nodes a copy has gained are not visited. Stops where the copy's tree no
 // longer follows the template's.
