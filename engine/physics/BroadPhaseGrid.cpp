@@ -41,8 +41,9 @@ void BroadPhaseGrid::Place(uint32_t proxy, float bx0, float by0, float bx1, floa
     usedLayers_ |= 1u << layer;
 }
 
-// A layer that meets itself, one queries asked for often, both of two that
-// meet, unless one of them has only a few colliders: then only that one.
+// A layer that meets itself, one queries asked for often, and of two that
+// meet the one with fewer colliders; the other too unless the fewer have only
+// a few colliders or will be read off their cells' counts.
 uint32_t BroadPhaseGrid::LayersToSort(const uint32_t* matrix) const {
     uint32_t sort = 0;
     for (uint32_t as = usedLayers_; as; as &= as - 1) {
@@ -51,8 +52,9 @@ uint32_t BroadPhaseGrid::LayersToSort(const uint32_t* matrix) const {
         for (uint32_t bs = usedLayers_ & matrix[la] & ~((2u << la) - 1); bs; bs &= bs - 1) {
             const int lb = std::countr_zero(bs);
             const size_t a = placed_[la].members.size(), b = placed_[lb].members.size();
-            if (std::min(a, b) > kFew) sort |= (1u << la) | (1u << lb);
-            else sort |= 1u << (a <= b ? la : lb);
+            const int fewer = a <= b ? la : lb;
+            sort |= 1u << fewer;
+            if (std::min(a, b) > kFew && !CountedInOnePass(placed_[fewer])) sort |= (1u << la) | (1u << lb);
         }
     }
     return sort;
@@ -102,7 +104,7 @@ void BroadPhaseGrid::SortLayer(int layer) {
     Entry* const in = sortA_.data() + begin;
     Entry* const out = grid_.data() + begin;
     const uint64_t width = static_cast<uint64_t>(p.x1 - p.x0 + 1);
-    const uint64_t span = width * static_cast<uint64_t>(p.y1 - p.y0 + 1);
+    const uint64_t span = SpanOf(p);
     if (span > (uint64_t(1) << 32)) {  // cells too far apart to number: sorted by key instead
         std::copy(in, in + n, out);
         std::stable_sort(out, out + n, [](const Entry& x, const Entry& y) { return x.key < y.key; });
@@ -112,7 +114,7 @@ void BroadPhaseGrid::SortLayer(int layer) {
     auto place = [=](const Entry& e) {
         return static_cast<uint32_t>((((e.key >> 28) & kCellMax) - y0) * width + ((e.key & kCellMax) - x0));
     };
-    if (span <= 2 * n + 256) {
+    if (CountedInOnePass(p)) {
         // Few cells covered: one counting pass over them, whose counts
         // then say where each cell's entries end, for the queries.
         p.cellEnd.resize(span + 1);

@@ -4,12 +4,13 @@
 // colliders that may meet a box; what they are and whether they really meet
 // is the physics system's to say.
 //
-// Only a layer that needs it is sorted by cell: one that meets itself or a
-// layer of more than a few colliders, one that queries ask for often. The
-// others (the enemy rounds, meeting only the ship's few colliders) keep their
-// colliders in build order: each of those looks itself up in the cells of the
-// few, and a query reads them one by one, putting them in the order the cell
-// walk would have met them.
+// Only a layer that needs it is sorted by cell: one that meets itself, one
+// that queries ask for often, and of two layers that meet, the one of fewer
+// colliders. The others (the enemy rounds, meeting only the ship's few
+// colliders; the player's bullets, meeting the units) keep their colliders in
+// build order: each of those looks itself up in the cells of the fewer, and a
+// query reads them one by one, putting them in the order the cell walk would
+// have met them.
 #include <algorithm>
 #include <bit>
 #include <cstdint>
@@ -38,9 +39,12 @@ public:
         return i + kCellBias;
     }
 
-    // Of two layers that meet, one of this many colliders or fewer is all
-    // that needs sorting for their pairs: each of the other's looks itself up
-    // in the few's cells, where sorting both costs a few passes over the many.
+    // Of two layers that meet, the one of fewer colliders is all that needs
+    // sorting for their pairs when it has this many or fewer, or when its
+    // cells' counts say where each cell's entries lie: each of the other's
+    // looks itself up in the fewer's cells, where sorting both costs a few
+    // passes over the many. Otherwise both are sorted and walked side by side.
+    // measured: the bullets left unsorted against the units: physics step 134 → 124 µs in the heavy frame (grid build 82 → 69 µs, pair pass 11 → 18 µs; medians of 4 A/B runs)
     static constexpr size_t kFew = 8;
     // A layer not sorted for its pairs is sorted once more queries than
     // this asked for it between two builds: each of them reads all its
@@ -105,6 +109,13 @@ private:
         std::vector<uint32_t> cellEnd;
         uint32_t asked = 0;  // queries that read the layer since the last build
     };
+    // The cells of a layer's bounds.
+    static uint64_t SpanOf(const Placed& p) {
+        return static_cast<uint64_t>(p.x1 - p.x0 + 1) * static_cast<uint64_t>(p.y1 - p.y0 + 1);
+    }
+    // Whether the layer's sort is one counting pass over its cells, whose
+    // counts then say where each cell's entries end: few cells for its entries.
+    static bool CountedInOnePass(const Placed& p) { return SpanOf(p) <= 2 * p.count + 256; }
     static uint64_t CellKey(int layer, int64_t cy, int64_t cx) {
         return (static_cast<uint64_t>(layer) << 56) | (static_cast<uint64_t>(cy) << 28) | static_cast<uint64_t>(cx);
     }

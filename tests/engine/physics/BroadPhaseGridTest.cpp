@@ -23,7 +23,7 @@ struct Box {
 
 // A ship of a few colliders, a crowd of rounds, of units and of bullets of
 // mixed sizes (some covering several cells, a few far out), and one beam too
-// large for the grid.
+// large for the grid. The bullets are a few fewer than the rounds.
 std::vector<Box> Field() {
     std::mt19937 rng(3);
     std::uniform_real_distribution<float> at(-9.0f, 9.0f), size(0.05f, 1.6f);
@@ -38,6 +38,7 @@ std::vector<Box> Field() {
         add(layer, at(rng), at(rng), (layer == kUnits ? 1.0f : 0.3f) * size(rng));
     }
     for (float far : {40.0f, -300.0f, 2000.0f}) add(kRounds, far, -far, 0.2f);
+    add(kUnits, -150.0f, 80.0f, 0.5f);  // the units' cells too many to count in one pass
     out.push_back({-10.0f, 1.0f, 10.0f, 1.5f, kUnits});  // the beam
     return out;
 }
@@ -70,16 +71,21 @@ Matrix Make(std::string name, std::vector<std::pair<int, int>> ignored, std::vec
 }
 
 // Every layer meeting every other; the game's: rounds meet only the ship,
-// units and bullets meet the ship and each other; and everything meeting
-// only the ship.
+// units and bullets meet the ship and each other (both sorted: the fewer,
+// the units, lie too far apart to be read off their cells' counts);
+// everything meeting only the ship; and rounds meeting bullets besides (the
+// fewer, the bullets, sorted alone).
 std::vector<Matrix> Matrices() {
     const std::vector<std::pair<int, int>> game = {{kRounds, kRounds}, {kRounds, kUnits}, {kRounds, kBullets},
                                                    {kUnits, kUnits}, {kBullets, kBullets}};
     std::vector<std::pair<int, int>> shipOnly = game;
     shipOnly.push_back({kUnits, kBullets});
+    std::vector<std::pair<int, int>> roundsAndBullets = shipOnly;
+    roundsAndBullets.erase(std::find(roundsAndBullets.begin(), roundsAndBullets.end(), std::pair(kRounds, kBullets)));
     return {Make("all meet", {}, {kShip, kRounds, kUnits, kBullets}),
             Make("game", game, {kShip, kUnits, kBullets}),
-            Make("ship only", shipOnly, {kShip})};
+            Make("ship only", shipOnly, {kShip}),
+            Make("rounds and bullets", roundsAndBullets, {kShip, kBullets})};
 }
 
 std::vector<std::vector<uint32_t>> Queries(BroadPhaseGrid& grid) {
