@@ -70,7 +70,7 @@ protected:
     explicit Collider2D(Shape s) : shape_(s) {}
     Collider2D(const Collider2D&) = default;
     // Circle: (radius, radius); box: the size; before scaling.
-    virtual Vector2 LocalSize() const = 0;
+    inline Vector2 LocalSize() const;
 
 private:
     friend class Physics2D;
@@ -88,9 +88,6 @@ public:
     float WorldRadius() const;
     std::unique_ptr<Component> Clone() const override { return std::make_unique<CircleCollider2D>(*this); }
     bool CopyFrom(const Component& src) override;
-
-protected:
-    Vector2 LocalSize() const override { return {radius, radius}; }
 };
 
 class BoxCollider2D : public Collider2D {
@@ -103,9 +100,15 @@ public:
     Vector2 WorldSize() const;
     std::unique_ptr<Component> Clone() const override { return std::make_unique<BoxCollider2D>(*this); }
     bool CopyFrom(const Component& src) override;
-
-protected:
-    Vector2 LocalSize() const override { return size; }
 };
+
+// Read by the physics for every collider at every step: no virtual call.
+Vector2 Collider2D::LocalSize() const {
+    if (shape_ == Shape::Circle) {
+        const float r = static_cast<const CircleCollider2D*>(this)->radius;
+        return {r, r};
+    }
+    return static_cast<const BoxCollider2D*>(this)->size;
+}
 
 }  // namespace eng

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 
 #include "engine/core/GameObject.h"
@@ -60,16 +61,17 @@ struct Physics2D::Slot {
     bool freeze = false;
 };
 
-// A collider as the broad phase and the queries see it.
-struct Physics2D::Proxy {
-    Collider2D* c = nullptr;  // null: free
-    int slot = -1;
-    int layer = 0;
-    bool trigger = false;
-    bool circle = true;
-    b2Transform xf;  // the object's pose
-    float xfDegrees = 0.0f;  // the turn xf.q was made from (NaN: none yet)
+// A collider as the broad phase and the queries see it. Its slot, layer and
+// trigger flag are in its packed copy (Hot).
+struct alignas(64) Physics2D::Proxy {
+    // What a grid build reads of a circle's proxy, in its first line.
+    // measured: with the object kept here and the collider's size read without a virtual call: grid build 70 → 65 µs a step in the heavy frame (medians of 5 A/B runs)
     b2CircleShape circleShape;
+    b2Transform xf;  // the object's pose
+    Collider2D* c = nullptr;  // null: free
+    const GameObject* obj = nullptr;  // the collider's, read without reading the collider
+    float xfDegrees = 0.0f;  // the turn xf.q was made from (NaN: none yet)
+    bool circle = true;
     b2PolygonShape boxShape;
     const b2Shape& shape() const {
         return circle ? static_cast<const b2Shape&>(circleShape) : static_cast<const b2Shape&>(boxShape);
@@ -311,15 +313,13 @@ void Physics2D::Register(Collider2D* c) {
     L.proxy = static_cast<int>(pi);
     Proxy& p = proxies_[pi];
     p.c = c;
+    p.obj = g;
     p.xfDegrees = std::numeric_limits<float>::quiet_NaN();
     liveProxies_.Set(pi, true);
-    p.slot = si;
-    p.layer = L.layer;
-    p.trigger = L.trigger;
     p.circle = c->shape() == Collider2D::Shape::Circle;
     if (p.circle) FillCircle(p.circleShape, L.offset, L.size.x, scale);
     else FillBox(p.boxShape, L.offset, L.size, scale);
-    UpdateProxy(p);
+    UpdateProxy(pi);
     fresh_.push_back(pi);
     slots_[si].colliders.push_back(c);
     UpdateBody(si);
@@ -341,9 +341,9 @@ void Physics2D::Unregister(Collider2D* x, bool notify) {
     RemoveFixture(x);
     Proxy& p = proxies_[pi];
     p.c = nullptr;
+    p.obj = nullptr;
     liveProxies_.Set(pi, false);
     hot_[pi].live = false;
-    p.slot = -1;
     freeProxies_.push_back(pi);
     auto& list = slots_[si].colliders;
     list.erase(std::find(list.begin(), list.end(), x));
@@ -402,10 +402,11 @@ b2Body* Physics2D::BodyOf(const Collider2D* c) const {
 // ---------------------------------------------------------------- stepping
 
 // Brings a proxy to its collider and transform as they are now.
-void Physics2D::UpdateProxy(Proxy& p) {
+void Physics2D::UpdateProxy(uint32_t i) {
+    Proxy& p = proxies_[i];
     Collider2D* c = p.c;
     auto& L = c->link_;
-    const WorldPose w = c->gameObject()->transform().world();
+    const WorldPose w = p.obj->transform().world();
     p.xf.p.Set(w.position.x, w.position.y);
     // Most colliders keep their turn from step to step: no sine for them.
     if (std::bit_cast<uint32_t>(w.rotation) != std::bit_cast<uint32_t>(p.xfDegrees)) {
@@ -430,12 +431,11 @@ void Physics2D::UpdateProxy(Proxy& p) {
             ApplyMass(L.slot);
         }
     }
-    const int layer = ClampLayer(c->gameObject()->layer);
+    const int layer = ClampLayer(p.obj->layer);
     if (L.layer != layer) {
         L.layer = layer;
         if (L.fixture) L.fixture->Refilter();
     }
-    p.layer = layer;
     if (L.trigger != c->isTrigger) {
         L.trigger = c->isTrigger;
         // A solid collider is run into through Box2D; a trigger is ours alone.
@@ -446,8 +446,7 @@ void Physics2D::UpdateProxy(Proxy& p) {
             ApplyMass(L.slot);
         }
     }
-    p.trigger = L.trigger;
-    Hot& h = hot_[static_cast<size_t>(L.proxy)];
+    Hot& h = hot_[i];
     b2AABB box;
     if (p.circle) {
         b2Vec2 ctr = b2Mul(p.xf, p.circleShape.m_p);
@@ -464,9 +463,9 @@ void Physics2D::UpdateProxy(Proxy& p) {
     h.y0 = box.lowerBound.y;
     h.x1 = box.upperBound.x;
     h.y1 = box.upperBound.y;
-    h.slot = p.slot;
-    h.layer = p.layer;
-    h.trigger = p.trigger;
+    h.slot = L.slot;
+    h.layer = layer;
+    h.trigger = L.trigger;
     h.circle = p.circle;
     h.live = true;
 }
@@ -532,6 +531,10 @@ void Physics2D::PostStep() {
 // Every live proxy brought up to date, then listed under each cell its box
 // covers.
 void Physics2D::RebuildGrid() {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+    static_assert(offsetof(Proxy, boxShape) <= 64, "a circle's proxy is read in one line");
+#pragma GCC diagnostic pop
     fresh_.clear();
     live_.clear();
     liveProxies_.ForEach([&](uint32_t i) { live_.push_back(i); });
@@ -540,22 +543,22 @@ void Physics2D::RebuildGrid() {
     // Proxies, colliders and objects are scattered: fetch each a few proxies
     // ahead of the one it is read for.
     // measured: within the noise: heavy frame 590 → 616 µs, physics step 737 → 781 µs without them (medians of 14)
-    constexpr size_t kProxyAhead = 12, kColliderAhead = 8, kObjectAhead = 4;
+    constexpr size_t kProxyAhead = 12, kColliderAhead = 8;
     for (size_t k = 0; k < count; ++k) {
         if (k + kProxyAhead < count) __builtin_prefetch(&proxies_[live_[k + kProxyAhead]]);
         if (k + kColliderAhead < count) {
-            // A proxy's update reads most of its collider's four lines: the
-            // owner, the offset and trigger flag, the link, a kind's size.
-            const char* c = reinterpret_cast<const char*>(proxies_[live_[k + kColliderAhead]].c);
-            for (int line = 0; line < 4; ++line) __builtin_prefetch(c + 64 * line);
-        }
-        if (k + kObjectAhead < count) {
-            const GameObject* g = proxies_[live_[k + kObjectAhead]].c->gameObject();
-            __builtin_prefetch(g);
-            __builtin_prefetch(&g->transform());
+            // A proxy's update reads its collider from the offset to a
+            // kind's size, and of its object the layer and the transform.
+            const Proxy& ahead = proxies_[live_[k + kColliderAhead]];
+            const char* first = reinterpret_cast<const char*>(&ahead.c->offset);
+            const char* last = reinterpret_cast<const char*>(ahead.c) + sizeof(Collider2D) + sizeof(Vector2) - 1;
+            for (const char* at = first; at < last; at += 64) __builtin_prefetch(at);
+            __builtin_prefetch(last);
+            __builtin_prefetch(&ahead.obj->layer);
+            __builtin_prefetch(reinterpret_cast<const char*>(&ahead.obj->transform()) + 47);  // to its parent link
         }
         const uint32_t i = live_[k];
-        UpdateProxy(proxies_[i]);
+        UpdateProxy(i);
         const Hot& h = hot_[i];
         grid_.Place(i, h.x0, h.y0, h.x1, h.y1, h.layer);
     }

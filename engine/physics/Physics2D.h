@@ -145,7 +145,7 @@ private:
     bool NeedsBody(const Slot& s) const;
     void AddFixture(Collider2D* c);
     void RemoveFixture(Collider2D* c);
-    void UpdateProxy(Proxy& p);
+    void UpdateProxy(uint32_t proxy);
     void PreStep(float dt);
     void PostStep();
     void RebuildGrid();
