@@ -43,7 +43,10 @@ void BroadPhaseGrid::Place(uint32_t proxy, float bx0, float by0, float bx1, floa
 
 // A layer that meets itself, one queries asked for often, and of two that
 // meet the one with fewer colliders; the other too unless the fewer have only
-// a few colliders or will be read off their cells' counts.
+// a few colliders, or the fewer will be read off their cells' counts and the
+// other's colliders are spread over more cells than they number (its sort
+// would be mostly passes over empty cells; a crowd packed in few cells is
+// cheaper sorted and walked beside the fewer than looked up one by one).
 uint32_t BroadPhaseGrid::LayersToSort(const uint32_t* matrix) const {
     uint32_t sort = 0;
     for (uint32_t as = usedLayers_; as; as &= as - 1) {
@@ -52,9 +55,11 @@ uint32_t BroadPhaseGrid::LayersToSort(const uint32_t* matrix) const {
         for (uint32_t bs = usedLayers_ & matrix[la] & ~((2u << la) - 1); bs; bs &= bs - 1) {
             const int lb = std::countr_zero(bs);
             const size_t a = placed_[la].members.size(), b = placed_[lb].members.size();
-            const int fewer = a <= b ? la : lb;
+            const int fewer = a <= b ? la : lb, more = fewer == la ? lb : la;
             sort |= 1u << fewer;
-            if (std::min(a, b) > kFew && !CountedInOnePass(placed_[fewer])) sort |= (1u << la) | (1u << lb);
+            const bool lookUp =
+                CountedInOnePass(placed_[fewer]) && SpanOf(placed_[more]) > placed_[more].members.size();
+            if (std::min(a, b) > kFew && !lookUp) sort |= 1u << more;
         }
     }
     return sort;

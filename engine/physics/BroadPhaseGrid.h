@@ -41,9 +41,11 @@ public:
 
     // Of two layers that meet, the one of fewer colliders is all that needs
     // sorting for their pairs when it has this many or fewer, or when its
-    // cells' counts say where each cell's entries lie: each of the other's
-    // looks itself up in the fewer's cells, where sorting both costs a few
-    // passes over the many. Otherwise both are sorted and walked side by side.
+    // cells' counts say where each cell's entries lie and the other's
+    // colliders are spread over more cells than they number: each of the
+    // other's looks itself up in the fewer's cells, where sorting both costs
+    // a few passes over the many and their cells. Otherwise both are sorted
+    // and walked side by side.
     // measured: the bullets left unsorted against the units: physics step 134 → 124 µs in the heavy frame (grid build 82 → 69 µs, pair pass 11 → 18 µs; medians of 4 A/B runs)
     static constexpr size_t kFew = 8;
     // A layer not sorted for its pairs is sorted once more queries than
