@@ -45,10 +45,6 @@ uint8_t Component::EmptyPhasesOfType() const {
 uint8_t Component::EmptyPhasesOfType() const { return 0; }
 #endif
 
-void Component::Unpark() {
-    if (World* w = World::Current()) w->Unpark(this);
-}
-
 void Component::SetEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;

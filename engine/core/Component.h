@@ -112,11 +112,7 @@ public:
     bool idle() const { return idle_; }
 
 protected:
-    void SetIdle(bool on) {
-        if (idle_ == on) return;
-        idle_ = on;
-        if (!on) Unpark();
-    }
+    void SetIdle(bool on) { idle_ = on; }
     // Memory this component's next per-frame call reads first, outside its
     // own fields (a point list, say): the phase walk fetches it a few calls
     // ahead. Only a hint: it is never read through, and may be stale.
@@ -144,7 +140,6 @@ private:
 #endif
     // The phases this component's type leaves empty (g++; zero elsewhere).
     uint8_t EmptyPhasesOfType() const;
-    void Unpark();  // the world's walks read it again
     static inline uint32_t removalEpoch_ = 0;
     GameObject* owner_ = nullptr;
     const void* nextRead_ = nullptr;

@@ -129,7 +129,7 @@ void World::RunPhase(PhaseList& phase) {
         // ComponentLayout and TransformLayout.
         // measured: heavy frame 574 → 677 µs without any of these fetches (medians of 14 A/B runs)
         if (i + kAhead < n)
-            if (const Component* a = list[i + kAhead]; a && !IsParked(a)) {
+            if (const Component* a = list[i + kAhead]) {
                 const char* at = reinterpret_cast<const char*>(a);
                 // measured, each fetch left out alone: the component's start and flags, bullets frame
                 // 472 → 502 µs; the two lines of a kind's fields, within the noise (medians of 14)
@@ -139,7 +139,7 @@ void World::RunPhase(PhaseList& phase) {
                 __builtin_prefetch(at + 192);
             }
         if (i + kOwnerAhead < n)
-            if (const Component* a = list[i + kOwnerAhead]; a && !IsParked(a)) {
+            if (const Component* a = list[i + kOwnerAhead]) {
                 // measured, left out alone: the transform, bullets frame 360 → 389 µs; the next
                 // read, within the noise (medians of 14)
                 const Transform* t = &a->owner_->transform_;
@@ -148,16 +148,14 @@ void World::RunPhase(PhaseList& phase) {
                 if (a->nextRead_) __builtin_prefetch(a->nextRead_);
             }
         Component* c = list[i];
-        if (!c || IsParked(c)) continue;
+        if (!c) continue;
         if (c->destroyed_ || !c->enableCalled_ || (c->skips_ & bit)) {
             leave(i, c);
             continue;
         }
-        if (!c->started_) continue;
-        if (c->idle_) {  // passed over unread until it wakes or is disabled
-            list[i] = Parked(c);
-            continue;
-        }
+        // measured: no gain: heavy frame 308 → 311 µs with idle ones parked in the lists (a mark in
+        // the entry, so the walk neither reads nor fetches them; medians of 16 A/B runs of 3,000 frames)
+        if (!c->started_ || c->idle_) continue;
         (c->*Fn)();
         if (c->skips_ & bit) leave(i, c);  // it reached the empty phase
     }
@@ -166,7 +164,7 @@ void World::RunPhase(PhaseList& phase) {
     size_t kept = 0;
     for (size_t i = 0; i < list.size(); ++i)
         if (Component* c = list[i]) {
-            if (kept != i) Unmarked(c)->phaseAt_[phase.index] = static_cast<uint32_t>(kept);
+            if (kept != i) c->phaseAt_[phase.index] = static_cast<uint32_t>(kept);
             list[kept++] = c;
         }
     list.resize(kept);
@@ -179,19 +177,9 @@ void World::Unlist(Component* c) {
         if (!(c->phases_ & p->skipBit)) continue;
         c->phases_ &= static_cast<uint8_t>(~p->skipBit);
         const size_t i = c->phaseAt_[p->index];
-        if (i < p->list.size() && Unmarked(p->list[i]) == c) p->list[i] = nullptr;
-        else std::replace_if(p->list.begin(), p->list.end(), [c](Component* e) { return Unmarked(e) == c; },
-                             static_cast<Component*>(nullptr));
+        if (i < p->list.size() && p->list[i] == c) p->list[i] = nullptr;
+        else std::replace(p->list.begin(), p->list.end(), c, static_cast<Component*>(nullptr));
         ++p->holes;
-    }
-}
-
-// Back to its plain entries, wherever a walk has parked it.
-void World::Unpark(Component* c) {
-    for (PhaseList* p : {&fixedPhase_, &updatePhase_, &latePhase_}) {
-        if (!(c->phases_ & p->skipBit)) continue;
-        const size_t i = c->phaseAt_[p->index];
-        if (i < p->list.size() && p->list[i] == Parked(c)) p->list[i] = c;
     }
 }
 
@@ -407,7 +395,6 @@ void World::OnEnabledChanged(Component* c) {
         }
     } else if (!want && c->enableCalled_) {
         c->enableCalled_ = false;
-        Unpark(c);
         c->OnDisable();
     }
 }
@@ -471,7 +458,6 @@ void World::MarkDestroyed(GameObject* obj) {
         if (c->destroyed_) continue;
         if (c->enableCalled_) {
             c->enableCalled_ = false;
-            Unpark(c.get());
             c->OnDisable();
         }
     }
@@ -514,7 +500,6 @@ void World::DestroyComponent(Component* c) {
     if (c->destroyed_) return;
     if (c->enableCalled_) {
         c->enableCalled_ = false;
-        Unpark(c);
         c->OnDisable();
     }
     if (c->awoken_) c->OnDestroy();

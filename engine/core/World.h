@@ -193,7 +193,7 @@ private:
     // made (so first lives run in creation order) and again at each enable
     // call after it left; it leaves at the first walk that finds it disabled,
     // destroyed or with an empty phase, so pooled objects waiting inactive
-    // cost the walks nothing. An idle one stays, parked (see Parked).
+    // cost the walks nothing.
     // A component that leaves (or is freed) leaves a null hole; the holes are
     // closed, in order, once they are a quarter of the list.
     struct PhaseList {
@@ -239,19 +239,6 @@ private:
     PhaseList updatePhase_{{}, Component::kSkipUpdate, 1, 0};
     PhaseList latePhase_{{}, Component::kSkipLateUpdate, 2, 0};
     void Unlist(Component* c);
-    // An idle, enabled, started component is parked at its places: its entry
-    // carries a mark in the pointer's low bit, so a walk passes it without
-    // reading (or fetching) the component. It is unparked when it stops being
-    // idle or is disabled, so a walk then finds it as it would have.
-    static_assert(alignof(Component) > 1, "the park mark needs a free low bit");
-    static Component* Parked(Component* c) {
-        return reinterpret_cast<Component*>(reinterpret_cast<uintptr_t>(c) | 1);
-    }
-    static bool IsParked(const Component* c) { return reinterpret_cast<uintptr_t>(c) & 1; }
-    static Component* Unmarked(Component* c) {
-        return reinterpret_cast<Component*>(reinterpret_cast<uintptr_t>(c) & ~uintptr_t{1});
-    }
-    void Unpark(Component* c);
     std::vector<Handle<Component>> pendingStarts_;
     std::vector<Handle<Component>> startsDue_;  // scratch of RunStarts
     std::vector<GameObject*> walk_;  // scratch stack of tree walks

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
 #include "engine/core/GameObject.h"
 #include "tests/support/HeadlessWorld.h"
 
@@ -110,85 +107,4 @@ TEST(Phases, NothingToStartCountsAsStartedOnEnable) {
     EXPECT_TRUE(copy->GetComponent<Quiet>()->started());
     EXPECT_FALSE(copy->GetComponent<Starts>()->started());
 #endif
-}
-
-namespace {
-// Notes its name at each update; can be put to sleep as an idle emitter is.
-struct Noter : Behaviour<Noter> {
-    std::string name;
-    std::vector<std::string>* log = nullptr;
-    Noter* wakes = nullptr;  // woken from this one's update
-    void Update() override {
-        log->push_back(name);
-        if (wakes) wakes->Sleep(false);
-        wakes = nullptr;
-    }
-    void Sleep(bool on) { SetIdle(on); }
-};
-}  // namespace
-
-// An idle component is passed over and goes on from its own place when it
-// wakes, in the same walk when woken ahead of it; disabled and enabled again
-// between two walks it keeps its place; disabled over a walk it leaves and
-// comes back at the end, as a component that never idled does.
-TEST(Phases, AnIdleComponentKeepsItsPlaceUntilAWalkFindsItDisabled) {
-    test::HeadlessWorld hw;
-    std::vector<std::string> log;
-    Noter *a = nullptr, *idler = nullptr, *b = nullptr;
-    std::vector<Noter*> fillers;
-    hw.BuildScene("s", [&] {
-        for (int i = 0; i < 100; ++i) {
-            fillers.push_back(NewObject("f")->AddComponent<Noter>());
-            fillers.back()->log = &log;
-        }
-        for (Noter** n : {&a, &idler, &b}) {
-            *n = NewObject("n")->AddComponent<Noter>();
-            (*n)->log = &log;
-        }
-        a->name = "a";
-        idler->name = "idler";
-        b->name = "b";
-    });
-    auto frame = [&] {
-        log.clear();
-        hw.Step();
-        std::erase(log, std::string());  // the fillers'
-        return log;
-    };
-    using Log = std::vector<std::string>;
-    EXPECT_EQ(frame(), (Log{"a", "idler", "b"}));
-    idler->Sleep(true);
-    EXPECT_EQ(frame(), (Log{"a", "b"}));
-    EXPECT_EQ(frame(), (Log{"a", "b"}));
-    a->wakes = idler;
-    EXPECT_EQ(frame(), (Log{"a", "idler", "b"})) << "woken ahead of its place in the walk";
-
-    idler->Sleep(true);
-    frame();
-    idler->SetEnabled(false);
-    idler->SetEnabled(true);
-    idler->Sleep(false);
-    EXPECT_EQ(frame(), (Log{"a", "idler", "b"})) << "off and on between walks";
-
-    idler->Sleep(true);
-    frame();
-    idler->SetEnabled(false);
-    frame();
-    idler->SetEnabled(true);
-    idler->Sleep(false);
-    EXPECT_EQ(frame(), (Log{"a", "b", "idler"})) << "off over a walk";
-
-    // Parked while the places ahead of it close up.
-    idler->Sleep(true);
-    frame();
-    for (Noter* f : fillers) Destroy(f->gameObject());
-    frame();
-    frame();
-    idler->Sleep(false);
-    EXPECT_EQ(frame(), (Log{"a", "b", "idler"})) << "after the list closed up";
-
-    idler->Sleep(true);
-    frame();
-    Destroy(idler->gameObject());
-    EXPECT_EQ(frame(), (Log{"a", "b"}));
 }
