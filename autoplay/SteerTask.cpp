@@ -106,14 +106,14 @@ private:
         if (RylBulletManager* bullets = RylBulletManager::StoredInstance()) {
             const auto& list = bullets->bulletList;
             const size_t n = list.size();
-            // The ship's own rounds are no threat: skipped unread.
+            // The ship's own rounds are no threat: skipped unread. A live
+            // slot knows where its round is: no handle or bullet is read.
             for (size_t k = 0; k < n; ++k) {
-                if (list[k].playerSide) continue;
-                const RylBullet* b = list[k].bullet.Get();
-                if (!b || !b->inFlight()) continue;
+                if (list[k].playerSide || !list[k].at) continue;
+                const eng::Transform& t = *list[k].at;
                 // Most rounds are out of reach (no pull): skip the tag test for them.
-                const eng::Vector2 at = Flat(b->transform().position());
-                if ((ship - at).Magnitude() > kBulletReach || !b->CompareTag("EnemyProjectile")) continue;
+                const eng::Vector2 at = Flat(t.position());
+                if ((ship - at).Magnitude() > kBulletReach || !t.gameObject()->CompareTag("EnemyProjectile")) continue;
                 threat += SteerPull(ship, at, kBulletReach, 3.0f, true);
             }
         }

@@ -289,7 +289,17 @@ eng::Vector2 Bot::GetNewMovePosition() const {
 
 bool Bot::IsObjVisibleByMainCam(const eng::GameObject* obj) { return enemies::InMainCameraView(obj); }
 
-eng::Rigidbody2D* Bot::botRb() const { return GetComponent<eng::Rigidbody2D>(); }
+// Read every frame by the movers: looked up again only when a component was
+// removed somewhere (or none was found), not searched for each time.
+eng::Rigidbody2D* Bot::botRb() const {
+    eng::Rigidbody2D* rb = own_.body.Get();
+    if (!rb || own_.bodyEpoch != eng::Component::removalEpoch()) {
+        rb = GetComponent<eng::Rigidbody2D>();
+        own_.body = rb;
+        own_.bodyEpoch = eng::Component::removalEpoch();
+    }
+    return rb;
+}
 
 bool Bot::Halted() const {
     const RunState* gc = RunState::Current();

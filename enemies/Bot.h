@@ -132,6 +132,9 @@ private:
         uint64_t waveListener = 0;
         bool listening = false;
         eng::Handle<eng::Collider2D> collider;
+        // The body botRb() found, good while no component anywhere was removed since.
+        mutable eng::Handle<eng::Rigidbody2D> body;
+        mutable uint32_t bodyEpoch = 0;
         Own() = default;
         Own(const Own&) {}
         Own& operator=(const Own&) { return *this; }

@@ -29,6 +29,7 @@ void RylBulletManager::AddBullet(RylBullet* b) {
     bulletList[index].bullet = b;
     bulletList[index].flight = b->flightId();
     bulletList[index].playerSide = b->playerSide();
+    bulletList[index].at = &b->transform();
     b->registrySlot_ = index;
     b->registry_ = this;
     (b->playerSide() ? livePlayer_ : liveEnemy_)++;
@@ -41,6 +42,7 @@ void RylBulletManager::Release(RylBullet* b) {
     if (!s.bullet.Refers(b) || s.flight != b->flightId()) return;
     s.bullet = nullptr;
     s.flight = 0;
+    s.at = nullptr;
     free_.push(i);
     (b->playerSide() ? livePlayer_ : liveEnemy_)--;
 }

@@ -24,6 +24,10 @@ public:
         eng::Handle<RylBullet> bullet;
         uint64_t flight = 0;
         bool playerSide = false;  // the bullet's, kept here so a walk for one side skips the other's unread
+        // Where the bullet is, while the slot is live: set when it registers and
+        // cleared when it reports its end, so a walk of the live ones' places
+        // reads neither handle nor component.
+        const eng::Transform* at = nullptr;
     };
     std::vector<Slot> bulletList;
 

@@ -19,13 +19,10 @@ void AutoFindEnemyBullet::OnEnable() {
 }
 
 void AutoFindEnemyBullet::Update() {
-    Flight();
+    Flight();  // which leaves bulletOrigin where the bullet is
     if (!inFlight()) return;
     float dt = eng::Time::deltaTime();
-    eng::Transform& t = transform();
-    bulletOrigin = t.position();
-    bulletDirection = {};
-    zAngle = t.rotation();
+    zAngle = transform().rotation();
     if (allowChangeDir) Wander(dt);
     if (allowFind) Search();
     if (allowShoot) Home(dt);

@@ -142,7 +142,6 @@ void PlayerBullet::Flight() {
         t.SetRotation(baseAngle);
     }
     bulletOrigin = t.position();
-    bulletDirection = {};
 }
 
 // ---- hits

@@ -18,11 +18,14 @@ void EnemyNwayShot::Update() {
         if (!ShipPosition(ship)) return;
         const eng::Vector3 at = t.position();
         direction = {ship.x - at.x, ship.y - at.y};
-        centerAngle = eng::Mathf::HeadingOf(direction);
+        aimPending_ = true;
     } else if (special && !followPlayerDir) {
         const size_t i = static_cast<size_t>(shootPointId);
         if (shootPointId >= 0 && i < shootPoint.size())
-            if (eng::GameObject* p = shootPoint[i].Get()) centerAngle = p->transform().rotation();
+            if (eng::GameObject* p = shootPoint[i].Get()) {
+                centerAngle = p->transform().rotation();
+                aimPending_ = false;
+            }
     } else if (!special && followPlayerDir) {
         // The tag search runs only until the ship is found, not every frame.
         if (!player)
@@ -36,7 +39,16 @@ void EnemyNwayShot::Update() {
         // The body turns by the aim plus 90 degrees, as the turret art faces.
         t.SetRotation(eng::Mathf::LerpAngle(t.rotation(), heading + 180.0f, eng::Time::deltaTime() * rotateSpeed));
         centerAngle = heading;
+        aimPending_ = false;
     }
+}
+
+float EnemyNwayShot::CenterAngle() {
+    if (aimPending_) {
+        centerAngle = eng::Mathf::HeadingOf(direction);
+        aimPending_ = false;
+    }
+    return centerAngle;
 }
 
 void EnemyNwayShot::Shot() {
@@ -60,7 +72,7 @@ eng::Routine EnemyNwayShot::ShotCoroutine() {
         }
         eng::Transform& t = transform();
         BotBullet* b = GetBullet(bulletPrefab.Get(), t.position(), t.rotation());
-        ShotBullet(b, enemyshots::FanAngle(k, lineSize, centerAngle, spacing), accelerationTurn);
+        ShotBullet(b, enemyshots::FanAngle(k, lineSize, CenterAngle(), spacing), accelerationTurn);
     }
     count -= 1;
     if (!enemy010 || (count != 1 && count != 0)) co_return;

@@ -15,6 +15,8 @@ public:
     bool followPlayerDir = false;
     int wayCount = 0;
     int wayNum = 1;
+    // The fan's centre. Aimed at the ship, it is worked out from `direction`
+    // when a volley reads it (CenterAngle), not every frame: most frames fire nothing.
     float centerAngle = 180;
     float betweenAngle = 0;
     float nextLineDelay = 0.2f;
@@ -32,7 +34,10 @@ public:
 
     void Update() override;
     void Shot() override;
+    // The centre as of the last update.
+    float CenterAngle();
 
 private:
     eng::Routine ShotCoroutine();
+    bool aimPending_ = false;  // centerAngle is still to be worked out from direction
 };

@@ -18,9 +18,20 @@ void EnemyRandomShot::Update() {
     if (ShipPosition(ship)) {
         const eng::Vector3 at = t.position();
         direction = {ship.x - at.x, ship.y - at.y};
-        randomCenterAngle = eng::Mathf::HeadingOf(direction);
+        aimPending_ = true;
     }
-    if (followBotDir) randomCenterAngle = t.rotation();
+    if (followBotDir) {
+        randomCenterAngle = t.rotation();
+        aimPending_ = false;
+    }
+}
+
+float EnemyRandomShot::CenterAngle() {
+    if (aimPending_) {
+        randomCenterAngle = eng::Mathf::HeadingOf(direction);
+        aimPending_ = false;
+    }
+    return randomCenterAngle;
 }
 
 void EnemyRandomShot::Shot() { StartCoroutine(ShotCoroutine()); }
@@ -38,7 +49,7 @@ eng::Routine EnemyRandomShot::ShotCoroutine() {
             BotBullet* b = GetBullet(bulletPrefab.Get(), t.position(), t.rotation());
             if (!b) break;
             const enemyshots::AngleRange r = enemyshots::RandomRange(left[static_cast<size_t>(p)], bulletAmount,
-                                                                     randomCenterAngle, randomRangeSize,
+                                                                     CenterAngle(), randomRangeSize,
                                                                      evenlyDistribute);
             ShotBullet(b, eng::Random::Range(r.lo, r.hi), 0);
             left.erase(left.begin() + p);

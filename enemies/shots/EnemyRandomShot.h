@@ -10,6 +10,8 @@ class EnemyBulletController;
 class EnemyRandomShot : public BotBaseShot {
 public:
     eng::Handle<EnemyBulletController> enemyBulletController;
+    // The range's centre. Aimed at the ship, it is worked out from `direction`
+    // when a bullet reads it (CenterAngle), not every frame.
     float randomCenterAngle = 180;
     float randomRangeSize = 360;
     float randomSpeedMin = 1, randomSpeedMax = 3;
@@ -25,7 +27,10 @@ public:
 
     void Update() override;
     void Shot() override;
+    // The centre as of the last update.
+    float CenterAngle();
 
 private:
     eng::Routine ShotCoroutine();
+    bool aimPending_ = false;  // randomCenterAngle is still to be worked out from direction
 };

@@ -21,7 +21,8 @@ void Timers::Clear() {
         if (e.live && e.owner) e.owner->invokeHead_ = kNone;
     routines_.clear();
     freeRoutines_.clear();
-    routineOrder_.clear();
+    turns_.clear();
+    turnHoles_ = 0;
     liveRoutines_ = 0;
     invokes_.clear();
     freeInvokes_.clear();
@@ -70,7 +71,8 @@ RoutineHandle Timers::Start(Component* owner, Routine r) {
     owner->routineHead_ = slot;
     ++liveRoutines_;
     const uint64_t id = Id(slot, e.gen);
-    routineOrder_.push_back(id);
+    e.turnAt = static_cast<uint32_t>(turns_.size());
+    turns_.push_back({id});
     Resume(slot);
     return RoutineHandle{id};
 }
@@ -78,8 +80,12 @@ RoutineHandle Timers::Start(Component* owner, Routine r) {
 void Timers::SetWait(Routine::promise_type& p, WaitState w) {
     w.frame = world_.frame_;
     const uint32_t self = p.entry;
-    if (self != kNone && self < routines_.size()) UnlinkWaiter(self);
-    if (w.kind == WaitKind::Routine && self != kNone) {
+    if (self == kNone || self >= routines_.size()) {
+        p.wait = std::move(w);
+        return;
+    }
+    UnlinkWaiter(self);
+    if (w.kind == WaitKind::Routine) {
         int32_t child = Find(w.child);
         if (child >= 0) {
             RoutineEntry& c = routines_[static_cast<uint32_t>(child)];
@@ -93,6 +99,12 @@ void Timers::SetWait(Routine::promise_type& p, WaitState w) {
             w.kind = WaitKind::None;  // already over: goes on at the next pass
         }
     }
+    Turn& t = turns_[routines_[self].turnAt];
+    t.kind = w.kind == WaitKind::Scaled ? TurnKind::kTimed
+             : w.kind == WaitKind::Routine ? TurnKind::kChild
+                                           : TurnKind::kLook;
+    t.until = w.until;
+    t.frame = w.frame;
     p.wait = std::move(w);
 }
 
@@ -135,6 +147,9 @@ void Timers::Finish(uint32_t slot, bool completed) {
     }
     UnlinkWaiter(slot);
     UnlinkOwner(slot);
+    turns_[e.turnAt].kind = TurnKind::kEnded;
+    ++turnHoles_;
+    e.turnAt = kNone;
     e.live = false;
     ++e.gen;
     --liveRoutines_;
@@ -147,6 +162,7 @@ void Timers::Finish(uint32_t slot, bool completed) {
         const uint32_t next = we.waitNext;
         we.waitingOn = we.waitPrev = we.waitNext = kNone;
         we.h.promise().wait.kind = WaitKind::None;
+        turns_[we.turnAt].kind = TurnKind::kLook;
         wake_.push_back(Id(w, we.gen));
         w = next;
     }
@@ -201,20 +217,40 @@ bool Timers::WaitDone(const RoutineEntry& e) const {
     return true;
 }
 
+// Routines started during the pass wait for the next one.
 void Timers::ResumeRoutines() {
-    const size_t n = routineOrder_.size();
+    const size_t n = turns_.size();
+    const double now = world_.time_;
+    const uint64_t frame = world_.frame_;
     for (size_t i = 0; i < n; ++i) {
-        int32_t slot = Find(routineOrder_[i]);
-        if (slot < 0) continue;
-        RoutineEntry& e = routines_[static_cast<uint32_t>(slot)];
+        const Turn& t = turns_[i];  // read before any resume, which may grow the list
+        switch (t.kind) {
+            case TurnKind::kEnded:
+            case TurnKind::kChild: continue;
+            case TurnKind::kTimed:
+                if (frame <= t.frame || now + kEps < t.until) continue;
+                break;
+            case TurnKind::kLook: break;
+        }
+        const uint32_t slot = SlotOf(t.id);
+        RoutineEntry& e = routines_[slot];
         if (e.running) continue;
         if (e.killed) {
-            Finish(static_cast<uint32_t>(slot), false);
+            Finish(slot, false);
             continue;
         }
-        if (WaitDone(e)) Resume(static_cast<uint32_t>(slot));
+        if (WaitDone(e)) Resume(slot);
     }
-    std::erase_if(routineOrder_, [this](uint64_t id) { return Find(id) < 0; });
+    if (turnHoles_ <= 64 || turnHoles_ * 4 <= turns_.size()) return;
+    // Closed in order, so they keep their turns.
+    size_t kept = 0;
+    for (const Turn& t : turns_) {
+        if (t.kind == TurnKind::kEnded) continue;
+        routines_[SlotOf(t.id)].turnAt = static_cast<uint32_t>(kept);
+        turns_[kept++] = t;
+    }
+    turns_.resize(kept);
+    turnHoles_ = 0;
 }
 
 // ---------------------------------------------------------------- delayed calls

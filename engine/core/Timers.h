@@ -67,6 +67,7 @@ private:
         bool killed = false;
         Component* owner = nullptr;
         Routine::Handle h;
+        uint32_t turnAt = kNone;  // its place in turns_
         uint32_t ownerPrev = kNone, ownerNext = kNone;
         // The child whose waiter list this one is in, and its neighbours there.
         uint32_t waitingOn = kNone, waitPrev = kNone, waitNext = kNone;
@@ -86,6 +87,21 @@ private:
         uint32_t ownerPrev = kNone, ownerNext = kNone;
     };
 
+    // A routine's place in the start order, with enough of its wait that the
+    // pass goes by one not due without reading the routine or its frame.
+    enum class TurnKind : uint8_t {
+        kLook,   // its wait is read from its frame
+        kTimed,  // waits for scaled time `until`
+        kChild,  // waits on a routine; woken from that one's waiter list
+        kEnded,  // a hole, until the holes are worth closing
+    };
+    struct Turn {
+        uint64_t id;
+        double until = 0;
+        uint64_t frame = 0;  // the frame its wait was set in
+        TurnKind kind = TurnKind::kLook;
+    };
+
     static uint64_t Id(uint32_t slot, uint32_t gen) { return (static_cast<uint64_t>(gen) << 32) | (slot + 1); }
     static uint32_t SlotOf(uint64_t id) { return static_cast<uint32_t>(id & 0xFFFFFFFFu) - 1; }
     static uint32_t GenOf(uint64_t id) { return static_cast<uint32_t>(id >> 32); }
@@ -103,7 +119,8 @@ private:
     World& world_;
     std::deque<RoutineEntry> routines_;  // a deque: entries stay put while routines start routines
     std::vector<uint32_t> freeRoutines_;
-    std::vector<uint64_t> routineOrder_;  // ids in start order; ended ones dropped each pass
+    std::vector<Turn> turns_;  // in start order
+    size_t turnHoles_ = 0;
     std::vector<uint64_t> wake_;          // scratch: waiters of a routine that ended
     size_t liveRoutines_ = 0;
 

@@ -153,6 +153,8 @@ void World::RunPhase(PhaseList& phase) {
             leave(i, c);
             continue;
         }
+        // measured: no gain: heavy frame 308 → 311 µs with idle ones parked in the lists (a mark in
+        // the entry, so the walk neither reads nor fetches them; medians of 16 A/B runs of 3,000 frames)
         if (!c->started_ || c->idle_) continue;
         (c->*Fn)();
         if (c->skips_ & bit) leave(i, c);  // it reached the empty phase

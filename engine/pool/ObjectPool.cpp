@@ -107,14 +107,14 @@ bool ObjectPool::Matches(const GameObject* t, const GameObject* g) const {
     return true;
 }
 
-void ObjectPool::Restore(Member& m, const GameObject* t, GameObject* g, bool root) {
+void ObjectPool::Restore(const GameObject* t, GameObject* g, bool root) {
     World& w = *World::Current();
     g->name = t->name;
     g->tag = t->tag;
     g->layer = t->layer;
     g->transform().CopyLocalFrom(t->transform());
     if (!root) g->SetActive(t->activeSelf());  // under an inactive root: no calls yet
-    m.map[t] = g;
+    map_.Add(t, g);
     size_t k = 0;
     for (auto& tc : t->components()) {
         if (tc->destroyed()) continue;
@@ -123,33 +123,14 @@ void ObjectPool::Restore(Member& m, const GameObject* t, GameObject* g, bool roo
         if (!w.ResetComponent(g, k, *tc)) c = w.ReplaceComponent(g, k, tc->Clone());
         ++k;
         if (!c) continue;  // Matches() rules this out
-        m.map[tc.get()] = c;
+        map_.Add(tc.get(), c);
         fresh_.push_back(c);
     }
     size_t i = 0;
     const auto& gch = g->transform().children();
     for (const GameObject* c : t->transform().children()) {
         if (c->destroyed()) continue;
-        Restore(m, c, gch[i++], false);
-    }
-}
-
-// The template-to-copy map of a new member, made with it so that its first
-// reuse inserts nothing.
-void ObjectPool::MapTree(Member& m, const GameObject* t, GameObject* g) {
-    m.map[t] = g;
-    size_t k = 0;
-    for (auto& tc : t->components()) {
-        if (tc->destroyed()) continue;
-        if (k < g->components().size()) m.map[tc.get()] = g->components()[k].get();
-        ++k;
-    }
-    size_t i = 0;
-    const auto& gch = g->transform().children();
-    for (const GameObject* c : t->transform().children()) {
-        if (c->destroyed()) continue;
-        if (i < gch.size()) MapTree(m, c, gch[i]);
-        ++i;
+        Restore(c, gch[i++], false);
     }
 }
 
@@ -176,8 +157,9 @@ GameObject* ObjectPool::Take(Vector3 position, float rotation, GameObject* paren
             continue;
         }
         fresh_.clear();
-        Restore(*m, t, g, true);
-        for (Component* c : fresh_) c->RemapReferences(m->map);
+        map_.clear();
+        Restore(t, g, true);
+        for (Component* c : fresh_) c->RemapReferences(map_);
         fresh_.clear();
         if (m->retired) {
             World::Current()->RelistTree(g);
@@ -203,7 +185,6 @@ GameObject* ObjectPool::Take(Vector3 position, float rotation, GameObject* paren
     auto m = std::make_unique<Member>();
     m->raw = g;
     MakeRoom(g, 0);
-    if (Matches(t, g)) MapTree(*m, t, g);
     Link(g, m.get());
     g->poolOut_ = true;
     members_[g] = std::move(m);
@@ -305,7 +286,6 @@ void ObjectPool::Prewarm(size_t count) {
         m->raw = g;
         m->retired = true;  // its first take relists it where a fresh copy would be
         MakeRoom(g, kGainedChildren);
-        MapTree(*m, t, g);
         Link(g, m.get());
         free_.push_back(m.get());
         members_[g] = std::move(m);

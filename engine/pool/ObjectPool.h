@@ -45,7 +45,6 @@ struct PoolMember {
     GameObject* raw = nullptr;
     bool gone = false;  // the copy was destroyed (set by the world, through Forget)
     bool retired = false;  // its next take takes the place of a fresh copy
-    CloneMap map;  // template objects and components -> this copy's
 };
 
 class ObjectPool {
@@ -91,8 +90,7 @@ private:
     void Link(GameObject* g, Member* m);
     static void Unlink(GameObject* g);
     bool Matches(const GameObject* t, const GameObject* g) const;
-    void Restore(Member& m, const GameObject* t, GameObject* g, bool root);
-    void MapTree(Member& m, const GameObject* t, GameObject* g);
+    void Restore(const GameObject* t, GameObject* g, bool root);
     static void DestroyAdded(const GameObject* t, GameObject* g);
     // Room made in each node of a copy for the children copies have gained
     // there in play (a unit's flame, a shot warning under an effect node),
@@ -107,6 +105,9 @@ private:
     std::unordered_map<const GameObject*, std::unique_ptr<Member>> members_;
     std::vector<Member*> free_;
     std::vector<Component*> fresh_;  // scratch of a take
+    // Scratch of a take: the template's objects and components -> the copy's,
+    // made as it is restored (kept here, warm, rather than one per copy).
+    CloneMap map_;
     size_t sweepAt_ = 64;  // members count at which dead ones are next swept
     std::vector<size_t> childRoom_;  // by node, the template's tree in preorder
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "tests/support/HeadlessWorld.h"
@@ -109,6 +111,71 @@ TEST(TimerIndex, DelayedCallReplacingItselfWhileItRuns) {
     EXPECT_EQ(olds, 1);
     EXPECT_EQ(news, 1);
     EXPECT_FALSE(w->IsInvoking());
+}
+
+namespace {
+// Notes its id each time it goes on, waiting in one of four ways in turn.
+struct Turner : Behaviour<Turner> {
+    std::vector<int>* resumed = nullptr;
+    int childEnds = 0;
+    Routine Pause(float s) { co_await WaitForSeconds(s); }
+    Routine Loop(int id) {
+        for (int round = 0;; ++round) {
+            const uint64_t f = Time::frameCount();
+            switch ((id + round) % 4) {
+                case 0: co_await WaitForSeconds(0.01f * static_cast<float>(id % 7)); break;
+                case 1: co_await NextFrame{}; break;
+                case 2: co_await WaitUntil([f] { return Time::frameCount() > f + 1; }); break;
+                case 3:
+                    co_await Pause(0.05f);  // goes on inside its child's end, at the child's turn
+                    ++childEnds;
+                    continue;
+            }
+            resumed->push_back(id);
+        }
+    }
+};
+}  // namespace
+
+// However they wait, routines go on in the order they were started, through
+// stops of most of them and the closing of the places those leave, and those
+// started later come after them.
+TEST(TimerIndex, RoutinesGoOnInStartOrderThroughStopsAndClosedPlaces) {
+    test::HeadlessWorld hw;
+    Turner* t = nullptr;
+    hw.BuildScene("s", [&] { t = NewObject("t")->AddComponent<Turner>(); });
+    hw.Step();
+    std::vector<int> resumed;
+    t->resumed = &resumed;
+    std::vector<RoutineHandle> handles;
+    for (int id = 0; id < 300; ++id) handles.push_back(t->StartCoroutine(t->Loop(id)));
+    auto frameInOrder = [&](const char* when) {
+        for (int f = 0; f < 20; ++f) {
+            resumed.clear();
+            hw.Step();
+            EXPECT_TRUE(std::is_sorted(resumed.begin(), resumed.end())) << when << ", frame " << f;
+            EXPECT_EQ(std::adjacent_find(resumed.begin(), resumed.end()), resumed.end()) << when;
+        }
+    };
+    frameInOrder("all running");
+    for (int id = 0; id < 300; ++id)
+        if (id % 5 != 0) t->StopCoroutine(handles[id]);
+    frameInOrder("most stopped");
+    for (int id = 300; id < 340; ++id) handles.push_back(t->StartCoroutine(t->Loop(id)));
+    std::vector<int> seen;
+    for (int f = 0; f < 20; ++f) {
+        resumed.clear();
+        hw.Step();
+        EXPECT_TRUE(std::is_sorted(resumed.begin(), resumed.end())) << "after new starts, frame " << f;
+        seen.insert(seen.end(), resumed.begin(), resumed.end());
+    }
+    std::sort(seen.begin(), seen.end());
+    seen.erase(std::unique(seen.begin(), seen.end()), seen.end());
+    std::vector<int> alive;
+    for (int id = 0; id < 340; ++id)
+        if (id >= 300 || id % 5 == 0) alive.push_back(id);
+    EXPECT_EQ(seen, alive);
+    EXPECT_GT(t->childEnds, 0);
 }
 
 namespace {
