@@ -149,6 +149,18 @@ TEST_F(BulletTest, AnExplosionAndTheDirectHitOnOneUnitKillItOnce) {
     EXPECT_EQ(Target::deaths, 1);
 }
 
+TEST_F(BulletTest, AUnitWithTwoCollidersInABlastTakesOneLoss) {
+    GameObject* tmpl = Template<ExplodePlayerBullet>("e");
+    Unit({0, 0}, 1000);
+    Target* wide = Unit({1, 0}, 1000);
+    wide->gameObject()->AddComponent<CircleCollider2D>(0.3f)->isTrigger = true;
+    hw.Step();
+    auto* b = Fire<ExplodePlayerBullet>(tmpl);
+    b->criticalChance = 1;
+    hw.Step();
+    EXPECT_FLOAT_EQ(wide->currentHp, 950);
+}
+
 TEST_F(BulletTest, BossesTakeNoAreaDamageAndEndTheBulletLast) {
     GameObject* tmpl = Template<ExplodePlayerBullet>("e");
     Target* boss = Unit({0, 0}, 1000, "Boss");
