@@ -149,6 +149,8 @@ GameObject* ObjectPool::Take(Vector3 position, float rotation, GameObject* paren
         }
         GameObject* g = m->raw;
         if (g->activeSelf()) g->SetActive(false);  // turned back on while it waited
+        // measured: no gain: heavy frame 291.5 → 289 µs with no shape check at all (medians of 6
+        // A/B runs), so a shape stamp to skip it is not worth bumping in every shape change
         if (!Matches(t, g)) {
             Log::Debug("pool: '" + g->name + "' no longer matches its template; made anew");
             Unlink(g);

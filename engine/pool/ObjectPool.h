@@ -41,6 +41,9 @@ namespace eng {
 // A pool's entry for one of its copies; the copy points at it while the
 // pool keeps it. Whether the copy is out is kept on the copy, so a return
 // never reads its entry.
+// measured: no gain: heavy frame 290.5 → 299.5 µs (311.5 → 320 in another 6) with no entries
+// (a free list of the copies themselves, emptied in place where one ends waiting; medians of 6
+// A/B runs), pool in-flight take and return 18.4 → 18.9 µs a batch of 64
 struct PoolMember {
     GameObject* raw = nullptr;
     bool gone = false;  // the copy was destroyed (set by the world, through Forget)
