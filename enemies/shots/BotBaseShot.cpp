@@ -32,3 +32,20 @@ bool BotBaseShot::ShipPosition(eng::Vector2& out) {
     out = {p.x, p.y};
     return true;
 }
+
+bool BotBaseShot::AimAtShip() {
+    eng::Vector2 ship;
+    if (!ShipPosition(ship)) return false;
+    const eng::Vector3 at = transform().position();
+    direction = {ship.x - at.x, ship.y - at.y};
+    aimPending_ = true;
+    return true;
+}
+
+float BotBaseShot::Aimed(float& angle) {
+    if (aimPending_) {
+        angle = eng::Mathf::HeadingOf(direction);
+        aimPending_ = false;
+    }
+    return angle;
+}

@@ -40,4 +40,15 @@ protected:
     BotBaseShot(const BotBaseShot&) = default;
     // The ship's position when the run controller has a ship.
     bool ShipPosition(eng::Vector2& out);
+    // Aims at the ship: `direction` from here to it now, the angle only when
+    // a volley reads it through Aimed (most frames fire nothing). False, and
+    // nothing aimed, when there is no ship.
+    bool AimAtShip();
+    // `angle`, worked out from `direction` first when an aim is pending.
+    float Aimed(float& angle);
+    // The angle was set from elsewhere (a turret's turn, a shoot point).
+    void ClearAim() { aimPending_ = false; }
+
+private:
+    bool aimPending_ = false;
 };

@@ -14,17 +14,13 @@ void EnemyNwayShot::RemapReferences(const eng::CloneMap& map) {
 void EnemyNwayShot::Update() {
     eng::Transform& t = transform();
     if (!special && !followPlayerDir) {
-        eng::Vector2 ship;
-        if (!ShipPosition(ship)) return;
-        const eng::Vector3 at = t.position();
-        direction = {ship.x - at.x, ship.y - at.y};
-        aimPending_ = true;
+        AimAtShip();
     } else if (special && !followPlayerDir) {
         const size_t i = static_cast<size_t>(shootPointId);
         if (shootPointId >= 0 && i < shootPoint.size())
             if (eng::GameObject* p = shootPoint[i].Get()) {
                 centerAngle = p->transform().rotation();
-                aimPending_ = false;
+                ClearAim();
             }
     } else if (!special && followPlayerDir) {
         // The tag search runs only until the ship is found, not every frame.
@@ -39,17 +35,11 @@ void EnemyNwayShot::Update() {
         // The body turns by the aim plus 90 degrees, as the turret art faces.
         t.SetRotation(eng::Mathf::LerpAngle(t.rotation(), heading + 180.0f, eng::Time::deltaTime() * rotateSpeed));
         centerAngle = heading;
-        aimPending_ = false;
+        ClearAim();
     }
 }
 
-float EnemyNwayShot::CenterAngle() {
-    if (aimPending_) {
-        centerAngle = eng::Mathf::HeadingOf(direction);
-        aimPending_ = false;
-    }
-    return centerAngle;
-}
+float EnemyNwayShot::CenterAngle() { return Aimed(centerAngle); }
 
 void EnemyNwayShot::Shot() {
     count = wayCount;

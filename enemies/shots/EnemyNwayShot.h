@@ -39,5 +39,4 @@ public:
 
 private:
     eng::Routine ShotCoroutine();
-    bool aimPending_ = false;  // centerAngle is still to be worked out from direction
 };

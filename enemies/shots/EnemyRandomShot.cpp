@@ -13,26 +13,14 @@ void EnemyRandomShot::RemapReferences(const eng::CloneMap& map) {
 }
 
 void EnemyRandomShot::Update() {
-    eng::Transform& t = transform();
-    eng::Vector2 ship;
-    if (ShipPosition(ship)) {
-        const eng::Vector3 at = t.position();
-        direction = {ship.x - at.x, ship.y - at.y};
-        aimPending_ = true;
-    }
+    AimAtShip();
     if (followBotDir) {
-        randomCenterAngle = t.rotation();
-        aimPending_ = false;
+        randomCenterAngle = transform().rotation();
+        ClearAim();
     }
 }
 
-float EnemyRandomShot::CenterAngle() {
-    if (aimPending_) {
-        randomCenterAngle = eng::Mathf::HeadingOf(direction);
-        aimPending_ = false;
-    }
-    return randomCenterAngle;
-}
+float EnemyRandomShot::CenterAngle() { return Aimed(randomCenterAngle); }
 
 void EnemyRandomShot::Shot() { StartCoroutine(ShotCoroutine()); }
 

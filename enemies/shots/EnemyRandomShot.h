@@ -32,5 +32,4 @@ public:
 
 private:
     eng::Routine ShotCoroutine();
-    bool aimPending_ = false;  // randomCenterAngle is still to be worked out from direction
 };
