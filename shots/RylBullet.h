@@ -57,7 +57,8 @@ protected:
     bool playerSide_ = false;
 
 public:
-    eng::Vector3 bulletOrigin{};
+    eng::Vector3 bulletOrigin{};  // where the flight step left the bullet
+    // Never set: it stays zero, so an area effect is a circle around bulletOrigin.
     eng::Vector3 bulletDirection{};
 
     float basicSpeed = 0;
