@@ -239,20 +239,33 @@ T* ComponentCast(Component* c) {
     if (!c) return nullptr;
     struct Entry {
         const std::type_info* type = nullptr;
-        std::ptrdiff_t offset = 0;
+        int32_t offset = 0;
         bool is = false;
     };
-    static thread_local Entry cache[32];
+    // Open addressing from a multiplicative hash of the type's address, a few
+    // slots on: a blast's search meets many unit kinds, and a table of one
+    // slot per hash made neighbours evict each other on every call.
+    constexpr size_t kSlots = 64, kProbes = 4;
+    static thread_local Entry cache[kSlots];
     const std::type_info* ti = &typeid(*c);
-    Entry& e = cache[(reinterpret_cast<std::uintptr_t>(ti) >> 4) & 31];
-    if (e.type != ti) {
-        T* t = dynamic_cast<T*>(c);
-        e.type = ti;
-        e.is = t != nullptr;
-        e.offset = t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c) : 0;
-        return t;
+    const size_t home = (reinterpret_cast<std::uintptr_t>(ti) * 0x9E3779B97F4A7C15ull) >> 58;
+    static_assert(kSlots == size_t{1} << (64 - 58));
+    // Slots are never emptied, so a type is never past an empty one.
+    Entry* slot = &cache[home];  // taken over when the probed ones are all full
+    for (size_t i = 0; i < kProbes; ++i) {
+        Entry& e = cache[(home + i) % kSlots];
+        if (e.type == ti) return e.is ? reinterpret_cast<T*>(reinterpret_cast<char*>(c) + e.offset) : nullptr;
+        if (!e.type) {
+            slot = &e;
+            break;
+        }
     }
-    return e.is ? reinterpret_cast<T*>(reinterpret_cast<char*>(c) + e.offset) : nullptr;
+    T* t = dynamic_cast<T*>(c);
+    Entry& e = *slot;
+    e.type = ti;
+    e.is = t != nullptr;
+    e.offset = t ? static_cast<int32_t>(reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c)) : 0;
+    return t;
 }
 template <class T>
 const T* ComponentCast(const Component* c) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -24,6 +25,16 @@ struct Plain : Behaviour<Plain> {};
 struct Derived : Plain {
     std::unique_ptr<Component> Clone() const override { return std::make_unique<Derived>(*this); }
 };
+// Many kinds, every other one with the interface past another base: more
+// kinds than the cast's table holds.
+template <int N>
+struct Kind : Behaviour<Kind<N>>, Padding, Face {};
+template <int N>
+struct Bare : Behaviour<Bare<N>> {};
+template <int... N>
+void AddKinds(GameObject* g, std::integer_sequence<int, N...>) {
+    ((N % 2 ? (void)g->AddComponent<Kind<N>>() : (void)g->AddComponent<Bare<N>>()), ...);
+}
 
 // The nested form the world values are defined by.
 Vector3 NestedPosition(const Transform& t);
@@ -68,6 +79,23 @@ TEST(ComponentCast, RememberedAnswersMatchDynamicCast) {
         EXPECT_EQ(a->GetComponents<Plain>().size(), 1u);
         EXPECT_EQ(ComponentCast<Both>(static_cast<Component*>(nullptr)), nullptr);
     }
+}
+
+// With more kinds than the table has room for, the answers still match
+// dynamic_cast, round after round, whichever kinds take over whose slots.
+TEST(ComponentCast, ManyKindsStillMatchDynamicCast) {
+    test::HeadlessWorld hw;
+    GameObject* g = nullptr;
+    hw.BuildScene("s", [&] {
+        g = NewObject("many");
+        AddKinds(g, std::make_integer_sequence<int, 150>{});
+    });
+    for (int round = 0; round < 3; ++round)
+        for (auto& c : g->components()) {
+            EXPECT_EQ(ComponentCast<Face>(c.get()), dynamic_cast<Face*>(c.get()));
+            EXPECT_EQ(ComponentCast<Padding>(c.get()), dynamic_cast<Padding*>(c.get()));
+            EXPECT_EQ(ComponentCast<Plain>(c.get()), nullptr);
+        }
 }
 
 // World values from one walk of the chain are the nested form's to the bit,
