@@ -1,6 +1,7 @@
 #include "combat/bullets/AutoFindEnemyBullet.h"
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "combat/GameController.h"
@@ -10,12 +11,17 @@
 #include "engine/physics/Physics2D.h"
 #include "shots/RylBulletManager.h"
 
+namespace {
+// The timed split's name, made once rather than for each bullet that arms or cancels it.
+const std::string kSplit = "Split";
+}  // namespace
+
 void AutoFindEnemyBullet::OnEnable() {
     PlayerBullet::OnEnable();
     timeFindCount = timeChangeDirCount = 0;
     isEnemyFound = false;
     randomValue = eng::Random::Range(0, 2);
-    if (explodeCount == 0) Invoke("Split", timeToSplit, [this] { Split(); });
+    if (explodeCount == 0) Invoke(kSplit, timeToSplit, [this] { Split(); });
 }
 
 void AutoFindEnemyBullet::Update() {
@@ -104,7 +110,7 @@ void AutoFindEnemyBullet::MakeCopies(int count, bool ratioDamage) {
     for (int i = 0; i < count; ++i) {
         auto* c = CopyAs<AutoFindEnemyBullet>(here, heading, parent);
         if (!c) continue;
-        c->CancelInvoke("Split");  // copies never split on a timer
+        c->CancelInvoke(kSplit);  // copies never split on a timer
         c->explodeCount = explodeCount + 1;
         c->speed = newSpeed;
         c->enemy = nullptr;
@@ -143,7 +149,7 @@ void AutoFindEnemyBullet::SplitFour() {
 
 void AutoFindEnemyBullet::DestroyIt() {
     if (!inFlight()) return;
-    CancelInvoke("Split");
+    CancelInvoke(kSplit);
     if (explodeCount == 0) {
         if (twoSplit) {
             MakeCopies(2, true);

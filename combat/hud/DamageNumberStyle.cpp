@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "art/Palette.h"
 
@@ -27,13 +28,20 @@ HitKind KindOf(Damage loss) {
 HitKind HealKind() { return {false, false, false, false, false, false}; }
 
 DamageStyle StyleDamage(int damage, const HitKind& k, const std::string& baseText) {
-    const std::string n = std::to_string(damage);
-    if (!k.isReceiveDmg) return {baseText + "+" + n, 30, kHeal, false};
-    if (k.isCritical) return {baseText + "-" + n, 50, kRed, true};
+    // The base text, the sign and the number in one string, built once (a
+    // number is shown per hit).
+    auto text = [&](char sign) {
+        std::string t = baseText;
+        t += sign;
+        t += std::to_string(damage);
+        return t;
+    };
+    if (!k.isReceiveDmg) return {text('+'), 30, kHeal, false};
+    if (k.isCritical) return {text('-'), 50, kRed, true};
     if (k.isThunderDmg && k.isThunderHeadShot) return {"Head Shot", 50, kRed, false};
-    if (k.isThunderDmg) return {baseText + "-" + n, 30, kThunder, false};
-    if (k.isPoisonDmg || k.isFireDmg) return {baseText + "-" + n, 0, kDot, false};
-    return {baseText + "-" + n, 0, kPlain, false};
+    if (k.isThunderDmg) return {text('-'), 30, kThunder, false};
+    if (k.isPoisonDmg || k.isFireDmg) return {text('-'), 0, kDot, false};
+    return {text('-'), 0, kPlain, false};
 }
 
 int RoundDamage(float damage) {

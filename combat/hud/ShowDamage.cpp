@@ -38,7 +38,7 @@ void ShowDamage::ShowAt(float amount, eng::Vector3 worldPosition, const hud::Hit
 bool ShowDamage::ReadLook(const eng::GameObject* tmpl, Look& look) {
     const auto* label = tmpl->GetComponent<eng::Label>();
     if (!label) return false;  // nothing to show
-    look.text = label->text;
+    look.text = &label->text;
     look.fontSize = label->fontSize;
     look.bold = label->bold;
     look.alignment = label->alignment;
@@ -58,11 +58,23 @@ bool ShowDamage::ReadLook(const eng::GameObject* tmpl, Look& look) {
     return true;
 }
 
+const ShowDamage::Look* ShowDamage::LookOf(const eng::GameObject* tmpl) {
+    const uint64_t frame = eng::Time::frameCount() + 1;  // never 0
+    if (frame != lookFrame_ || tmpl != lookOf_) {
+        look_ = Look{};
+        lookRead_ = ReadLook(tmpl, look_);
+        lookOf_ = tmpl;
+        lookFrame_ = frame;
+    }
+    return lookRead_ ? &look_ : nullptr;
+}
+
 void ShowDamage::Show(int damage, eng::Vector2 position, const hud::HitKind& kind) {
     const eng::GameObject* tmpl = sampleLabel.Get();
-    Look look;
-    if (!tmpl || !ReadLook(tmpl, look)) return;
-    hud::DamageStyle s = hud::StyleDamage(damage, kind, look.text);
+    const Look* seen = tmpl ? LookOf(tmpl) : nullptr;
+    if (!seen) return;
+    const Look& look = *seen;
+    hud::DamageStyle s = hud::StyleDamage(damage, kind, *look.text);
     if (s.vibrate) VibrationController::Vibrate(20);
     Number& n = live_.emplace_back();
     n.text = std::move(s.text);

@@ -7,6 +7,7 @@
 // a blast chain, and a copy as an object of its own (transform, label and two
 // tweens to take from a pool, start, animate and return) cost the frame more
 // than everything else it drew.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -68,9 +69,9 @@ private:
         float fadeFrom = 1, fadeTo = 1;
         eng::TweenEase fadeEase = eng::TweenEase::Linear;
     };
-    // The template's look, read from it when a number is shown.
+    // The template's look: its label's text is read in place.
     struct Look {
-        std::string text;
+        const std::string* text = nullptr;
         float fontSize = 36;
         bool bold = false;
         eng::TextAlign alignment = eng::TextAlign::Center;
@@ -89,6 +90,10 @@ private:
         eng::TextMeasure measured;
     };
     bool ReadLook(const eng::GameObject* tmpl, Look& look);
+    // The look of the template, read again in each frame and for another
+    // template (a blast chain shows hundreds of numbers in one frame); null
+    // when it has no label.
+    const Look* LookOf(const eng::GameObject* tmpl);
     void ShowAt(float amount, eng::Vector3 worldPosition, const hud::HitKind& kind);
     // Where a number is and its colour at a time, as its tweens would have it.
     static eng::Vector2 PositionAt(const Number& n, double now);
@@ -96,6 +101,10 @@ private:
     // Oldest first from head_. Numbers shown with one duration end in the
     // order they came, so a frame looks only at the front; a changed duration
     // makes the list unordered until it empties, and then every number is looked at.
+    Look look_;
+    bool lookRead_ = false;  // a label was found when look_ was read
+    const eng::GameObject* lookOf_ = nullptr;  // the template look_ was read from
+    uint64_t lookFrame_ = 0;  // and the frame; 0: never read
     std::vector<Number> live_;
     size_t head_ = 0;
     bool ordered_ = true;

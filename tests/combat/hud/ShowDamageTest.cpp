@@ -96,4 +96,27 @@ TEST(ShowDamage, FadedNumbersDrawNothingAndAHostWithoutALabelTemplateShowsNone) 
     EXPECT_EQ(n.show->liveNumbers(), 1u);
 }
 
+// The template's look holds for the frame and is read again in the next, and
+// another template is read at once.
+TEST(ShowDamage, ATemplateChangedBetweenFramesShowsInTheNextNumber) {
+    Numbers n;
+    n.show->Show(14, {0, 0}, {});
+    auto* label = n.tmpl->GetComponent<eng::Label>();
+    label->text = "x";
+    label->fontSize = 20;
+    n.hw.Step();
+    n.show->Show(15, {0, 0}, {});
+    eng::GameObject* other = eng::NewTemplate("Other");
+    other->AddComponent<eng::Label>("y", 28);
+    n.show->sampleLabel = other;
+    n.show->Show(16, {0, 0}, {});
+    ASSERT_EQ(n.show->liveNumbers(), 3u);
+    EXPECT_EQ(n.show->NumberAt(0).text, "-14");
+    EXPECT_FLOAT_EQ(n.show->NumberAt(0).fontSize, 34);
+    EXPECT_EQ(n.show->NumberAt(1).text, "x-15");
+    EXPECT_FLOAT_EQ(n.show->NumberAt(1).fontSize, 20);
+    EXPECT_EQ(n.show->NumberAt(2).text, "y-16");
+    EXPECT_FLOAT_EQ(n.show->NumberAt(2).fontSize, 28);
+}
+
 }  // namespace
