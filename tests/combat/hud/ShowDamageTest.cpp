@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "combat/hud/ShowDamage.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Label.h"
@@ -102,7 +104,7 @@ TEST(ShowDamage, ATemplateChangedBetweenFramesShowsInTheNextNumber) {
     Numbers n;
     n.show->Show(14, {0, 0}, {});
     auto* label = n.tmpl->GetComponent<eng::Label>();
-    label->text = "x";
+    label->text = std::string(1, 'x');
     label->fontSize = 20;
     n.hw.Step();
     n.show->Show(15, {0, 0}, {});
