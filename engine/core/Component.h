@@ -234,38 +234,46 @@ protected:
 // a concrete type always holds its T at the same offset (or never), so after
 // the first cast of a type the answer costs a type lookup instead of a walk
 // of the class hierarchy with name compares.
+namespace detail {
+struct CastEntry {
+    const std::type_info* type = nullptr;
+    int32_t offset = 0;
+    bool is = false;
+};
+constexpr size_t kCastSlots = 64, kCastProbes = 4;
+// A type not in its own slot: the few slots after it, then a cast into the
+// first empty one (or into its own when they are all taken). The type records
+// lie close together, and with one slot per index the many unit kinds a
+// blast meets, or a number template's tweens, evicted each other on every
+// call. A type is never past an empty slot: slots are never emptied.
+template <class T>
+[[gnu::noinline]] const CastEntry& CastSlot(CastEntry* cache, size_t home, Component* c, const std::type_info* ti) {
+    CastEntry* slot = &cache[home];  // its own when empty, or when the probed ones are all taken
+    if (slot->type)
+        for (size_t i = 1; i < kCastProbes; ++i) {
+            CastEntry& e = cache[(home + i) % kCastSlots];
+            if (e.type == ti) return e;
+            if (!e.type) {
+                slot = &e;
+                break;
+            }
+        }
+    T* t = dynamic_cast<T*>(c);
+    slot->type = ti;
+    slot->is = t != nullptr;
+    slot->offset = t ? static_cast<int32_t>(reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c)) : 0;
+    return *slot;
+}
+}  // namespace detail
+
 template <class T>
 T* ComponentCast(Component* c) {
     if (!c) return nullptr;
-    struct Entry {
-        const std::type_info* type = nullptr;
-        int32_t offset = 0;
-        bool is = false;
-    };
-    // Open addressing from a multiplicative hash of the type's address, a few
-    // slots on: a blast's search meets many unit kinds, and a table of one
-    // slot per hash made neighbours evict each other on every call.
-    constexpr size_t kSlots = 64, kProbes = 4;
-    static thread_local Entry cache[kSlots];
+    static thread_local detail::CastEntry cache[detail::kCastSlots];
     const std::type_info* ti = &typeid(*c);
-    const size_t home = (reinterpret_cast<std::uintptr_t>(ti) * 0x9E3779B97F4A7C15ull) >> 58;
-    static_assert(kSlots == size_t{1} << (64 - 58));
-    // Slots are never emptied, so a type is never past an empty one.
-    Entry* slot = &cache[home];  // taken over when the probed ones are all full
-    for (size_t i = 0; i < kProbes; ++i) {
-        Entry& e = cache[(home + i) % kSlots];
-        if (e.type == ti) return e.is ? reinterpret_cast<T*>(reinterpret_cast<char*>(c) + e.offset) : nullptr;
-        if (!e.type) {
-            slot = &e;
-            break;
-        }
-    }
-    T* t = dynamic_cast<T*>(c);
-    Entry& e = *slot;
-    e.type = ti;
-    e.is = t != nullptr;
-    e.offset = t ? static_cast<int32_t>(reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c)) : 0;
-    return t;
+    const size_t home = (reinterpret_cast<std::uintptr_t>(ti) >> 4) % detail::kCastSlots;
+    const detail::CastEntry& e = cache[home].type == ti ? cache[home] : detail::CastSlot<T>(cache, home, c, ti);
+    return e.is ? reinterpret_cast<T*>(reinterpret_cast<char*>(c) + e.offset) : nullptr;
 }
 template <class T>
 const T* ComponentCast(const Component* c) {
