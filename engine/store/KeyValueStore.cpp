@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cstdio>
 #include <cmath>
@@ -75,9 +76,10 @@ bool MoveAside(const fs::path& file, fs::path& movedTo) {
 }
 
 // Shared by every store, so no two layouts, even of stores that lived at the
-// same address, ever have the same generation.
+// same address, ever have the same generation. Atomic: stores on other
+// threads (tools, tests) take theirs from the same count.
 std::uint64_t NextGeneration() {
-    static std::uint64_t last = 0;
+    static std::atomic<std::uint64_t> last{0};
     return ++last;
 }
 
