@@ -407,12 +407,6 @@ void Physics2D::UpdateProxy(uint32_t i) {
     Collider2D* c = p.c;
     auto& L = c->link_;
     const WorldPose w = p.obj->transform().world();
-    p.xf.p.Set(w.position.x, w.position.y);
-    // Most colliders keep their turn from step to step: no sine for them.
-    if (std::bit_cast<uint32_t>(w.rotation) != std::bit_cast<uint32_t>(p.xfDegrees)) {
-        p.xf.q.Set(w.rotation * kDeg2Rad);
-        p.xfDegrees = w.rotation;
-    }
     const Vector2 size = c->LocalSize();
     const Vector3 scale = w.scale;
     if (!(L.offset == c->offset) || !(L.size == size) || !(L.scale == scale)) {
@@ -447,9 +441,17 @@ void Physics2D::UpdateProxy(uint32_t i) {
         }
     }
     Hot& h = hot_[i];
+    // Most colliders keep their turn from step to step: no sine for them.
+    b2Rot q = p.xf.q;
+    if (std::bit_cast<uint32_t>(w.rotation) != std::bit_cast<uint32_t>(p.xfDegrees)) {
+        q.Set(w.rotation * kDeg2Rad);
+        p.xfDegrees = w.rotation;
+    }
+    const b2Transform xf(b2Vec2(w.position.x, w.position.y), q);
+    p.xf = xf;
     b2AABB box;
     if (p.circle) {
-        b2Vec2 ctr = b2Mul(p.xf, p.circleShape.m_p);
+        b2Vec2 ctr = b2Mul(xf, p.circleShape.m_p);
         float r = p.circleShape.m_radius;
         box.lowerBound = {ctr.x - r, ctr.y - r};
         box.upperBound = {ctr.x + r, ctr.y + r};
@@ -457,7 +459,7 @@ void Physics2D::UpdateProxy(uint32_t i) {
         h.cy = ctr.y;
         h.r = r;
     } else {
-        p.boxShape.ComputeAABB(&box, p.xf, 0);
+        p.boxShape.ComputeAABB(&box, xf, 0);
     }
     h.x0 = box.lowerBound.x;
     h.y0 = box.lowerBound.y;
