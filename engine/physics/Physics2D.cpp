@@ -402,6 +402,14 @@ b2Body* Physics2D::BodyOf(const Collider2D* c) const {
 // ---------------------------------------------------------------- stepping
 
 // Brings a proxy to its collider and transform as they are now.
+// measured: no gain: the collider read only after a setter of its shape or
+// trigger flag was called, grid build 45 → 44 µs a step in the heavy frame
+// (medians of 2 interleaved runs, its own clock); not worth the setters
+// counted, not tried: in the heavy frame about half the colliders keep their
+// cells from step to step (units 84%, enemy rounds 71%, player bullets 26%),
+// but their cells must be worked out to know it, and the build order and the
+// units' sort are needed all the same: a grid kept between steps would save
+// the few µs of listing them
 void Physics2D::UpdateProxy(uint32_t i) {
     Proxy& p = proxies_[i];
     Collider2D* c = p.c;
