@@ -67,7 +67,7 @@ struct alignas(64) Physics2D::Proxy {
     // What a grid build reads of a circle's proxy, in its first line.
     // measured: with the object kept here and the collider's size read without a virtual call: grid build 70 → 65 µs a step in the heavy frame (medians of 5 A/B runs)
     b2CircleShape circleShape;
-    b2Transform xf;  // the object's pose
+    b2Transform xf;  // the object's pose; a centred circle's turn is not kept, as it moves nothing
     Collider2D* c = nullptr;  // null: free
     const GameObject* obj = nullptr;  // the collider's, read without reading the collider
     float xfDegrees = 0.0f;  // the turn xf.q was made from (NaN: none yet)
