@@ -78,7 +78,7 @@ struct alignas(64) Physics2D::Proxy {
     // What a grid build reads of a circle's proxy, in its first line.
     // measured: with the object kept here and the collider's size read without a virtual call: grid build 70 → 65 µs a step in the heavy frame (medians of 5 A/B runs)
     b2CircleShape circleShape;
-    b2Transform xf;  // the object's pose
+    b2Transform xf;  // the object's pose; a centred circle's turn is not kept, as it moves nothing
     Collider2D* c = nullptr;  // null: free
     const GameObject* obj = nullptr;  // the collider's, read without reading the collider
     float xfDegrees = 0.0f;  // the turn xf.q was made from (NaN: none yet)
@@ -476,17 +476,19 @@ FreeBody* Physics2D::FreeBodyOf(const Rigidbody2D* rb) {
 // ---------------------------------------------------------------- stepping
 
 // Brings a proxy to its collider and transform as they are now.
+// measured: no gain: the collider read only after a setter of its shape or
+// trigger flag was called, grid build 45 → 44 µs a step in the heavy frame
+// (medians of 2 interleaved runs, its own clock); not worth the setters
+// counted, not tried: in the heavy frame about half the colliders keep their
+// cells from step to step (units 84%, enemy rounds 71%, player bullets 26%),
+// but their cells must be worked out to know it, and the build order and the
+// units' sort are needed all the same: a grid kept between steps would save
+// the few µs of listing them
 void Physics2D::UpdateProxy(uint32_t i) {
     Proxy& p = proxies_[i];
     Collider2D* c = p.c;
     auto& L = c->link_;
     const WorldPose w = p.obj->transform().world();
-    p.xf.p.Set(w.position.x, w.position.y);
-    // Most colliders keep their turn from step to step: no sine for them.
-    if (std::bit_cast<uint32_t>(w.rotation) != std::bit_cast<uint32_t>(p.xfDegrees)) {
-        p.xf.q.Set(w.rotation * kDeg2Rad);
-        p.xfDegrees = w.rotation;
-    }
     const Vector2 size = c->LocalSize();
     const Vector3 scale = w.scale;
     if (!(L.offset == c->offset) || !(L.size == size) || !(L.scale == scale)) {
@@ -521,9 +523,24 @@ void Physics2D::UpdateProxy(uint32_t i) {
         }
     }
     Hot& h = hot_[i];
+    // A centred circle's turn moves nothing, so it is not kept (homing rounds
+    // turn every step); most others keep their turn from step to step. Either
+    // way, no sine.
+    // measured: the grid build 48 → 44 µs a step in the heavy frame, about 300 turns a step left out (medians of 3 interleaved runs, its own clock)
+    const bool centred = p.circle && p.circleShape.m_p.x == 0.0f && p.circleShape.m_p.y == 0.0f;
+    b2Rot q = p.xf.q;
+    if (!centred && std::bit_cast<uint32_t>(w.rotation) != std::bit_cast<uint32_t>(p.xfDegrees)) {
+        q.Set(w.rotation * kDeg2Rad);
+        p.xfDegrees = w.rotation;
+    }
+    // The box from the pose in hand rather than read back from the proxy: a
+    // read of what was just written, across two of the writes, waits for both.
+    // measured: the grid build 60 → 45 µs a step in the heavy frame (medians of 4 interleaved runs, its own clock)
+    const b2Transform xf(b2Vec2(w.position.x, w.position.y), q);
+    p.xf = xf;
     b2AABB box;
     if (p.circle) {
-        b2Vec2 ctr = b2Mul(p.xf, p.circleShape.m_p);
+        b2Vec2 ctr = b2Mul(xf, p.circleShape.m_p);
         float r = p.circleShape.m_radius;
         box.lowerBound = {ctr.x - r, ctr.y - r};
         box.upperBound = {ctr.x + r, ctr.y + r};
@@ -531,7 +548,7 @@ void Physics2D::UpdateProxy(uint32_t i) {
         h.cy = ctr.y;
         h.r = r;
     } else {
-        p.boxShape.ComputeAABB(&box, p.xf, 0);
+        p.boxShape.ComputeAABB(&box, xf, 0);
     }
     h.x0 = box.lowerBound.x;
     h.y0 = box.lowerBound.y;
