@@ -489,7 +489,8 @@ int main() {
     std::printf("take and return with 4000 routines + 4000 delayed calls live: %.2f us\n", takeReturn);
     std::printf("combat raw holds: %zu bodies (a sensor body per enemy, per pooled bullet and per round slot, out of "
                 "the world while its slot is empty), placed at each of our fixed steps where our pair test read ours; "
-                "ours: %zu bodies (the enemies), the bullets and rounds in our trigger grid\n",
+                "ours: %zu bodies in Box2D (the enemies' bodies meet nothing solidly and move without it), the "
+                "bullets and rounds in our trigger grid\n",
                 raw.bodies(), ours.physics.BodyCount());
     std::printf("combat bullet touches of enemies: ours %ld, raw %ld (%ld of them of grazing contacts, which ours "
                 "does not make: circles within Box2D's touching tolerance, ten epsilon, that do not overlap)\n",

@@ -1,6 +1,7 @@
 // The per-hit counter path: every player-bullet hit adds its damage to
 // "DealDamage" through the saved property, and the store commits once at the
-// end of the frame. Measured per increment, commit included.
+// end of the frame. Measured per increment, commit included. And the
+// per-spawn read: every player bullet reads its damage mastery.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "engine/store/Prefs.h"
 #include "foundation/save/AchievementData.h"
 #include "foundation/save/DailyQuestData.h"
+#include "foundation/save/Masteries.h"
 
 namespace {
 
@@ -53,6 +55,20 @@ void BM_EnemyKillCountersFrame(benchmark::State& state) {
     SetIncrementCounter(state, 3 * kIncrementsPerFrame);
 }
 BENCHMARK(BM_EnemyKillCountersFrame)->Unit(benchmark::kMicrosecond);
+
+// A spawn: the damage mastery a new player bullet adds, read from its saved level.
+void BM_MasteryReadsFrame(benchmark::State& state) {
+    eng::Log::SetLevel(eng::LogLevel::Warning);
+    bench::BenchStore bs("save");
+    float sum = 0.0f;
+    for (auto _ : state) {
+        for (int i = 0; i < kIncrementsPerFrame; ++i) sum += Masteries::GetMasteriesIncreaseDmg(100.0f);
+        benchmark::DoNotOptimize(sum);
+    }
+    state.counters["per_read"] = benchmark::Counter(static_cast<double>(state.iterations()) * kIncrementsPerFrame,
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_MasteryReadsFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -237,10 +237,13 @@ void World::Enlist(std::unique_ptr<GameObject> obj, GameObject* parent, bool isT
 }
 
 size_t World::ShapeOf(const GameObject* g, bool liveOnly) {
+    // Keyed by each type's record, not its name: hash_code hashes the name's
+    // string, and this runs for every copy made or freed. SameShape still
+    // compares the types themselves, so a key that misses costs only a spare.
     size_t h = 0x9e3779b97f4a7c15ull;
     for (auto& c : g->components_) {
         if (liveOnly && c->destroyed_) continue;
-        h = (h ^ typeid(*c).hash_code()) * 0x100000001b3ull;
+        h = (h ^ reinterpret_cast<uintptr_t>(&typeid(*c))) * 0x100000001b3ull;
     }
     return h;
 }

@@ -49,8 +49,9 @@ void FillBox(b2PolygonShape& s, Vector2 offset, Vector2 size, Vector3 scale) {
 
 struct Physics2D::Slot {
     GameObject* obj = nullptr;  // null: free
-    b2Body* body = nullptr;     // a rigid body, or solid colliders to be run into
+    b2Body* body = nullptr;     // solid colliders to be run into, with their rigid body if any
     Rigidbody2D* rb = nullptr;
+    FreeBody free;              // the rigid body's motion while it has no Box2D body
     std::vector<Collider2D*> colliders;
     Vector2 pos;  // the pose last exchanged with Box2D
     float rot = 0.0f;
@@ -61,13 +62,23 @@ struct Physics2D::Slot {
     bool freeze = false;
 };
 
+namespace {
+// Calls fn with what moves the slot's body: Box2D's body, or else its FreeBody
+// (the two share the calls used here).
+template <class S, class Fn>
+void WithBody(S& s, Fn&& fn) {
+    if (s.body) fn(*s.body);
+    else fn(s.free);
+}
+}  // namespace
+
 // A collider as the broad phase and the queries see it. Its slot, layer and
 // trigger flag are in its packed copy (Hot).
 struct alignas(64) Physics2D::Proxy {
     // What a grid build reads of a circle's proxy, in its first line.
     // measured: with the object kept here and the collider's size read without a virtual call: grid build 70 → 65 µs a step in the heavy frame (medians of 5 A/B runs)
     b2CircleShape circleShape;
-    b2Transform xf;  // the object's pose
+    b2Transform xf;  // the object's pose; a centred circle's turn is not kept, as it moves nothing
     Collider2D* c = nullptr;  // null: free
     const GameObject* obj = nullptr;  // the collider's, read without reading the collider
     float xfDegrees = 0.0f;  // the turn xf.q was made from (NaN: none yet)
@@ -170,7 +181,6 @@ bool Physics2D::IsDynamic(const Slot& s) const {
 }
 
 bool Physics2D::NeedsBody(const Slot& s) const {
-    if (s.rb) return true;
     for (Collider2D* c : s.colliders)
         if (c->link_.fixture || !c->isTrigger) return true;
     return false;
@@ -196,31 +206,59 @@ int Physics2D::SlotFor(GameObject* obj) {
     return si;
 }
 
-// Makes, keeps or drops the slot's Box2D body as its parts ask.
+// Starts the slot's rigid body moving without Box2D, where its transform is.
+void Physics2D::StartFreeBody(int si) {
+    Slot& s = slots_[si];
+    const Transform& t = s.obj->transform();
+    const Vector3 p = t.position();
+    s.pos = {p.x, p.y};
+    s.rot = t.rotation();
+    s.free.Reset(B2(s.pos), s.rot * kDeg2Rad);
+    s.dynamic = false;
+    s.kinematic = true;
+}
+
+// Makes, keeps or drops the slot's Box2D body as its parts ask. A rigid body
+// without one moves as its FreeBody; the motion passes between the two as the
+// slot's colliders turn solid or all triggers (the sleep clock starts over).
 void Physics2D::UpdateBody(int si) {
     Slot& s = slots_[si];
     if (!NeedsBody(s)) {
         if (s.body) {
+            if (s.rb) s.free.TakeFrom(*s.body);
             world2d_->DestroyBody(s.body);
             s.body = nullptr;
-            bodySlots_.Set(static_cast<size_t>(si), false);
         }
+        bodySlots_.Set(static_cast<size_t>(si), s.rb != nullptr);
+        if (s.rb) ApplyMass(si);
         return;
     }
     if (!s.body) {
-        const Transform& t = s.obj->transform();
-        Vector3 p = t.position();
-        s.pos = {p.x, p.y};
-        s.rot = t.rotation();
         b2BodyDef def;
         def.type = b2_kinematicBody;
-        def.position = B2(s.pos);
-        def.angle = s.rot * kDeg2Rad;
+        if (s.rb) {
+            def.position = s.free.GetPosition();
+            def.angle = s.free.GetAngle();
+        } else {
+            const Transform& t = s.obj->transform();
+            Vector3 p = t.position();
+            s.pos = {p.x, p.y};
+            s.rot = t.rotation();
+            def.position = B2(s.pos);
+            def.angle = s.rot * kDeg2Rad;
+        }
         def.fixedRotation = true;
         s.body = world2d_->CreateBody(&def);
         bodySlots_.Set(static_cast<size_t>(si), true);
         s.dynamic = false;
         s.kinematic = true;
+        if (s.rb) {
+            ApplyMass(si);
+            s.body->SetLinearVelocity(s.free.GetLinearVelocity());
+            s.body->SetAngularVelocity(s.free.GetAngularVelocity());
+            s.body->SetAwake(s.free.IsAwake());
+            return;
+        }
     }
     ApplyMass(si);
 }
@@ -239,7 +277,10 @@ void Physics2D::FreeSlotIfEmpty(int si) {
 void Physics2D::ApplyMass(int si) {
     Slot& s = slots_[si];
     b2Body* b = s.body;
-    if (!b) return;
+    if (!b) {
+        if (s.rb) ApplyFreeMass(s);
+        return;
+    }
     const bool dyn = IsDynamic(s);
     if (dyn) {
         const Rigidbody2D& rb = *s.rb;
@@ -264,6 +305,29 @@ void Physics2D::ApplyMass(int si) {
         b->SetFixedRotation(true);
         b->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
         b->SetAngularVelocity(0.0f);
+    }
+    s.dynamic = dyn;
+    s.kinematic = !dyn;
+}
+
+// ApplyMass's steps for a body without fixtures, as they act on a b2Body.
+void Physics2D::ApplyFreeMass(Slot& s) {
+    const Rigidbody2D& rb = *s.rb;
+    const bool dyn = IsDynamic(s);
+    FreeBody& f = s.free;
+    f.SetDynamic(dyn);
+    if (dyn) {
+        f.SetFixedRotation(rb.freezeRotation);
+        f.SetMass(std::max(rb.mass, 1.0e-4f));
+        f.SetDamping(std::max(rb.linearDrag, 0.0f), std::max(rb.angularDrag, 0.0f));
+        s.mass = rb.mass;
+        s.drag = rb.linearDrag;
+        s.angularDrag = rb.angularDrag;
+        s.freeze = rb.freezeRotation;
+    } else {
+        f.SetFixedRotation(true);
+        f.SetLinearVelocity(b2Vec2(0.0f, 0.0f));
+        f.SetAngularVelocity(0.0f);
     }
     s.dynamic = dyn;
     s.kinematic = !dyn;
@@ -370,11 +434,14 @@ void Physics2D::Register(Rigidbody2D* rb) {
     s.rb = rb;
     rb->link_.physics = this;
     rb->link_.slot = si;
+    if (!s.body) StartFreeBody(si);
     UpdateBody(si);
     if (IsDynamic(s)) {
-        s.body->SetLinearVelocity(B2(rb->velocity_));
-        s.body->SetAngularVelocity(rb->angularVelocity_ * kDeg2Rad);
-        s.body->SetAwake(true);
+        WithBody(s, [&](auto& b) {
+            b.SetLinearVelocity(B2(rb->velocity_));
+            b.SetAngularVelocity(rb->angularVelocity_ * kDeg2Rad);
+            b.SetAwake(true);
+        });
     }
 }
 
@@ -382,9 +449,11 @@ void Physics2D::Unregister(Rigidbody2D* rb) {
     if (rb->link_.physics != this) return;
     int si = rb->link_.slot;
     Slot& s = slots_[si];
-    if (IsDynamic(s) && s.body) {
-        rb->velocity_ = V2(s.body->GetLinearVelocity());
-        rb->angularVelocity_ = s.body->GetAngularVelocity() * kRad2Deg;
+    if (IsDynamic(s)) {
+        WithBody(s, [&](auto& b) {
+            rb->velocity_ = V2(b.GetLinearVelocity());
+            rb->angularVelocity_ = b.GetAngularVelocity() * kRad2Deg;
+        });
     }
     s.rb = nullptr;
     rb->link_.Clear();
@@ -398,21 +467,28 @@ b2Body* Physics2D::BodyOf(const Rigidbody2D* rb) const {
 b2Body* Physics2D::BodyOf(const Collider2D* c) const {
     return c->link_.physics == this ? slots_[c->link_.slot].body : nullptr;
 }
+FreeBody* Physics2D::FreeBodyOf(const Rigidbody2D* rb) {
+    if (rb->link_.physics != this) return nullptr;
+    Slot& s = slots_[rb->link_.slot];
+    return s.body ? nullptr : &s.free;
+}
 
 // ---------------------------------------------------------------- stepping
 
 // Brings a proxy to its collider and transform as they are now.
+// measured: no gain: the collider read only after a setter of its shape or
+// trigger flag was called, grid build 45 → 44 µs a step in the heavy frame
+// (medians of 2 interleaved runs, its own clock); not worth the setters
+// counted, not tried: in the heavy frame about half the colliders keep their
+// cells from step to step (units 84%, enemy rounds 71%, player bullets 26%),
+// but their cells must be worked out to know it, and the build order and the
+// units' sort are needed all the same: a grid kept between steps would save
+// the few µs of listing them
 void Physics2D::UpdateProxy(uint32_t i) {
     Proxy& p = proxies_[i];
     Collider2D* c = p.c;
     auto& L = c->link_;
     const WorldPose w = p.obj->transform().world();
-    p.xf.p.Set(w.position.x, w.position.y);
-    // Most colliders keep their turn from step to step: no sine for them.
-    if (std::bit_cast<uint32_t>(w.rotation) != std::bit_cast<uint32_t>(p.xfDegrees)) {
-        p.xf.q.Set(w.rotation * kDeg2Rad);
-        p.xfDegrees = w.rotation;
-    }
     const Vector2 size = c->LocalSize();
     const Vector3 scale = w.scale;
     if (!(L.offset == c->offset) || !(L.size == size) || !(L.scale == scale)) {
@@ -447,9 +523,24 @@ void Physics2D::UpdateProxy(uint32_t i) {
         }
     }
     Hot& h = hot_[i];
+    // A centred circle's turn moves nothing, so it is not kept (homing rounds
+    // turn every step); most others keep their turn from step to step. Either
+    // way, no sine.
+    // measured: the grid build 48 → 44 µs a step in the heavy frame, about 300 turns a step left out (medians of 3 interleaved runs, its own clock)
+    const bool centred = p.circle && p.circleShape.m_p.x == 0.0f && p.circleShape.m_p.y == 0.0f;
+    b2Rot q = p.xf.q;
+    if (!centred && std::bit_cast<uint32_t>(w.rotation) != std::bit_cast<uint32_t>(p.xfDegrees)) {
+        q.Set(w.rotation * kDeg2Rad);
+        p.xfDegrees = w.rotation;
+    }
+    // The box from the pose in hand rather than read back from the proxy: a
+    // read of what was just written, across two of the writes, waits for both.
+    // measured: the grid build 60 → 45 µs a step in the heavy frame (medians of 4 interleaved runs, its own clock)
+    const b2Transform xf(b2Vec2(w.position.x, w.position.y), q);
+    p.xf = xf;
     b2AABB box;
     if (p.circle) {
-        b2Vec2 ctr = b2Mul(p.xf, p.circleShape.m_p);
+        b2Vec2 ctr = b2Mul(xf, p.circleShape.m_p);
         float r = p.circleShape.m_radius;
         box.lowerBound = {ctr.x - r, ctr.y - r};
         box.upperBound = {ctr.x + r, ctr.y + r};
@@ -457,7 +548,7 @@ void Physics2D::UpdateProxy(uint32_t i) {
         h.cy = ctr.y;
         h.r = r;
     } else {
-        p.boxShape.ComputeAABB(&box, p.xf, 0);
+        p.boxShape.ComputeAABB(&box, xf, 0);
     }
     h.x0 = box.lowerBound.x;
     h.y0 = box.lowerBound.y;
@@ -473,7 +564,6 @@ void Physics2D::UpdateProxy(uint32_t i) {
 void Physics2D::PreStep(float dt) {
     bodySlots_.ForEach([&](uint32_t i) {
         Slot& s = slots_[i];
-        if (!s.body) return;
         Rigidbody2D* rb = s.rb;
         const bool dyn = IsDynamic(s);
         if (dyn != s.dynamic ||
@@ -496,12 +586,14 @@ void Physics2D::PreStep(float dt) {
         if (!Near(p3.x, s.pos.x) || !Near(p3.y, s.pos.y) || !Near(r, s.rot)) {
             s.pos = {p3.x, p3.y};
             s.rot = r;
-            s.body->SetTransform(B2(s.pos), r * kDeg2Rad);
-            s.body->SetAwake(true);  // a teleported sleeper must meet what it lands on
+            WithBody(s, [&](auto& b) {
+                b.SetTransform(B2(s.pos), r * kDeg2Rad);
+                b.SetAwake(true);  // a teleported sleeper must meet what it lands on
+            });
         }
         if (dyn) {
             if (dt > 0.0f && (rb->force_.x != 0.0f || rb->force_.y != 0.0f)) {
-                s.body->ApplyForceToCenter(B2(rb->force_), true);
+                WithBody(s, [&](auto& b) { b.ApplyForceToCenter(B2(rb->force_), true); });
                 rb->force_ = {};
             }
         } else if (rb) {
@@ -510,20 +602,26 @@ void Physics2D::PreStep(float dt) {
     });
 }
 
-void Physics2D::PostStep() {
+// Steps the bodies Box2D does not hold, then writes every moving body back to its transform.
+void Physics2D::PostStep(float dt) {
+    const b2Vec2 gravity = world2d_->GetGravity();
     bodySlots_.ForEach([&](uint32_t i) {
         Slot& s = slots_[i];
-        if (!s.body || !s.dynamic || !s.body->IsAwake()) return;
-        Transform& t = s.obj->transform();
-        Vector2 p = V2(s.body->GetPosition());
-        float z = t.localPosition.z;
-        if (t.parentObject()) z = t.position().z;
-        t.SetPosition({p.x, p.y, z});
-        s.pos = p;
-        if (!s.freeze) {
-            s.rot = s.body->GetAngle() * kRad2Deg;
-            t.SetRotation(s.rot);
-        }
+        if (!s.body) s.free.Step(dt, gravity);
+        if (!s.dynamic) return;
+        WithBody(s, [&](const auto& b) {
+            if (!b.IsAwake()) return;
+            Transform& t = s.obj->transform();
+            Vector2 p = V2(b.GetPosition());
+            float z = t.localPosition.z;
+            if (t.parentObject()) z = t.position().z;
+            t.SetPosition({p.x, p.y, z});
+            s.pos = p;
+            if (!s.freeze) {
+                s.rot = b.GetAngle() * kRad2Deg;
+                t.SetRotation(s.rot);
+            }
+        });
     });
 }
 
@@ -595,7 +693,7 @@ void Physics2D::SyncTransforms() {
 void Physics2D::FixedStep(float dt) {
     PreStep(dt);
     world2d_->Step(dt, kVelocityIterations, kPositionIterations);
-    PostStep();
+    PostStep(dt);
     RebuildGrid();
     FindPairs();
     triggers_.Dispatch();

@@ -3,11 +3,13 @@
 // and is pushed, our own broad phase for every collider (BroadPhaseGrid), the
 // layer collision matrix, the trigger calls (TriggerPairs) and the queries.
 //
-// Only objects that need Box2D have a body there: a Rigidbody2D gives a
-// dynamic or kinematic body (dynamic ones are written back to their transform
-// after each step and may sleep at rest), and solid colliders on objects
-// without one get a kinematic body placed from their transform, so dynamic
-// bodies run into them. Trigger colliders never enter Box2D. Every collider,
+// Only objects that need Box2D have a body there: solid colliders with a
+// Rigidbody2D give a dynamic or kinematic body (dynamic ones are written back
+// to their transform after each step and may sleep at rest), and solid
+// colliders on objects without one get a kinematic body placed from their
+// transform, so dynamic bodies run into them. Trigger colliders never enter
+// Box2D: a Rigidbody2D whose colliders are all triggers touches nothing there,
+// and moves as a FreeBody, by Box2D's sums without Box2D. Every collider,
 // with a body or without, sits in a uniform grid rebuilt after each step from
 // its transform; the overlapping pairs with a trigger among them, compared
 // with the last step's, give the enter and exit calls, which go out after the
@@ -23,6 +25,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/BroadPhaseGrid.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/FreeBody.h"
 #include "engine/physics/IndexSet.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -110,6 +113,8 @@ public:
     void Unregister(Rigidbody2D* rb);
     b2Body* BodyOf(const Rigidbody2D* rb) const;
     b2Body* BodyOf(const Collider2D* c) const;
+    // The motion of a rigid body whose colliders are all triggers (it has no Box2D body).
+    FreeBody* FreeBodyOf(const Rigidbody2D* rb);
 
     // ---- inspection (tests, benchmarks)
     b2World& box2d() { return *world2d_; }
@@ -141,13 +146,15 @@ private:
     void UpdateBody(int slot);
     void FreeSlotIfEmpty(int slot);
     void ApplyMass(int slot);
+    void ApplyFreeMass(Slot& s);
+    void StartFreeBody(int slot);
     bool IsDynamic(const Slot& s) const;
     bool NeedsBody(const Slot& s) const;
     void AddFixture(Collider2D* c);
     void RemoveFixture(Collider2D* c);
     void UpdateProxy(uint32_t proxy);
     void PreStep(float dt);
-    void PostStep();
+    void PostStep(float dt);
     void RebuildGrid();
     void FindPairs();
     void TestPair(uint32_t a, uint32_t b);

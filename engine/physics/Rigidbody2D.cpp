@@ -30,35 +30,51 @@ void Rigidbody2D::OnDisable() {
     if (link_.physics) link_.physics->Unregister(this);
 }
 
-static b2Body* DynamicBody(const Rigidbody2D& rb, const detail::BodyLink& link) {
-    if (!link.physics || rb.bodyType != RigidbodyType2D::Dynamic) return nullptr;
-    return link.physics->BodyOf(&rb);
+namespace {
+// Calls fn with what moves a registered body, Box2D's body or its FreeBody
+// (only a dynamic one's, if `dynamicOnly`); false when there is none.
+template <class Fn>
+bool WithBody(const Rigidbody2D& rb, const detail::BodyLink& link, bool dynamicOnly, Fn&& fn) {
+    if (!link.physics || (dynamicOnly && rb.bodyType != RigidbodyType2D::Dynamic)) return false;
+    if (b2Body* b = link.physics->BodyOf(&rb)) fn(*b);
+    else if (FreeBody* f = link.physics->FreeBodyOf(&rb)) fn(*f);
+    else return false;
+    return true;
 }
+}  // namespace
 
 Vector2 Rigidbody2D::velocity() const {
-    if (b2Body* b = DynamicBody(*this, link_)) return {b->GetLinearVelocity().x, b->GetLinearVelocity().y};
-    return velocity_;
+    Vector2 v = velocity_;
+    WithBody(*this, link_, true, [&](auto& b) { v = {b.GetLinearVelocity().x, b.GetLinearVelocity().y}; });
+    return v;
 }
 
 void Rigidbody2D::SetVelocity(Vector2 v) {
     velocity_ = v;
-    if (b2Body* b = DynamicBody(*this, link_)) b->SetLinearVelocity({v.x, v.y});
+    WithBody(*this, link_, true, [&](auto& b) { b.SetLinearVelocity({v.x, v.y}); });
 }
 
 float Rigidbody2D::angularVelocity() const {
-    if (b2Body* b = DynamicBody(*this, link_)) return b->GetAngularVelocity() * kRad2Deg;
-    return angularVelocity_;
+    float w = angularVelocity_;
+    WithBody(*this, link_, true, [&](auto& b) { w = b.GetAngularVelocity() * kRad2Deg; });
+    return w;
 }
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
     angularVelocity_ = degreesPerSecond;
-    if (b2Body* b = DynamicBody(*this, link_)) b->SetAngularVelocity(degreesPerSecond * kDeg2Rad);
+    WithBody(*this, link_, true, [&](auto& b) { b.SetAngularVelocity(degreesPerSecond * kDeg2Rad); });
 }
 
 Vector2 Rigidbody2D::position() const {
-    if (link_.physics)
-        if (b2Body* b = link_.physics->BodyOf(this)) return {b->GetPosition().x, b->GetPosition().y};
+    Vector2 p;
+    if (WithBody(*this, link_, false, [&](auto& b) { p = {b.GetPosition().x, b.GetPosition().y}; })) return p;
     return gameObject() ? Vector2(transform().position()) : Vector2{};
+}
+
+bool Rigidbody2D::IsAwake() const {
+    bool awake = false;
+    WithBody(*this, link_, false, [&](auto& b) { awake = b.IsAwake(); });
+    return awake;
 }
 
 void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {

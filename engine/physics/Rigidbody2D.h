@@ -1,6 +1,7 @@
 #pragma once
-// A 2D rigid body. Dynamic bodies are moved by Box2D (velocity, forces, drag)
-// and written back to their transform after each fixed step; kinematic ones
+// A 2D rigid body. Dynamic bodies are moved by Box2D (velocity, forces, drag;
+// one whose colliders are all triggers by the same sums without it, see
+// FreeBody) and written back to their transform after each fixed step; kinematic ones
 // are moved by their transform (or by a velocity set on them) and push
 // dynamic bodies without being pushed.
 #include <memory>
@@ -51,6 +52,9 @@ public:
     void SetAngularVelocity(float degreesPerSecond);
     // The body's position as the physics has it (the transform's otherwise).
     Vector2 position() const;
+    // Whether the physics moves it now: false unregistered, and once it has
+    // rested long enough to sleep (until it is moved, pushed or set going).
+    bool IsAwake() const;
 
     // A continuous force, summed until the next fixed step and applied there.
     // Added outside the fixed steps it counts for the frame's share of a step,

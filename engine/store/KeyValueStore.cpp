@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cstdio>
 #include <cmath>
@@ -74,6 +75,14 @@ bool MoveAside(const fs::path& file, fs::path& movedTo) {
     return true;
 }
 
+// Shared by every store, so no two layouts, even of stores that lived at the
+// same address, ever have the same generation. Atomic: stores on other
+// threads (tools, tests) take theirs from the same count.
+std::uint64_t NextGeneration() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+
 int ClampToInt(sqlite3_int64 v) {
     if (v < INT_MIN) return INT_MIN;
     if (v > INT_MAX) return INT_MAX;
@@ -82,7 +91,7 @@ int ClampToInt(sqlite3_int64 v) {
 
 }  // namespace
 
-KeyValueStore::KeyValueStore() = default;
+KeyValueStore::KeyValueStore() : generation_(NextGeneration()) {}
 KeyValueStore::~KeyValueStore() { Close(); }
 
 struct KeyValueStore::OpenFailure {
@@ -101,7 +110,7 @@ KeyValueStore::OpenFailure KeyValueStore::TryOpen(const fs::path& file, bool loa
         if (db_) msg += ": " + std::string(sqlite3_errmsg(db_));
         else msg += ": " + std::string(sqlite3_errstr(rc));
         CloseDb();
-        if (load) values_.clear();  // a retry keeps memory: it is newer than the file
+        if (load) EraseAll();  // a retry keeps memory: it is newer than the file
         return OpenFailure{IsEnvironmentError(rc) ? OpenResult::Failed : OpenResult::Damaged, msg};
     };
 
@@ -206,7 +215,7 @@ bool KeyValueStore::LoadReadOnly(const fs::path& file, std::string& error) {
                                  nullptr);
         if (rc == SQLITE_OK) {
             db_ = db;
-            values_.clear();
+            EraseAll();
             rc = LoadAll();
             db_ = nullptr;
             if (rc == SQLITE_ERROR && std::string(sqlite3_errmsg(db)).find("no such table") != std::string::npos)
@@ -220,7 +229,7 @@ bool KeyValueStore::LoadReadOnly(const fs::path& file, std::string& error) {
             return true;
         }
     }
-    values_.clear();
+    EraseAll();
     return false;
 }
 
@@ -298,7 +307,7 @@ int KeyValueStore::LoadAll() {
     }
     sqlite3_finalize(st);
     if (rc != SQLITE_DONE) {
-        values_.clear();
+        EraseAll();
         return rc;
     }
     if (skipped > 0)
@@ -377,7 +386,7 @@ bool KeyValueStore::Open(const fs::path& dbFile) {
     if (exists && !LoadReadOnly(dbFile, readError)) {
         Log::Error("cannot open store " + dbFile.string() + " (" + r.error + "; reading: " + readError +
                    "); keeping values in memory only");
-        values_.clear();
+        EraseAll();
         return false;
     }
     waitingToWrite_ = true;
@@ -434,7 +443,7 @@ void KeyValueStore::CloseDb() {
 }
 
 void KeyValueStore::ResetMemory() {
-    values_.clear();
+    EraseAll();
     dirty_.clear();
     clearPending_ = false;
     commitFailing_ = false;
@@ -443,19 +452,87 @@ void KeyValueStore::ResetMemory() {
     unsaved_ = false;
 }
 
+void KeyValueStore::EraseAll() {
+    values_.clear();
+    generation_ = NextGeneration();
+}
+
+void KeyValueStore::Erase(Map::iterator it) {
+    values_.erase(it);
+    generation_ = NextGeneration();
+}
+
+KeyValueStore::Map::iterator KeyValueStore::Lookup(const std::string& key) {
+    ++keyLookups_;
+    return values_.find(key);
+}
+
+KeyValueStore::Map::const_iterator KeyValueStore::Lookup(const std::string& key) const {
+    ++keyLookups_;
+    return values_.find(key);
+}
+
 const KeyValueStore::Entry* KeyValueStore::Find(const std::string& key) const {
-    auto it = values_.find(key);
+    auto it = Lookup(key);
     if (it == values_.end() || it->second.type == Type::None) return nullptr;
     return &it->second;
 }
 
 KeyValueStore::Entry& KeyValueStore::Touch(const std::string& key) {
-    auto it = values_.try_emplace(key).first;
-    if (!it->second.dirty) {
-        it->second.dirty = true;
-        dirty_.push_back(&*it);
+    ++keyLookups_;
+    return Touch(*values_.try_emplace(key).first);
+}
+
+KeyValueStore::Entry& KeyValueStore::Touch(Map::value_type& node) {
+    if (!node.second.dirty) {
+        node.second.dirty = true;
+        dirty_.push_back(&node);
     }
-    return it->second;
+    return node.second;
+}
+
+KeyValueStore::Slot KeyValueStore::SlotOf(const std::string& key) {
+    ++keyLookups_;
+    // An absent key gets an entry of type None, which reads as absent.
+    return Slot(&*values_.try_emplace(key).first);
+}
+
+int KeyValueStore::GetInt(Slot slot, int def) const {
+    const Entry& e = slot.node_->second;
+    return e.type == Type::Int ? e.i : def;
+}
+
+float KeyValueStore::GetFloat(Slot slot, float def) const {
+    const Entry& e = slot.node_->second;
+    return e.type == Type::Float ? e.f : def;
+}
+
+std::string KeyValueStore::GetString(Slot slot, std::string def) const {
+    const Entry& e = slot.node_->second;
+    return e.type == Type::String ? e.s : def;
+}
+
+void KeyValueStore::SetInt(Slot slot, int value) {
+    // Hit counters call this many times a frame: an unchanged value is no change.
+    Entry& old = slot.node_->second;
+    if (old.type == Type::Int && old.i == value) return;
+    Entry& e = Touch(*slot.node_);
+    e.type = Type::Int;
+    e.i = value;
+    e.s.clear();
+}
+
+void KeyValueStore::SetFloat(Slot slot, float value) {
+    Entry& e = Touch(*slot.node_);
+    e.type = Type::Float;
+    e.f = value;
+    e.s.clear();
+}
+
+void KeyValueStore::SetString(Slot slot, std::string value) {
+    Entry& e = Touch(*slot.node_);
+    e.type = Type::String;
+    e.s = std::move(value);
 }
 
 int KeyValueStore::GetInt(const std::string& key, int def) const {
@@ -490,40 +567,25 @@ std::vector<KeyValueStore::Item> KeyValueStore::Items() const {
     return out;
 }
 
-void KeyValueStore::SetInt(const std::string& key, int value) {
-    // Hit counters call this many times a frame; an unchanged value costs one lookup.
-    auto it = values_.find(key);
-    if (it != values_.end() && it->second.type == Type::Int && it->second.i == value) return;
-    Entry& e = Touch(key);
-    e.type = Type::Int;
-    e.i = value;
-    e.s.clear();
-}
+void KeyValueStore::SetInt(const std::string& key, int value) { SetInt(SlotOf(key), value); }
 
-void KeyValueStore::SetFloat(const std::string& key, float value) {
-    Entry& e = Touch(key);
-    e.type = Type::Float;
-    e.f = value;
-    e.s.clear();
-}
+void KeyValueStore::SetFloat(const std::string& key, float value) { SetFloat(SlotOf(key), value); }
 
 void KeyValueStore::SetString(const std::string& key, std::string value) {
-    Entry& e = Touch(key);
-    e.type = Type::String;
-    e.s = std::move(value);
+    SetString(SlotOf(key), std::move(value));
 }
 
 void KeyValueStore::DeleteKey(const std::string& key) {
     // Every stored row is in memory, so a key missing here is missing on disk too.
-    auto it = values_.find(key);
+    auto it = Lookup(key);
     if (it == values_.end() || it->second.type == Type::None) return;
-    Entry& e = Touch(key);
+    Entry& e = Touch(*it);
     e.type = Type::None;
     e.s.clear();
 }
 
 void KeyValueStore::DeleteAll() {
-    values_.clear();
+    EraseAll();
     dirty_.clear();
     clearPending_ = true;
 }
@@ -584,7 +646,7 @@ bool KeyValueStore::Commit() {
     unsaved_ = !db_ && wantsFile_;
     for (auto* node : dirty_) {
         node->second.dirty = false;
-        if (node->second.type == Type::None) values_.erase(values_.find(node->first));
+        if (node->second.type == Type::None) Erase(values_.find(node->first));
     }
     dirty_.clear();
     clearPending_ = false;

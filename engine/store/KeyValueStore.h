@@ -7,6 +7,7 @@
 // Not thread-safe: use it from the game thread.
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -23,6 +24,18 @@ namespace eng {
 class WalCheckpointer;
 
 class KeyValueStore {
+    enum class Type : int { None = 0, Int = 1, Float = 2, String = 3 };  // stored in the file
+    struct Entry {
+        // None: absent, either a deletion not yet committed or a key only
+        // looked up through a slot.
+        Type type = Type::None;
+        bool dirty = false;
+        int i = 0;
+        float f = 0.0f;
+        std::string s;
+    };
+    using Map = std::unordered_map<std::string, Entry>;
+
 public:
     KeyValueStore();
     ~KeyValueStore();
@@ -68,6 +81,36 @@ public:
     void DeleteKey(const std::string& key);
     void DeleteAll();
 
+    // One key's place in memory, for a caller that reads or writes the same
+    // key again and again (a saved property): SlotOf hashes the key once,
+    // reads and writes through the slot hash nothing and see exactly what the
+    // string-keyed calls see. A slot is good while Generation() stays the
+    // same; Open, Close, DeleteAll and a commit that drops deleted keys erase
+    // entries and move it to a value no store has had, so a caller that
+    // keeps the generation with the slot knows when to ask again.
+    class Slot {
+    public:
+        Slot() = default;
+
+    private:
+        friend class KeyValueStore;
+        explicit Slot(Map::value_type* node) : node_(node) {}
+        Map::value_type* node_ = nullptr;
+    };
+    Slot SlotOf(const std::string& key);
+    std::uint64_t Generation() const { return generation_; }
+
+    int GetInt(Slot slot, int def = 0) const;
+    float GetFloat(Slot slot, float def = 0.0f) const;
+    std::string GetString(Slot slot, std::string def = "") const;
+    void SetInt(Slot slot, int value);
+    void SetFloat(Slot slot, float value);
+    void SetString(Slot slot, std::string value);
+
+    // String-keyed look-ups made so far (hashing the key), for tests and
+    // probes that check a path makes none.
+    std::uint64_t KeyLookups() const { return keyLookups_; }
+
     // Writes everything changed since the last successful commit in one
     // transaction. On failure it logs and keeps the changes for the next try.
     // True when nothing meant for the file is left unwritten.
@@ -75,16 +118,6 @@ public:
     std::size_t DirtyCount() const { return dirty_.size() + (clearPending_ ? 1 : 0); }
 
 private:
-    enum class Type : int { None = 0, Int = 1, Float = 2, String = 3 };  // stored in the file
-    struct Entry {
-        Type type = Type::None;  // None marks a deletion not yet committed
-        bool dirty = false;
-        int i = 0;
-        float f = 0.0f;
-        std::string s;
-    };
-    using Map = std::unordered_map<std::string, Entry>;
-
     enum class OpenResult { Ok, Damaged, Failed };
     struct OpenFailure;
     struct Row;
@@ -101,10 +134,18 @@ private:
     bool WriteDirty();
     void CloseDb();
     void ResetMemory();
+    Map::iterator Lookup(const std::string& key);
+    Map::const_iterator Lookup(const std::string& key) const;
     Entry& Touch(const std::string& key);
+    Entry& Touch(Map::value_type& node);
     const Entry* Find(const std::string& key) const;
+    // Every erase goes through these: they move the generation.
+    void EraseAll();
+    void Erase(Map::iterator it);
 
     Map values_;
+    std::uint64_t generation_;
+    mutable std::uint64_t keyLookups_ = 0;
     // Nodes of an unordered_map never move, so the dirty list can point at
     // them; it is rebuilt or cleared whenever entries are erased.
     std::vector<Map::value_type*> dirty_;

@@ -19,6 +19,16 @@ KeyValueStore* Store() {
     return g_store;
 }
 
+// The current store with slot pointing into it; nullptr without a store.
+KeyValueStore* Resolve(const std::string& key, PrefsSlot& slot) {
+    KeyValueStore* s = Store();
+    if (s && slot.generation != s->Generation()) {
+        slot.slot = s->SlotOf(key);
+        slot.generation = s->Generation();
+    }
+    return s;
+}
+
 }  // namespace
 
 void Prefs::Use(KeyValueStore* store) {
@@ -66,6 +76,33 @@ void Prefs::DeleteKey(const std::string& key) {
 
 void Prefs::DeleteAll() {
     if (auto* s = Store()) s->DeleteAll();
+}
+
+int Prefs::GetInt(const std::string& key, PrefsSlot& slot, int def) {
+    auto* s = Resolve(key, slot);
+    return s ? s->GetInt(slot.slot, def) : def;
+}
+
+float Prefs::GetFloat(const std::string& key, PrefsSlot& slot, float def) {
+    auto* s = Resolve(key, slot);
+    return s ? s->GetFloat(slot.slot, def) : def;
+}
+
+std::string Prefs::GetString(const std::string& key, PrefsSlot& slot, std::string def) {
+    auto* s = Resolve(key, slot);
+    return s ? s->GetString(slot.slot, std::move(def)) : def;
+}
+
+void Prefs::SetInt(const std::string& key, PrefsSlot& slot, int value) {
+    if (auto* s = Resolve(key, slot)) s->SetInt(slot.slot, value);
+}
+
+void Prefs::SetFloat(const std::string& key, PrefsSlot& slot, float value) {
+    if (auto* s = Resolve(key, slot)) s->SetFloat(slot.slot, value);
+}
+
+void Prefs::SetString(const std::string& key, PrefsSlot& slot, std::string value) {
+    if (auto* s = Resolve(key, slot)) s->SetString(slot.slot, std::move(value));
 }
 
 }  // namespace eng

@@ -2,8 +2,10 @@
 // Typed properties over the preferences store. A property is a key and a
 // default: reading it reads the store, assigning it writes the store, every
 // time, with no copy kept here, so whatever reopens or edits the store is seen
-// at once. A property may raise a change event after each write, or hand the
-// write to a setter that does more (records, resets).
+// at once. What it keeps is where its key lives in the store (see PrefsSlot),
+// so reads and writes on the frame path hash no key. A property may raise a
+// change event after each write, or hand the write to a setter that does more
+// (records, resets).
 //
 //   int wave = GameData::GameWave;   // the stored value, or 1 when absent
 //   GameData::GameWave = 3;          // writes "GameWave", then its side effects
@@ -44,22 +46,30 @@ struct Storage;
 
 template <>
 struct Storage<int> {
-    static int Read(const std::string& key, int def) { return eng::Prefs::GetInt(key, def); }
-    static void Write(const std::string& key, int v) { eng::Prefs::SetInt(key, v); }
+    static int Read(const std::string& key, eng::PrefsSlot& slot, int def) {
+        return eng::Prefs::GetInt(key, slot, def);
+    }
+    static void Write(const std::string& key, eng::PrefsSlot& slot, int v) { eng::Prefs::SetInt(key, slot, v); }
 };
 
 template <>
 struct Storage<float> {
-    static float Read(const std::string& key, float def) { return eng::Prefs::GetFloat(key, def); }
-    static void Write(const std::string& key, float v) { eng::Prefs::SetFloat(key, v); }
+    static float Read(const std::string& key, eng::PrefsSlot& slot, float def) {
+        return eng::Prefs::GetFloat(key, slot, def);
+    }
+    static void Write(const std::string& key, eng::PrefsSlot& slot, float v) {
+        eng::Prefs::SetFloat(key, slot, v);
+    }
 };
 
 template <>
 struct Storage<std::string> {
-    static std::string Read(const std::string& key, const std::string& def) {
-        return eng::Prefs::GetString(key, def);
+    static std::string Read(const std::string& key, eng::PrefsSlot& slot, const std::string& def) {
+        return eng::Prefs::GetString(key, slot, def);
     }
-    static void Write(const std::string& key, const std::string& v) { eng::Prefs::SetString(key, v); }
+    static void Write(const std::string& key, eng::PrefsSlot& slot, const std::string& v) {
+        eng::Prefs::SetString(key, slot, v);
+    }
 };
 
 // The nearest float on the way in; on the way out the fraction is dropped. A
@@ -76,10 +86,12 @@ inline Amount AmountFromStored(float f) {
 
 template <>
 struct Storage<Amount> {
-    static Amount Read(const std::string& key, Amount def) {
-        return AmountFromStored(eng::Prefs::GetFloat(key, AmountToStored(def)));
+    static Amount Read(const std::string& key, eng::PrefsSlot& slot, Amount def) {
+        return AmountFromStored(eng::Prefs::GetFloat(key, slot, AmountToStored(def)));
     }
-    static void Write(const std::string& key, Amount v) { eng::Prefs::SetFloat(key, AmountToStored(v)); }
+    static void Write(const std::string& key, eng::PrefsSlot& slot, Amount v) {
+        eng::Prefs::SetFloat(key, slot, AmountToStored(v));
+    }
 };
 
 // Read-add-write on integers wraps around as two's-complement does instead of
@@ -125,7 +137,7 @@ public:
     const std::string& Key() const { return key_; }
     const T& Default() const { return def_; }
 
-    T Get() const { return saved_detail::Storage<T>::Read(key_, def_); }
+    T Get() const { return saved_detail::Storage<T>::Read(key_, slot_, def_); }
     operator T() const { return Get(); }
 
     Saved& operator=(T value) {
@@ -139,7 +151,7 @@ public:
     }
 
     // The bare write, without events or side effects: for setters.
-    void Store(const T& value) const { saved_detail::Storage<T>::Write(key_, value); }
+    void Store(const T& value) const { saved_detail::Storage<T>::Write(key_, slot_, value); }
 
     // Read, add, write: the increment goes through the setter like any write.
     Saved& operator+=(T d) requires std::is_arithmetic_v<T> { return *this = saved_detail::Plus(Get(), d); }
@@ -151,6 +163,7 @@ private:
     T def_;
     eng::Event<>* changed_ = nullptr;
     Setter setter_ = nullptr;
+    mutable eng::PrefsSlot slot_;  // where key_ lives; not a copy of the value
 };
 
 // One property over N keys, the key picked by a selector at each access (the
@@ -169,8 +182,8 @@ public:
 
     // The key the selector points at now; nullptr out of range.
     const std::string* CurrentKey() const {
-        const int i = select_();
-        return i >= 0 && static_cast<std::size_t>(i) < N ? &keys_[static_cast<std::size_t>(i)] : nullptr;
+        const std::size_t i = Selected();
+        return i < N ? &keys_[i] : nullptr;
     }
     std::string Key() const {
         const std::string* k = CurrentKey();
@@ -180,14 +193,14 @@ public:
     const T& Default() const { return def_; }
 
     T Get() const {
-        const std::string* k = CurrentKey();
-        return k ? saved_detail::Storage<T>::Read(*k, def_) : T{};
+        const std::size_t i = Selected();
+        return i < N ? saved_detail::Storage<T>::Read(keys_[i], slots_[i], def_) : T{};
     }
     operator T() const { return Get(); }
 
     SavedSelected& operator=(T value) {
-        if (const std::string* k = CurrentKey()) {
-            saved_detail::Storage<T>::Write(*k, value);
+        if (const std::size_t i = Selected(); i < N) {
+            saved_detail::Storage<T>::Write(keys_[i], slots_[i], value);
             if (changed_) changed_->Raise();
         }
         return *this;
@@ -198,8 +211,15 @@ public:
     SavedSelected& operator++() requires std::is_integral_v<T> { return *this += 1; }
 
 private:
+    // N when the selector is out of range.
+    std::size_t Selected() const {
+        const int i = select_();
+        return i >= 0 && static_cast<std::size_t>(i) < N ? static_cast<std::size_t>(i) : N;
+    }
+
     std::array<std::string, N> keys_;
     T def_;
     Selector select_;
     eng::Event<>* changed_;
+    mutable std::array<eng::PrefsSlot, N> slots_{};  // where each key lives
 };

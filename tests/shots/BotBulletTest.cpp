@@ -135,3 +135,15 @@ TEST_F(BotBulletTest, AContactHurtsTheShipTargetBehindTheColliderItTouches) {
     EXPECT_EQ(target->hits[0].element, Damage::Element::None);
     EXPECT_FLOAT_EQ(unit->currentHp, hp);  // the run's ship was not touched
 }
+
+// Each firing reads the saved wave and chapter; past the first, neither a
+// firing nor the frame hashes a key.
+TEST_F(BotBulletTest, FiringAndTheFrameLookUpNoSavedKeyAfterTheFirst) {
+    GameObject* tmpl = Template(0, 5, 10);
+    Fire(tmpl, {20, 20})->DestroyIt();
+    hw.Step();
+    const auto before = hw.store().KeyLookups();
+    for (int i = 0; i < 10; ++i) Fire(tmpl, {20, 20})->DestroyIt();
+    hw.Step(3);
+    EXPECT_EQ(hw.store().KeyLookups(), before);
+}

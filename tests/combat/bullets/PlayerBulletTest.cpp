@@ -15,6 +15,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/pool/ObjectPool.h"
 #include "engine/render/SpriteRenderer.h"
+#include "foundation/save/DailyQuestData.h"
 #include "shots/RylBulletManager.h"
 #include "tests/support/HeadlessWorld.h"
 #include "tests/support/PhysicsInputHelpers.h"
@@ -334,4 +335,24 @@ TEST_F(BulletTest, ABossBodyPartHitsItsBossAndSplitChildrenOfABossHitPassThrough
         }
     EXPECT_EQ(children, 4);
     EXPECT_FLOAT_EQ(boss->currentHp, 9900);
+}
+
+// A spawn reads the damage mastery and a hit adds to the damage counters, all
+// saved values; past the first, neither a spawn, a hit nor the frame hashes a key.
+TEST_F(BulletTest, SpawnsHitsAndTheFrameLookUpNoSavedKeyAfterTheFirst) {
+    GameObject* tmpl = Template<PlayerBullet>("b");
+    Target* t = Unit({0, 0}, 1e9f);
+    auto fireAndHit = [&](float roll) {
+        auto* b = Fire<PlayerBullet>(tmpl);
+        b->criticalChance = roll;
+        b->OnTriggerEnter2D(t->GetComponent<Collider2D>());
+    };
+    fireAndHit(0.1f);  // a critical hit
+    fireAndHit(0.9f);
+    hw.Step();
+    const auto before = hw.store().KeyLookups();
+    for (int i = 0; i < 20; ++i) fireAndHit(i % 2 ? 0.1f : 0.9f);
+    hw.Step(3);
+    EXPECT_EQ(hw.store().KeyLookups(), before);
+    EXPECT_FLOAT_EQ(DailyQuestData::DealDamage.Get(), 11 * 100 + 11 * 300);
 }

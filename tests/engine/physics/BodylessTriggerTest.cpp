@@ -26,9 +26,11 @@ TEST(BodylessTriggers, NeedNoBodyAndMeetBodiesEvenAsleep) {
         bullet = test::MakeCircle("Bullet", {-4, 0}, 0.1f, false, &log);
         test::MakeCircle("Wall", {4, 4}, 0.5f, false, nullptr, false);
     });
-    EXPECT_EQ(phys->BodyCount(), 2u) << "the enemy's body and the solid wall's; no body for the bullet";
+    EXPECT_EQ(phys->BodyCount(), 1u)
+        << "the solid wall's; the enemy's body, with a trigger only, moves without Box2D; none for the bullet";
+    EXPECT_TRUE(enemy->GetComponent<Rigidbody2D>()->IsAwake());
     hw.StepSeconds(2.0);  // the enemy rests long enough to sleep
-    EXPECT_FALSE(phys->BodyOf(enemy->GetComponent<Rigidbody2D>())->IsAwake());
+    EXPECT_FALSE(enemy->GetComponent<Rigidbody2D>()->IsAwake());
     EXPECT_TRUE(log.empty());
     bullet->transform().SetPosition({-0.3f, 0});
     hw.Step(2);

@@ -210,3 +210,40 @@ TEST(QueryOrder, FarCollidersJoiningTheLayerLeaveAQueryUnchanged) {
     hw.StepSeconds(0.1);
     EXPECT_EQ(query(), sparse);
 }
+
+// A circle off its object's centre is found where its object's turn takes it,
+// whatever the object turned to while the circle sat at its centre.
+struct TurnCase {
+    const char* name;
+    float first;    // the object's turn with the circle at (1, 0)
+    float centred;  // then with the circle at its centre
+    float last;     // then with the circle back at (1, 0)
+    Vector2 at;     // where the circle is then
+};
+class OffsetCircleTurns : public ::testing::TestWithParam<TurnCase> {};
+
+TEST_P(OffsetCircleTurns, IsFoundWhereItsTurnTakesIt) {
+    const TurnCase& tc = GetParam();
+    LayerMask::ResetNames();
+    test::HeadlessWorld hw;
+    test::WithPhysics phys{hw};
+    auto* c = static_cast<CircleCollider2D*>(test::MakeCircle("A", {0, 0}, 0.2f, false)->GetComponent<Collider2D>());
+    for (auto [offset, turn] : {std::pair{Vector2{1, 0}, tc.first}, {Vector2{}, tc.centred}, {Vector2{1, 0}, tc.last}}) {
+        c->offset = offset;
+        c->transform().SetRotation(turn);
+        hw.StepSeconds(0.05);  // the grid is built at a fixed step
+        ASSERT_NE(Physics2D::OverlapCircle(Mathf::Rotate(offset, turn), 0.05f), nullptr) << turn;
+    }
+    // A quarter turn takes (1, 0) to (0, 1).
+    const Vector2 elsewhere = tc.at.x > 0.5f ? Vector2{0, 1} : Vector2{1, 0};
+    EXPECT_NE(Physics2D::OverlapCircle(tc.at, 0.05f), nullptr);
+    EXPECT_EQ(Physics2D::OverlapCircle(elsewhere, 0.05f), nullptr);
+    EXPECT_EQ(Physics2D::OverlapCircle({0, 0}, 0.05f), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OffsetCircleTurns,
+    ::testing::Values(TurnCase{"TurnedWhileCentred", 0, 90, 90, {0, 1}},
+                      TurnCase{"TurnedBackWhileCentred", 90, 0, 0, {1, 0}},
+                      TurnCase{"TurnedAndBackWhileCentred", 90, 0, 90, {0, 1}}),
+    [](const ::testing::TestParamInfo<TurnCase>& i) { return std::string(i.param.name); });
