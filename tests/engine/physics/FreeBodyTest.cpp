@@ -3,6 +3,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Physics2D.h"
@@ -66,17 +67,23 @@ void ExpectSameMotion(GameObject* a, GameObject* b, int frame) {
     ASSERT_EQ(ra.IsAwake(), rbb.IsAwake()) << "frame " << frame;
 }
 
+// Both twins of a case, in a scene of their own.
+std::pair<GameObject*, GameObject*> BuildTwins(test::HeadlessWorld& hw, const MotionCase& c) {
+    GameObject *free = nullptr, *solid = nullptr;
+    hw.BuildScene("s", [&] {
+        free = MakeTwin(c, true);
+        solid = MakeTwin(c, false);
+    });
+    return {free, solid};
+}
+
 class FreeBodyMotion : public ::testing::TestWithParam<MotionCase> {};
 
 TEST_P(FreeBodyMotion, MatchesBox2dBitForBit) {
     const MotionCase& c = GetParam();
     test::HeadlessWorld hw;
     test::WithPhysics phys(hw);
-    GameObject *free = nullptr, *solid = nullptr;
-    hw.BuildScene("s", [&] {
-        free = MakeTwin(c, true);
-        solid = MakeTwin(c, false);
-    });
+    auto [free, solid] = BuildTwins(hw, c);
     EXPECT_EQ(phys->BodyCount(), 1u) << "only the solid twin is in Box2D";
     for (int frame = 0; frame < 150; ++frame) {
         hw.Step();
@@ -122,11 +129,7 @@ TEST(FreeBodies, HandOverTheirMotionWhenTheColliderTurnsSolidAndBack) {
                        [](Rigidbody2D& rb, Transform&, int) { rb.AddForce({0.5f, -0.5f}); }};
     test::HeadlessWorld hw;
     test::WithPhysics phys(hw);
-    GameObject *free = nullptr, *solid = nullptr;
-    hw.BuildScene("s", [&] {
-        free = MakeTwin(c, true);
-        solid = MakeTwin(c, false);
-    });
+    auto [free, solid] = BuildTwins(hw, c);
     Collider2D* col = free->GetComponent<Collider2D>();
     for (int frame = 0; frame < 90; ++frame) {
         if (frame == 30) col->isTrigger = false;
