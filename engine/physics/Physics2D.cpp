@@ -276,61 +276,55 @@ void Physics2D::FreeSlotIfEmpty(int si) {
 
 void Physics2D::ApplyMass(int si) {
     Slot& s = slots_[si];
-    b2Body* b = s.body;
-    if (!b) {
-        if (s.rb) ApplyFreeMass(s);
-        return;
-    }
+    if (!s.body && !s.rb) return;
     const bool dyn = IsDynamic(s);
+    if (s.body) ApplyBox2dMass(*s.body, s.rb, dyn);
+    else ApplyFreeMass(s.free, *s.rb, dyn);
     if (dyn) {
         const Rigidbody2D& rb = *s.rb;
-        if (b->GetType() != b2_dynamicBody) b->SetType(b2_dynamicBody);
-        b->SetFixedRotation(rb.freezeRotation);
-        b->ResetMassData();
-        b2MassData md;
-        b->GetMassData(&md);
-        float m = std::max(rb.mass, 1.0e-4f);
-        md.I = md.mass > 0.0f ? md.I * (m / md.mass) : 0.0f;
-        md.mass = m;
-        b->SetMassData(&md);
-        b->SetLinearDamping(std::max(rb.linearDrag, 0.0f));
-        b->SetAngularDamping(std::max(rb.angularDrag, 0.0f));
         s.mass = rb.mass;
         s.drag = rb.linearDrag;
         s.angularDrag = rb.angularDrag;
         s.freeze = rb.freezeRotation;
-    } else {
-        // Placed by its transform: pushes dynamic bodies, is never pushed.
-        if (b->GetType() != b2_kinematicBody) b->SetType(b2_kinematicBody);
-        b->SetFixedRotation(true);
-        b->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
-        b->SetAngularVelocity(0.0f);
     }
     s.dynamic = dyn;
     s.kinematic = !dyn;
 }
 
-// ApplyMass's steps for a body without fixtures, as they act on a b2Body.
-void Physics2D::ApplyFreeMass(Slot& s) {
-    const Rigidbody2D& rb = *s.rb;
-    const bool dyn = IsDynamic(s);
-    FreeBody& f = s.free;
+void Physics2D::ApplyBox2dMass(b2Body& b, const Rigidbody2D* rb, bool dyn) {
+    if (dyn) {
+        if (b.GetType() != b2_dynamicBody) b.SetType(b2_dynamicBody);
+        b.SetFixedRotation(rb->freezeRotation);
+        b.ResetMassData();
+        b2MassData md;
+        b.GetMassData(&md);
+        float m = std::max(rb->mass, 1.0e-4f);
+        md.I = md.mass > 0.0f ? md.I * (m / md.mass) : 0.0f;
+        md.mass = m;
+        b.SetMassData(&md);
+        b.SetLinearDamping(std::max(rb->linearDrag, 0.0f));
+        b.SetAngularDamping(std::max(rb->angularDrag, 0.0f));
+    } else {
+        // Placed by its transform: pushes dynamic bodies, is never pushed.
+        if (b.GetType() != b2_kinematicBody) b.SetType(b2_kinematicBody);
+        b.SetFixedRotation(true);
+        b.SetLinearVelocity(b2Vec2(0.0f, 0.0f));
+        b.SetAngularVelocity(0.0f);
+    }
+}
+
+// The same steps for a body without fixtures, as they act on a b2Body.
+void Physics2D::ApplyFreeMass(FreeBody& f, const Rigidbody2D& rb, bool dyn) {
     f.SetDynamic(dyn);
     if (dyn) {
         f.SetFixedRotation(rb.freezeRotation);
         f.SetMass(std::max(rb.mass, 1.0e-4f));
         f.SetDamping(std::max(rb.linearDrag, 0.0f), std::max(rb.angularDrag, 0.0f));
-        s.mass = rb.mass;
-        s.drag = rb.linearDrag;
-        s.angularDrag = rb.angularDrag;
-        s.freeze = rb.freezeRotation;
     } else {
         f.SetFixedRotation(true);
         f.SetLinearVelocity(b2Vec2(0.0f, 0.0f));
         f.SetAngularVelocity(0.0f);
     }
-    s.dynamic = dyn;
-    s.kinematic = !dyn;
 }
 
 void Physics2D::AddFixture(Collider2D* c) {

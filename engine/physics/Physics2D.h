@@ -146,7 +146,8 @@ private:
     void UpdateBody(int slot);
     void FreeSlotIfEmpty(int slot);
     void ApplyMass(int slot);
-    void ApplyFreeMass(Slot& s);
+    static void ApplyBox2dMass(b2Body& b, const Rigidbody2D* rb, bool dynamic);
+    static void ApplyFreeMass(FreeBody& f, const Rigidbody2D& rb, bool dynamic);
     void StartFreeBody(int slot);
     bool IsDynamic(const Slot& s) const;
     bool NeedsBody(const Slot& s) const;
