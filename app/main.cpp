@@ -198,7 +198,7 @@ int main(int argc, char** argv) {
         leftAudioOpen = eng::Audio::CloseAtExit();  // quits at once, not after the device's drain
     }
     if (!opts->tools.dumpSaved.empty()) {
-        store.Commit();  // the dump shows what the folder holds
+        store.Flush();  // the dump shows what the folder holds
         if (!app::WriteSavedDump(store, eng::DataFolder::Get(), opts->tools.dumpSaved) && status == 0) status = 1;
     }
     // Progress that never reached the disk is a failed run.

@@ -1,7 +1,7 @@
 #include "engine/store/KeyValueStore.h"
 
 #include "engine/core/Log.h"
-#include "engine/store/WalCheckpointer.h"
+#include "engine/store/StoreWriter.h"
 
 #include <sqlite3.h>
 
@@ -171,21 +171,15 @@ KeyValueStore::OpenFailure KeyValueStore::TryOpen(const fs::path& file, bool loa
     if (rc != SQLITE_OK) return fail(rc, "synchronous");
     rc = sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return fail(rc, "create table");
-    if (!Prepare()) return fail(sqlite3_errcode(db_), "prepare");
 
-    // The hook replaces SQLite's own checkpoint at commit, which could stall a frame.
-    checkpointer_ = std::make_unique<WalCheckpointer>(file);
-    sqlite3_wal_hook(
-        db_,
-        [](void* self, sqlite3* db, const char*, int pages) {
-            if (pages >= WalCheckpointer::kPages) static_cast<WalCheckpointer*>(self)->Request();
-            // Commits faster than the worker's syncs keep it from ever catching
-            // up: past this the frame copies back itself so the log stays bounded.
-            if (pages >= WalCheckpointer::kHardPages)
-                sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-            return SQLITE_OK;
-        },
-        checkpointer_.get());
+    // From here on the connection is the writer's, used on its thread only.
+    writer_ = std::make_unique<StoreWriter>(file, std::exchange(db_, nullptr));
+    if ((rc = writer_->PrepareError()) != SQLITE_OK) {
+        std::string msg = "prepare: " + writer_->PrepareMessage();
+        writer_.reset();
+        if (load) EraseAll();
+        return {IsEnvironmentError(rc) ? OpenResult::Failed : OpenResult::Damaged, msg};
+    }
     return {OpenResult::Ok, {}};
 }
 
@@ -270,24 +264,6 @@ std::vector<KeyValueStore::Row> KeyValueStore::Salvage(const fs::path& file, lon
     }
     sqlite3_close(db);
     return rows;
-}
-
-bool KeyValueStore::Prepare() {
-    struct {
-        sqlite3_stmt** stmt;
-        const char* sql;
-    } const all[] = {
-        {&begin_, "BEGIN IMMEDIATE"},
-        {&commit_, "COMMIT"},
-        {&rollback_, "ROLLBACK"},
-        {&upsert_, "INSERT OR REPLACE INTO kv(key, type, ival, fval, sval) VALUES(?1, ?2, ?3, ?4, ?5)"},
-        {&erase_, "DELETE FROM kv WHERE key = ?1"},
-        {&eraseAll_, "DELETE FROM kv"},
-    };
-    for (const auto& s : all)
-        if (sqlite3_prepare_v3(db_, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.stmt, nullptr) != SQLITE_OK)
-            return false;
-    return true;
 }
 
 int KeyValueStore::LoadAll() {
@@ -420,9 +396,16 @@ void KeyValueStore::OpenInMemory() {
     Close();
 }
 
-bool KeyValueStore::Close() {
+bool KeyValueStore::Flush() {
     Commit();
-    const bool saved = !unsaved_ && !(wantsFile_ && DirtyCount() > 0);
+    bool written = true;
+    // A full ring kept changes dirty: hand them over once it has room.
+    while (writer_ && (written = writer_->Flush()) && DirtyCount() > 0) Commit();
+    return written && !unsaved_ && !(wantsFile_ && DirtyCount() > 0);
+}
+
+bool KeyValueStore::Close() {
+    const bool saved = Flush();
     if (!saved)
         Log::Error("store " + file_.string() + ": changes made this run could not be saved");
     CloseDb();
@@ -432,12 +415,7 @@ bool KeyValueStore::Close() {
 }
 
 void KeyValueStore::CloseDb() {
-    // Before the statements and the connection: its last checkpoint may be running.
-    checkpointer_.reset();
-    for (sqlite3_stmt** s : {&begin_, &commit_, &rollback_, &upsert_, &erase_, &eraseAll_}) {
-        sqlite3_finalize(*s);
-        *s = nullptr;
-    }
+    writer_.reset();
     if (db_) sqlite3_close(db_);
     db_ = nullptr;
 }
@@ -446,7 +424,6 @@ void KeyValueStore::ResetMemory() {
     EraseAll();
     dirty_.clear();
     clearPending_ = false;
-    commitFailing_ = false;
     waitingToWrite_ = false;
     wantsFile_ = false;
     unsaved_ = false;
@@ -590,48 +567,26 @@ void KeyValueStore::DeleteAll() {
     clearPending_ = true;
 }
 
-bool KeyValueStore::WriteDirty() {
-    auto run = [](sqlite3_stmt* st) {
-        int rc = sqlite3_step(st);
-        sqlite3_reset(st);
-        sqlite3_clear_bindings(st);
-        return rc == SQLITE_DONE || rc == SQLITE_ROW;
-    };
-
-    bool ok = run(begin_);
-    if (ok && clearPending_) ok = run(eraseAll_);
-    for (size_t n = 0; ok && n < dirty_.size(); ++n) {
-        const std::string& key = dirty_[n]->first;
-        const Entry& e = dirty_[n]->second;
-        const int keyLen = static_cast<int>(key.size());
-        if (e.type == Type::None) {
-            sqlite3_bind_text(erase_, 1, key.data(), keyLen, SQLITE_STATIC);
-            ok = run(erase_);
-            continue;
-        }
-        sqlite3_bind_text(upsert_, 1, key.data(), keyLen, SQLITE_STATIC);
-        sqlite3_bind_int(upsert_, 2, static_cast<int>(e.type));
-        if (e.type == Type::Int) sqlite3_bind_int(upsert_, 3, e.i);
-        if (e.type == Type::Float) sqlite3_bind_double(upsert_, 4, e.f);
-        if (e.type == Type::String)
-            sqlite3_bind_text(upsert_, 5, e.s.data(), static_cast<int>(e.s.size()), SQLITE_STATIC);
-        ok = run(upsert_);
+bool KeyValueStore::HandOver() {
+    StoreBatch* batch = writer_->Free();
+    if (!batch) return false;
+    if (clearPending_) batch->ClearFirst();
+    for (const Map::value_type* node : dirty_) {
+        const Entry& e = node->second;
+        if (e.type == Type::None) batch->Erase(node->first);
+        else batch->Put(node->first, e.type, e.i, e.f, e.s);
     }
-    if (ok) ok = run(commit_);
-    if (ok) {
-        if (commitFailing_) Log::Info("store " + file_.string() + " commits again; progress is being saved");
-        commitFailing_ = false;
-        return true;
-    }
+    writer_->HandOver();
+    return true;
+}
 
-    std::string error = sqlite3_errmsg(db_);
-    if (!sqlite3_get_autocommit(db_)) run(rollback_);
-    // Logged once per run of failures: this is retried every frame.
-    if (!commitFailing_)
-        Log::Error("store " + file_.string() + ": commit failed (" + error +
-                   "); progress is not being saved until a retry works");
-    commitFailing_ = true;
-    return false;
+void KeyValueStore::ForgetDirty() {
+    for (auto* node : dirty_) {
+        node->second.dirty = false;
+        if (node->second.type == Type::None) Erase(values_.find(node->first));
+    }
+    dirty_.clear();
+    clearPending_ = false;
 }
 
 bool KeyValueStore::Commit() {
@@ -640,16 +595,18 @@ bool KeyValueStore::Commit() {
         RetryWrite();
         if (waitingToWrite_) return false;  // everything stays dirty for when it works
     }
-    if (dirty_.empty() && !clearPending_) return !unsaved_;
-    if (db_ && !WriteDirty()) return false;
-    // Opened for a file that could not be had: the changes live in memory only.
-    unsaved_ = !db_ && wantsFile_;
-    for (auto* node : dirty_) {
-        node->second.dirty = false;
-        if (node->second.type == Type::None) Erase(values_.find(node->first));
+    const bool changed = !dirty_.empty() || clearPending_;
+    if (writer_) {
+        const bool ok = !writer_->Failing();
+        // While every slot waits, the changes stay dirty until one is free.
+        if (changed && HandOver()) ForgetDirty();
+        writer_->Nudge();
+        return ok;
     }
-    dirty_.clear();
-    clearPending_ = false;
+    if (!changed) return !unsaved_;
+    // Opened for a file that could not be had: the changes live in memory only.
+    unsaved_ = wantsFile_;
+    ForgetDirty();
     return !unsaved_;
 }
 

@@ -1,9 +1,13 @@
 #pragma once
 // Preferences-style storage: ints, floats and strings under string keys,
-// persisted in one SQLite file. All reads and writes hit an in-memory copy;
-// Commit(), called once per frame, writes what changed in one transaction, so
-// a crash loses at most the current frame and never leaves a half-written one.
-// The WAL is copied back into the file on a worker, never in the frame.
+// persisted in one SQLite file. All reads and writes hit an in-memory copy,
+// which stays the truth. Commit(), called once per frame, hands what changed
+// to the store's writer thread, which writes each hand-over in one
+// transaction, in order: the file only ever holds whole frames. A crash or a
+// kill loses the frames not yet written: the current one and, while the
+// writer is still at it, the one before (a frame's write takes the writer a
+// small part of a frame); never part of a frame. The WAL is copied back into
+// the file on a worker of its own. A store without a file has no threads.
 // Not thread-safe: use it from the game thread.
 #include <chrono>
 #include <cstddef>
@@ -16,15 +20,17 @@
 #include <variant>
 #include <vector>
 
+#include "engine/store/StoreBatch.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace eng {
 
-class WalCheckpointer;
+class StoreWriter;
 
 class KeyValueStore {
-    enum class Type : int { None = 0, Int = 1, Float = 2, String = 3 };  // stored in the file
+    using Type = StoreBatch::Type;
     struct Entry {
         // None: absent, either a deletion not yet committed or a key only
         // looked up through a slot.
@@ -53,11 +59,11 @@ public:
     bool Open(const std::filesystem::path& dbFile);
     // No file at all; Commit just forgets what is dirty.
     void OpenInMemory();
-    // Commits, then closes. The store is empty afterwards. False when changes
+    // Flushes, then closes. The store is empty afterwards. False when changes
     // made for the file could not be written to it.
     bool Close();
 
-    bool IsPersistent() const { return db_ != nullptr; }
+    bool IsPersistent() const { return writer_ != nullptr; }
     // Loaded, but changes are only kept in memory until the file can be written.
     bool IsWaitingToWrite() const { return waitingToWrite_; }
     void SetWriteRetryInterval(std::chrono::steady_clock::duration d) { retryInterval_ = d; }
@@ -111,10 +117,16 @@ public:
     // probes that check a path makes none.
     std::uint64_t KeyLookups() const { return keyLookups_; }
 
-    // Writes everything changed since the last successful commit in one
-    // transaction. On failure it logs and keeps the changes for the next try.
-    // True when nothing meant for the file is left unwritten.
+    // Hands everything changed since the last hand-over to the writer; never
+    // waits for it. While all of its slots still wait to be written (a slow
+    // or failing disk), the changes stay dirty and a later commit hands them
+    // over as one. A failed write is logged once by the writer and tried
+    // again until it works. False while writes fail or the file can't be written.
     bool Commit();
+    // Commits and waits until everything is in the file (a dump, a close).
+    // True when nothing meant for the file is left unwritten.
+    bool Flush();
+    // Changes not yet handed to the writer.
     std::size_t DirtyCount() const { return dirty_.size() + (clearPending_ ? 1 : 0); }
 
 private:
@@ -128,10 +140,11 @@ private:
     // Every row of a damaged file that still reads; total is -1 when unknown.
     std::vector<Row> Salvage(const std::filesystem::path& file, long long& total);
     void RetryWrite();
-    bool Prepare();
     int LoadAll();  // an SQLite result code
     static bool ReadRow(sqlite3_stmt* st, Entry& e);  // false for an unknown type
-    bool WriteDirty();
+    // False while every slot of the writer's waits.
+    bool HandOver();
+    void ForgetDirty();
     void CloseDb();
     void ResetMemory();
     Map::iterator Lookup(const std::string& key);
@@ -150,22 +163,15 @@ private:
     // them; it is rebuilt or cleared whenever entries are erased.
     std::vector<Map::value_type*> dirty_;
     bool clearPending_ = false;
-    bool commitFailing_ = false;
     bool waitingToWrite_ = false;
     bool wantsFile_ = false;   // Open was asked for: dropping changes is a loss
     bool unsaved_ = false;     // changes meant for the file that never reached it
     std::chrono::steady_clock::duration retryInterval_ = std::chrono::seconds(2);
     std::chrono::steady_clock::time_point nextRetry_{};
-    std::unique_ptr<WalCheckpointer> checkpointer_;
 
     std::filesystem::path file_;
-    sqlite3* db_ = nullptr;
-    sqlite3_stmt* begin_ = nullptr;
-    sqlite3_stmt* commit_ = nullptr;
-    sqlite3_stmt* rollback_ = nullptr;
-    sqlite3_stmt* upsert_ = nullptr;
-    sqlite3_stmt* erase_ = nullptr;
-    sqlite3_stmt* eraseAll_ = nullptr;
+    sqlite3* db_ = nullptr;  // only while opening and loading
+    std::unique_ptr<StoreWriter> writer_;
 };
 
 }  // namespace eng

@@ -86,9 +86,12 @@ TEST(KeyValueStoreCrash, KillLeavesOnlyWholeFrames) {
                 for (int frame = 1;; ++frame) {
                     for (const auto& k : keys) s.SetInt(k, frame);
                     s.SetInt("frame", frame);
-                    s.Commit();
-                    if (s.DirtyCount() != 0) ::_exit(3);
-                    if (frame == 1) SignalReady(readyFd);
+                    // The writer lags these frames: they go in whole hand-overs.
+                    if (!s.Commit()) ::_exit(3);
+                    if (frame == 1) {
+                        if (!s.Flush()) ::_exit(3);
+                        SignalReady(readyFd);
+                    }
                 }
             },
             delay);

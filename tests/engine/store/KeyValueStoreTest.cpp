@@ -7,6 +7,9 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <type_traits>
+#include <variant>
 
 namespace eng {
 namespace {
@@ -126,7 +129,8 @@ TEST(KeyValueStore, OnlyCommitReachesTheFile) {
     };
     EXPECT_EQ(seen("a"), -1);
     writer.Commit();
-    EXPECT_EQ(writer.DirtyCount(), 0u);
+    EXPECT_EQ(writer.DirtyCount(), 0u);  // handed to the writer
+    ASSERT_TRUE(writer.Flush());
     EXPECT_EQ(seen("a"), 3);
     EXPECT_EQ(seen("b"), 2);
 
@@ -136,8 +140,22 @@ TEST(KeyValueStore, OnlyCommitReachesTheFile) {
     EXPECT_EQ(writer.DirtyCount(), 0u);
 
     writer.DeleteKey("b");
-    writer.Commit();
+    ASSERT_TRUE(writer.Flush());
     EXPECT_EQ(seen("b"), -1);
+}
+
+// Every value held, one per line, for comparing memory with the file.
+std::string Dump(const KeyValueStore& s) {
+    std::string out;
+    for (const auto& item : s.Items()) {
+        out += item.key + "=";
+        std::visit([&](const auto& v) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>) out += v;
+            else out += std::to_string(v);
+        }, item.value);
+        out += "\n";
+    }
+    return out;
 }
 
 TEST(KeyValueStore, FailedCommitIsLoggedOnceAndRetried) {
@@ -146,7 +164,7 @@ TEST(KeyValueStore, FailedCommitIsLoggedOnceAndRetried) {
     KeyValueStore s;
     ASSERT_TRUE(s.Open(file));
     s.SetInt("kept", 1);
-    s.Commit();
+    ASSERT_TRUE(s.Flush());
 
     // Another connection holding the write lock makes our commits fail.
     sqlite3* other = nullptr;
@@ -154,25 +172,42 @@ TEST(KeyValueStore, FailedCommitIsLoggedOnceAndRetried) {
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
 
     LevelLog log;
-    s.SetInt("kept", 2);
-    s.SetString("new", "x");
-    s.DeleteAll();
-    s.SetInt("after", 5);
-    s.Commit();
-    s.Commit();
+    // Frames go on while nothing can be written: the first hand-overs fill the
+    // writer's slots, later frames stay dirty and go as one. Each change below
+    // would end differently if a hand-over were lost or written out of order.
+    for (int frame = 1; frame <= 20; ++frame) {
+        s.SetInt("frame", frame);
+        if (frame == 1) s.SetInt("kept", 2), s.SetString("new", "x");
+        if (frame == 2) s.SetInt("x", 2);
+        if (frame == 3) s.DeleteKey("x");
+        if (frame == 5) s.DeleteAll(), s.SetInt("after", 5);
+        if (frame == 6) s.SetInt("x", 6);
+        if (frame == 15) s.SetInt("late", 15);
+        if (frame == 16) s.DeleteKey("late");
+        s.Commit();
+    }
+    EXPECT_GT(s.DirtyCount(), 0u);  // the slots are full
+    EXPECT_FALSE(s.Flush());
+    EXPECT_FALSE(s.Flush());  // tried again, still locked
+    EXPECT_FALSE(s.Commit());
     EXPECT_EQ(log.Count(LogLevel::Error, "commit failed"), 1) << log.All();
-    EXPECT_GT(s.DirtyCount(), 0u);
-    EXPECT_EQ(s.GetInt("after"), 5);  // memory is unaffected
+    // Memory is unaffected.
+    EXPECT_EQ(s.GetInt("after"), 5);
+    EXPECT_EQ(s.GetInt("x"), 6);
+    EXPECT_FALSE(s.HasKey("kept") || s.HasKey("late"));
+    const std::string held = Dump(s);
 
     ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(other);
-    s.Commit();
+    EXPECT_TRUE(s.Flush());
+    EXPECT_TRUE(s.Commit());
     EXPECT_EQ(s.DirtyCount(), 0u);
-    s.Close();
+    EXPECT_TRUE(log.Has(LogLevel::Info, "commits again")) << log.All();
+    EXPECT_TRUE(s.Close());
 
     ASSERT_TRUE(s.Open(file));
-    EXPECT_FALSE(s.HasKey("kept"));  // the DeleteAll was retried too
-    EXPECT_EQ(s.GetInt("after"), 5);
+    EXPECT_EQ(Dump(s), held);
+    EXPECT_EQ(s.GetInt("frame"), 20);
 }
 
 struct Damage {
@@ -245,9 +280,16 @@ INSTANTIATE_TEST_SUITE_P(Kinds, KeyValueStoreDamaged,
                                            Damage{"WrongTable", WrongTable}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+int ThreadCount() {
+    int n = 0;
+    for ([[maybe_unused]] const auto& task : std::filesystem::directory_iterator("/proc/self/task")) ++n;
+    return n;
+}
+
 TEST(KeyValueStore, WithoutAFileItStillWorksInMemory) {
     TempDir dir;
     WriteBytes(dir / "blocker", "a file where a folder should be");
+    const int threads = ThreadCount();
     LevelLog log;
     KeyValueStore s;
     EXPECT_FALSE(s.Open(dir / "blocker/p.db"));
@@ -267,6 +309,10 @@ TEST(KeyValueStore, WithoutAFileItStillWorksInMemory) {
         EXPECT_FALSE(st->HasKey("a"));
         EXPECT_EQ(st->GetString("b"), "x");
     }
+    EXPECT_EQ(ThreadCount(), threads) << "a store without a file started threads";
+    KeyValueStore real;
+    ASSERT_TRUE(real.Open(dir / "p.db"));
+    EXPECT_GT(ThreadCount(), threads);  // the count sees a writer's thread
 }
 
 }  // namespace

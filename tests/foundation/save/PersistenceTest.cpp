@@ -54,6 +54,7 @@ TEST_F(PersistenceTest, WritesSurviveARestartOfTheStore) {
 TEST_F(PersistenceTest, TheFrameCommitAloneReachesTheFile) {
     WriteSome();
     hw.Step();
+    ASSERT_TRUE(hw.store().Flush());  // the frame only hands over; its writer writes
     // A second connection sees only what is on disk.
     eng::KeyValueStore other;
     ASSERT_TRUE(other.Open(hw.dataDir() / "prefs.db"));
