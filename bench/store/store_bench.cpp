@@ -58,8 +58,36 @@ void BM_SetIntFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_SetIntFrame);
 
-// End-of-frame commit of 1,000 dirty keys to a real file.
-void BM_CommitDirtyFrame(benchmark::State& state) {
+// End-of-frame commit of dirty keys to a real file: what the frame pays to
+// hand them to the store's writer. Each write is waited for untimed, so every
+// commit finds a free slot, as a frame at 60 fps does.
+void CommitDirty(benchmark::State& state, int count) {
+    TempFolder dir;
+    eng::KeyValueStore store;
+    if (dir.Path().empty() || !store.Open(dir.Path() / "prefs.db")) {
+        state.SkipWithError("cannot open a store in the temp folder");
+        return;
+    }
+    const auto keys = Keys();
+    int frame = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!store.Flush()) state.SkipWithError("commit failed");
+        ++frame;
+        for (int k = 0; k < count; ++k) store.SetInt(keys[k], frame);
+        state.ResumeTiming();
+        store.Commit();
+    }
+    if (!store.Flush() || store.DirtyCount() != 0) state.SkipWithError("commit failed");
+}
+void BM_CommitDirtyFrame(benchmark::State& state) { CommitDirty(state, kKeys); }
+BENCHMARK(BM_CommitDirtyFrame)->UseRealTime()->Unit(benchmark::kMicrosecond);
+// The heavy frame's share: about ten counters change a frame.
+void BM_CommitTenDirty(benchmark::State& state) { CommitDirty(state, 10); }
+BENCHMARK(BM_CommitTenDirty)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+// The write itself, now the writer's: 1,000 dirty keys committed and waited for.
+void BM_FlushDirtyFrame(benchmark::State& state) {
     TempFolder dir;
     eng::KeyValueStore store;
     if (dir.Path().empty() || !store.Open(dir.Path() / "prefs.db")) {
@@ -73,11 +101,10 @@ void BM_CommitDirtyFrame(benchmark::State& state) {
         ++frame;
         for (const auto& k : keys) store.SetInt(k, frame);
         state.ResumeTiming();
-        store.Commit();
+        if (!store.Flush()) state.SkipWithError("commit failed");
     }
-    if (store.DirtyCount() != 0) state.SkipWithError("commit failed");
 }
-BENCHMARK(BM_CommitDirtyFrame)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FlushDirtyFrame)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 // The usual frame: nothing changed, so Commit must cost next to nothing.
 void BM_CommitNothingDirty(benchmark::State& state) {
@@ -94,8 +121,8 @@ void BM_CommitNothingDirty(benchmark::State& state) {
 BENCHMARK(BM_CommitNothingDirty);
 
 // The frame's worst case: 20,000 frames that each change one counter, each
-// commit timed alone (about 25 s). The WAL's checkpoints run on the store's
-// worker, so the tail stays far under a frame.
+// commit timed alone (about 25 s). The writes and the WAL's checkpoints run
+// on the store's threads, so the tail stays far under a frame.
 void CommitTail() {
     TempFolder dir;
     eng::KeyValueStore store;

@@ -399,7 +399,7 @@ void KeyValueStore::OpenInMemory() {
 bool KeyValueStore::Flush() {
     Commit();
     bool written = true;
-    // A full ring kept changes dirty: hand them over once it has room.
+    // Changes kept dirty while every slot waited go once one is free.
     while (writer_ && (written = writer_->Flush()) && DirtyCount() > 0) Commit();
     return written && !unsaved_ && !(wantsFile_ && DirtyCount() > 0);
 }

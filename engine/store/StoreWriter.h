@@ -32,12 +32,12 @@ class WalCheckpointer;
 
 class StoreWriter {
 public:
-    // Hand-overs that may wait for the thread: in a running game one, or two
-    // when a look comes just before a frame's hand-over.
+    // Hand-overs that may wait for the thread: in a running game at most one;
+    // more only while frames outrun it (tests, benchmarks) or its writes fail.
     static constexpr std::uint32_t kSlots = 8;
     static_assert((kSlots & (kSlots - 1)) == 0, "counters that wrap at 2^32 index the ring only if kSlots divides 2^32");
-    // Under a 60 fps frame, so a hand-over is in the file before the next
-    // frame's is made: a kill loses the current frame and at most the one before.
+    // Shorter than a 60 fps frame, so the thread looks between any two
+    // hand-overs: a kill loses the current frame and at most the one before.
     static constexpr std::chrono::milliseconds kPoll{10};
     static constexpr std::chrono::milliseconds kIdle{200};
 
