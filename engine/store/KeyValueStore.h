@@ -4,10 +4,12 @@
 // which stays the truth. Commit(), called once per frame, hands what changed
 // to the store's writer thread, which writes each hand-over in one
 // transaction, in order: the file only ever holds whole frames. A crash or a
-// kill loses the frames not yet written: the current one and, while the
-// writer is still at it, the one before (a frame's write takes the writer a
-// small part of a frame); never part of a frame. The WAL is copied back into
-// the file on a worker of its own. A store without a file has no threads.
+// kill loses the frames not yet written: at 60 fps the current one and at
+// most the one before (the writer looks for hand-overs more often than
+// frames come); while the disk is slower than that or failing, every frame
+// since the last write that worked. Never part of a frame. The WAL is copied
+// back into the file on a worker of its own. A store without a file has no
+// threads.
 // Not thread-safe: use it from the game thread.
 #include <chrono>
 #include <cstddef>

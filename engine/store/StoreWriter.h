@@ -38,6 +38,9 @@ public:
     static_assert((kSlots & (kSlots - 1)) == 0, "counters that wrap at 2^32 index the ring only if kSlots divides 2^32");
     // Shorter than a 60 fps frame, so the thread looks between any two
     // hand-overs: a kill loses the current frame and at most the one before.
+    // measured: waking the thread at each hand-over instead cost the frame
+    // nearly what the write had (futex_wake 2.9 % of the heavy frame's
+    // profile, the commit 3.6 % before).
     static constexpr std::chrono::milliseconds kPoll{10};
     static constexpr std::chrono::milliseconds kIdle{200};
 
