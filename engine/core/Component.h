@@ -157,6 +157,7 @@ private:
     uint32_t routineHead_ = 0xFFFFFFFFu;
     uint32_t invokeHead_ = 0xFFFFFFFFu;
     uint32_t phaseAt_[3] = {};  // its place in each list it is in (fixed, update, late)
+    uint32_t startAt_ = 0;  // its place in the world's start queue while startQueued_
     uint64_t startFrame_ = 0;
 };
 

@@ -65,26 +65,32 @@ void World::Step(double realDelta) {
 
 void World::RunStarts() {
     if (pendingStarts_.empty()) return;
-    startsDue_.clear();
-    size_t kept = 0;
-    for (size_t i = 0; i < pendingStarts_.size(); ++i) {
-        Component* c = pendingStarts_[i].Get();
-        if (!c) continue;
-        if (c->startFrame_ < frame_) startsDue_.push_back(std::move(pendingStarts_[i]));
-        else if (kept != i) pendingStarts_[kept++] = std::move(pendingStarts_[i]);
-        else ++kept;
-    }
-    pendingStarts_.resize(kept);
-    for (auto& h : startsDue_) {
-        Component* c = h.Get();
-        if (!c || c->started_) continue;
+    // Those queued in earlier frames start in queue order; those queued in
+    // this frame, or by these starts, wait and keep their order.
+    const size_t n = pendingStarts_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = pendingStarts_[i];
+        if (!c || c->startFrame_ >= frame_) continue;
+        pendingStarts_[i] = nullptr;
+        if (c->started_) continue;
         c->startQueued_ = false;
         // Disabled before its start: it starts when it is enabled again.
         if (!c->enableCalled_) continue;
         c->started_ = true;
         c->Start();
     }
-    startsDue_.clear();
+    size_t kept = 0;
+    for (size_t i = 0; i < pendingStarts_.size(); ++i)
+        if (Component* c = pendingStarts_[i]) {
+            if (kept != i) c->startAt_ = static_cast<uint32_t>(kept);
+            pendingStarts_[kept++] = c;
+        }
+    pendingStarts_.resize(kept);
+}
+
+void World::Unqueue(Component* c) {
+    if (c->startQueued_ && c->startAt_ < pendingStarts_.size() && pendingStarts_[c->startAt_] == c)
+        pendingStarts_[c->startAt_] = nullptr;
 }
 
 void World::FixedSteps() {
@@ -394,7 +400,8 @@ void World::OnEnabledChanged(Component* c) {
             }
             c->startQueued_ = true;
             c->startFrame_ = frame_;
-            pendingStarts_.emplace_back(c);
+            c->startAt_ = static_cast<uint32_t>(pendingStarts_.size());
+            pendingStarts_.push_back(c);
         }
     } else if (!want && c->enableCalled_) {
         c->enableCalled_ = false;
@@ -479,7 +486,10 @@ void World::MarkDestroyed(GameObject* obj) {
         walk_.resize(first);
     }
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->ObjectDestroyed(obj);
-    for (auto& c : obj->components_) c->Kill();
+    for (auto& c : obj->components_) {
+        Unqueue(c.get());
+        c->Kill();
+    }
     obj->activeCached_ = false;
     obj->Kill();
     needsCompaction_ = true;
@@ -508,6 +518,7 @@ void World::DestroyComponent(Component* c) {
     if (c->awoken_) c->OnDestroy();
     c->destroyed_ = true;
     timers_.CancelAll(c);
+    Unqueue(c);
     c->Kill();
     lostComponents_.push_back(c->owner_);
     needsCompaction_ = true;
@@ -587,7 +598,10 @@ void World::RelistTree(GameObject* root) {
 }
 
 void World::EndComponentHandles(GameObject* root) {
-    for (auto& c : root->components_) c->Renew();
+    for (auto& c : root->components_) {
+        Unqueue(c.get());
+        c->Renew();
+    }
     for (GameObject* ch : root->transform_.children_) EndComponentHandles(ch);
 }
 
@@ -598,6 +612,7 @@ bool World::ResetComponent(GameObject* obj, size_t index, const Component& src) 
     timers_.CancelAll(c);
     // A new life: handles to the old one end, and it wakes, is enabled and
     // starts again as a fresh copy would.
+    Unqueue(c);
     c->Renew();
     c->awoken_ = false;
     c->enableCalled_ = false;
@@ -615,6 +630,7 @@ Component* World::ReplaceComponent(GameObject* obj, size_t index, std::unique_pt
     ++Component::removalEpoch_;  // a cached pointer to it (a tween's target) must look again
     // Still in the phase lists until the compaction drops it.
     old->destroyed_ = true;
+    Unqueue(old);
     old->Kill();
     replaced_.push_back(std::move(slot));
     fresh->owner_ = obj;

@@ -239,8 +239,13 @@ private:
     PhaseList updatePhase_{{}, Component::kSkipUpdate, 1, 0};
     PhaseList latePhase_{{}, Component::kSkipLateUpdate, 2, 0};
     void Unlist(Component* c);
-    std::vector<Handle<Component>> pendingStarts_;
-    std::vector<Handle<Component>> startsDue_;  // scratch of RunStarts
+    // Components waiting for their start, in the order they were queued. An
+    // entry is emptied where a handle to its component would read empty (its
+    // destruction, a new life), found through the component's startAt_, so
+    // the queue holds plain pointers: no count kept per entry in the
+    // component's life token.
+    std::vector<Component*> pendingStarts_;
+    void Unqueue(Component* c);
     std::vector<GameObject*> walk_;  // scratch stack of tree walks
     std::vector<std::unique_ptr<Component>> replaced_;  // freed after the next compaction
     bool needsCompaction_ = false;

@@ -107,6 +107,31 @@ TEST(Lifecycle, DestroyedInUpdateGetsNoFurtherCallsThatFrame) {
     EXPECT_EQ(Take(), (V{"v:Start", "v:OnDisable", "v:OnDestroy"}));
 }
 
+// Starts wait in a queue: one whose component is destroyed first, before the
+// frame or by an earlier start, never runs, and the others keep their order.
+TEST(Lifecycle, AQueuedStartEndsWithItsComponentAndTheRestKeepTheirOrder) {
+    struct StartKiller : Behaviour<StartKiller> {
+        Handle<GameObject> victim;
+        void Start() override { Destroy(victim.Get()); }
+    };
+    test::HeadlessWorld hw;
+    GameObject* early = nullptr;
+    hw.BuildScene("s", [&] {
+        NewObject("a")->AddComponent<Recorder>("a");
+        auto* k = NewObject("k")->AddComponent<StartKiller>();
+        k->victim = NewObject("v");
+        k->victim->AddComponent<Recorder>("v");
+        early = NewObject("d");
+        early->AddComponent<Recorder>("d");
+        NewObject("e")->AddComponent<Recorder>("e");
+    });
+    Destroy(early);
+    Take();
+    hw.Step();
+    EXPECT_EQ(Take(), (V{"a:Start", "v:OnDisable", "v:OnDestroy", "e:Start", "a:Update", "e:Update",
+                         "a:LateUpdate", "e:LateUpdate"}));
+}
+
 TEST(Lifecycle, ApplicationQuitReachesEveryComponent) {
     test::HeadlessWorld hw;
     hw.BuildScene("s", [] {

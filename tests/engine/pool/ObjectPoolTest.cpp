@@ -21,6 +21,7 @@ struct Shot : Behaviour<Shot> {
     Handle<GameObject> trail;  // a child of the shot
     int* enables = nullptr;
     int* starts = nullptr;
+    std::vector<const Shot*>* started = nullptr;
     int* ticks = nullptr;
     int* booms = nullptr;
     void RemapReferences(const CloneMap& map) override { trail.Remap(map); }
@@ -29,6 +30,7 @@ struct Shot : Behaviour<Shot> {
     }
     void Start() override {
         if (starts) ++*starts;
+        if (started) started->push_back(this);
     }
     Routine Tick() {
         for (;;) {
@@ -141,6 +143,20 @@ TEST_F(Pooling, ReturnCancelsRoutinesAndDelayedCalls) {
     hw.StepSeconds(1.0);
     EXPECT_EQ(ticks, ticked);
     EXPECT_EQ(booms, 0);
+}
+
+// A copy back and out again before its start starts once, in the place of
+// its last take, as a fresh copy made then would.
+TEST_F(Pooling, ACopyTakenAgainBeforeItsStartStartsOnceInItsNewPlace) {
+    std::vector<const Shot*> order;
+    tmpl->GetComponent<Shot>()->started = &order;
+    GameObject* a = Pool::Spawn(tmpl, {}, 0);
+    GameObject* b = Pool::Spawn(tmpl, {}, 0);
+    Pool::Return(a);
+    ASSERT_EQ(Pool::Spawn(tmpl, {}, 0), a);
+    hw.Step();
+    EXPECT_EQ(order, (std::vector<const Shot*>{b->GetComponent<Shot>(), a->GetComponent<Shot>()}));
+    EXPECT_EQ(starts, 2);
 }
 
 TEST_F(Pooling, ReturningTwiceIsHarmless) {
