@@ -21,8 +21,9 @@ void BroadPhaseGrid::Begin() {
 }
 
 void BroadPhaseGrid::Place(uint32_t proxy, float bx0, float by0, float bx1, float by1, int layer) {
-    const int64_t x0 = CellOf(bx0), x1 = CellOf(bx1);
-    const int64_t y0 = CellOf(by0), y1 = CellOf(by1);
+    const Cells cells4 = CellsOf(bx0, by0, bx1, by1);
+    const int64_t x0 = cells4.x0, x1 = cells4.x1;
+    const int64_t y0 = cells4.y0, y1 = cells4.y1;
     const int64_t cells = (x1 - x0 + 1) * (y1 - y0 + 1);
     if (cells > kMaxCellsPerProxy) {
         big_.push_back(proxy);
