@@ -68,6 +68,9 @@ uint32_t BroadPhaseGrid::LayersToSort(const uint32_t* matrix) const {
 
 // The sorted layers' entries written out in build order, then each layer's
 // sorted by cell.
+// measured: slower: a layer of few cells dealt out straight from its members,
+// without the copy, grid build 41.6 → 43.3 µs a step (each cell's place worked
+// out twice; medians of 4, its own clock)
 void BroadPhaseGrid::Finish(const uint32_t* matrix) {
     sortedLayers_ = LayersToSort(matrix);
     for (Placed& p : placed_) p.asked = 0;
