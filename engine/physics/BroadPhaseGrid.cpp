@@ -21,8 +21,9 @@ void BroadPhaseGrid::Begin() {
 }
 
 void BroadPhaseGrid::Place(uint32_t proxy, float bx0, float by0, float bx1, float by1, int layer) {
-    const int64_t x0 = CellOf(bx0), x1 = CellOf(bx1);
-    const int64_t y0 = CellOf(by0), y1 = CellOf(by1);
+    const Cells cells4 = CellsOf(bx0, by0, bx1, by1);
+    const int64_t x0 = cells4.x0, x1 = cells4.x1;
+    const int64_t y0 = cells4.y0, y1 = cells4.y1;
     const int64_t cells = (x1 - x0 + 1) * (y1 - y0 + 1);
     if (cells > kMaxCellsPerProxy) {
         big_.push_back(proxy);
@@ -67,6 +68,9 @@ uint32_t BroadPhaseGrid::LayersToSort(const uint32_t* matrix) const {
 
 // The sorted layers' entries written out in build order, then each layer's
 // sorted by cell.
+// measured: slower: a layer of few cells dealt out straight from its members,
+// without the copy, grid build 41.6 → 43.3 µs a step (each cell's place worked
+// out twice; medians of 4, its own clock)
 void BroadPhaseGrid::Finish(const uint32_t* matrix) {
     sortedLayers_ = LayersToSort(matrix);
     for (Placed& p : placed_) p.asked = 0;

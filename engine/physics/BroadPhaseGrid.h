@@ -38,6 +38,28 @@ public:
         i -= static_cast<float>(i) > c ? 1 : 0;  // down, for the negatives
         return i + kCellBias;
     }
+    // The cells of a box's four sides, each as CellOf gives it, worked out in
+    // the four lanes of one vector: CellOf's tests and conversions, four a
+    // collider, were most of a build's placing.
+    // measured: grid build 49.3 → 46.3 µs a step in the heavy frame (medians of 3 interleaved runs, its own clock, a loaded machine); heavy frame 294 → 285 µs (medians of 6 A/B runs, the same load)
+    // measured: the build is bound by its own work, not by memory: run again at once, all in cache, it costs 44.9 µs a step against 46.9
+    struct Cells {
+        int32_t x0, y0, x1, y1;
+    };
+    static Cells CellsOf(float x0, float y0, float x1, float y1) {
+        using F4 = float __attribute__((vector_size(16)));
+        using I4 = int32_t __attribute__((vector_size(16)));
+        static_assert(kCellMax <= INT32_MAX, "a cell fits a lane");
+        const F4 c = F4{x0, y0, x1, y1} / kCellSize;
+        const I4 low = !(c > -static_cast<float>(kCellBias)), high = c >= static_cast<float>(kCellMax - kCellBias);
+        const F4 in = (low | high) ? F4{} : c;  // in range for the conversion
+        I4 i = __builtin_convertvector(in, I4);  // toward zero
+        i += __builtin_convertvector(i, F4) > in;  // down, for the negatives (true is -1)
+        i += static_cast<int32_t>(kCellBias);
+        i = low ? I4{} : i;
+        i = high ? I4{} + static_cast<int32_t>(kCellMax) : i;
+        return {i[0], i[1], i[2], i[3]};
+    }
 
     // Of two layers that meet, the one of fewer colliders is all that needs
     // sorting for their pairs when it has this many or fewer, or when its
@@ -56,6 +78,8 @@ public:
     // ---- a build: Begin, then Place each live proxy in turn, then Finish.
     void Begin();
     // The next proxy in build order, with its box and layer.
+    // measured: no gain: inline here, grid build 43.7 → 43.1 µs a step; not
+    // placing the enemy rounds at all saved only 0.8 µs (medians of 3, its own clock)
     void Place(uint32_t proxy, float x0, float y0, float x1, float y1, int layer);
     // Sorts the layers that need it, given which layers meet which.
     void Finish(const uint32_t* matrix);
@@ -170,6 +194,8 @@ void BroadPhaseGrid::ForEachPair(const uint32_t* matrix, const IndexSet& live, T
         for (uint32_t bs = usedLayers_ & matrix[la] & ~((2u << la) - 1); bs; bs &= bs - 1) {
             const int lb = std::countr_zero(bs);
             if (!IsSorted(la) || !IsSorted(lb)) {
+                // measured: no gain: met box to box when the sorted have kFew or fewer (the ship):
+                // pair pass 18.1 → 20.9 µs a step, 18.9 → 18.8 with the tests not cut short (medians of 3, its own clock)
                 const int listed = IsSorted(la) ? lb : la, sorted = listed == la ? lb : la;
                 for (const Member& m : placed_[listed].members)
                     ForEachInLayerCells(sorted, m.x0, m.y0, m.x1, m.y1, [&](uint32_t p) { test(m.proxy, p); });

@@ -478,6 +478,11 @@ FreeBody* Physics2D::FreeBodyOf(const Rigidbody2D* rb) {
 // but their cells must be worked out to know it, and the build order and the
 // units' sort are needed all the same: a grid kept between steps would save
 // the few µs of listing them
+// measured: no gain: what the shapes were made from kept in the proxy, so that
+// a step reads of the collider only its offset, trigger flag and size, laid
+// out in one line: grid build 43.6 → 44.3 µs a step; a circle's shape made
+// afresh and compared instead, 44.6 → 42.7, within the noise of a change
+// that size (medians of 3, its own clock)
 void Physics2D::UpdateProxy(uint32_t i) {
     Proxy& p = proxies_[i];
     Collider2D* c = p.c;
@@ -635,6 +640,7 @@ void Physics2D::RebuildGrid() {
     // Proxies, colliders and objects are scattered: fetch each a few proxies
     // ahead of the one it is read for.
     // measured: within the noise: heavy frame 590 → 616 µs, physics step 737 → 781 µs without them (medians of 14)
+    // measured: no gain: proxies 20 ahead; the collider's lines fetched by three fixed fetches, not a loop
     constexpr size_t kProxyAhead = 12, kColliderAhead = 8;
     for (size_t k = 0; k < count; ++k) {
         if (k + kProxyAhead < count) __builtin_prefetch(&proxies_[live_[k + kProxyAhead]]);
@@ -657,6 +663,7 @@ void Physics2D::RebuildGrid() {
     grid_.Finish(matrix_);
 }
 
+// measured: within the noise: the tests before the shapes in one branch, pair pass 18.8 → 17.9 µs a step (medians of 3, its own clock)
 void Physics2D::TestPair(uint32_t a, uint32_t b) {
     const Hot& ha = hot_[a];
     const Hot& hb = hot_[b];

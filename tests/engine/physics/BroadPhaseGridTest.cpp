@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <iterator>
+#include <limits>
 #include <random>
 #include <set>
 #include <string>
@@ -139,6 +142,27 @@ std::set<std::pair<uint32_t, uint32_t>> CellsShared(const std::vector<Box>& fiel
 }
 
 }  // namespace
+
+// A box's four cells worked out together are the ones CellOf gives each
+// side, at the grid's edges, for NaN and for values a hair either side of a
+// cell's edge as well.
+TEST(BroadPhaseGrid, CellsOfABoxAreEachSidesCell) {
+    const float edges[] = {0.0f, -0.0f, 1e-30f, -1e-30f, 0.5f, -0.5f, 1.0f, -1.0f, std::nextafter(1.0f, 0.0f),
+                           std::nextafter(-1.0f, 0.0f), -2.5f, 7.0f, 123456.7f, -123456.7f, 134217720.0f,
+                           134217728.0f, -134217728.0f, -134217736.0f, 3e9f, -3e9f, 1e30f, -1e30f,
+                           std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                           std::numeric_limits<float>::quiet_NaN()};
+    const size_t n = std::size(edges);
+    for (size_t k = 0; k < n; ++k) {
+        const float x0 = edges[k], y0 = edges[(k + 3) % n], x1 = edges[(k + 7) % n], y1 = edges[(k + 11) % n];
+        const BroadPhaseGrid::Cells c = BroadPhaseGrid::CellsOf(x0, y0, x1, y1);
+        SCOPED_TRACE(k);
+        EXPECT_EQ(c.x0, BroadPhaseGrid::CellOf(x0));
+        EXPECT_EQ(c.y0, BroadPhaseGrid::CellOf(y0));
+        EXPECT_EQ(c.x1, BroadPhaseGrid::CellOf(x1));
+        EXPECT_EQ(c.y1, BroadPhaseGrid::CellOf(y1));
+    }
+}
 
 // A query lists the same colliders in the same order whichever layers the
 // build sorted by cell: a layer kept in build order is read as the cell
