@@ -82,7 +82,7 @@ void AutoFindEnemyBullet::Home(float dt) {
         DestroyIt();
         return;
     }
-    eng::Vector3 to = e->transform().position() - transform().position();
+    eng::Vector3 to = e->transform().position() - bulletOrigin;  // where this frame's flight left it
     float wanted = std::atan2(to.y, to.x) * 57.29578f - offset;
     float now = transform().rotation();
     float turned = eng::Mathf::LerpAngle(now, wanted, rotateSpeed * dt);

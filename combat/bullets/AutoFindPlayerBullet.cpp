@@ -1,12 +1,19 @@
 #include "combat/bullets/AutoFindPlayerBullet.h"
 
+#include <string>
+
 #include "combat/GameController.h"
 #include "engine/core/World.h"
+
+namespace {
+// The timed search's name, made once rather than for each round that arms it.
+const std::string kFindPlayer = "FindPlayer";
+}  // namespace
 
 void AutoFindPlayerBullet::OnEnable() {
     BotBullet::OnEnable();
     allowFindPlayer = false;
-    Invoke("FindPlayer", timeToActive, [this] { FindPlayer(); });
+    Invoke(kFindPlayer, timeToActive, [this] { FindPlayer(); });
 }
 
 void AutoFindPlayerBullet::Update() {

@@ -60,7 +60,6 @@ void PlayerBullet::Spawn() {
     bulletOrigin = transform().position();  // a hit before the first update blasts here
     gameController = GameController::Instance;
     timeCount = 0;
-    ResetFx();
     SetBulletStats();
     if (!laserBullet) {
         bulletSr = GetComponent<eng::SpriteRenderer>();
