@@ -103,7 +103,11 @@ void AddBullets(GamePlayBuild& b) {
     const auto element = static_cast<art::Element>(id);
     const int layer = PlayerBulletLayer();
     if (layer >= 0)
-        if (eng::Physics2D* physics = eng::Physics2D::Current()) physics->IgnoreLayerCollision(layer, layer);
+        if (eng::Physics2D* physics = eng::Physics2D::Current()) {
+            physics->IgnoreLayerCollision(layer, layer);
+            // They leave from the ship, and nothing on it cares when they touch it.
+            if (const int ship = PlayerLayer(); ship >= 0) physics->IgnoreLayerCollision(layer, ship);
+        }
     // The bullets' and the mines' area searches want the units only: they
     // look on the units' layer, not through every enemy round around them.
     const Look look{element, art::Palette::kElement[id], layer, eng::LayerMask::Of(EnemyLayer())};

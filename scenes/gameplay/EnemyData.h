@@ -16,6 +16,9 @@ std::vector<CampaignData> CampaignLists();
 
 // The layer every enemy and boss body is on ("Enemy", named here when missing).
 int EnemyLayer();
+// The ship's layer ("Player", named here when missing): the units' looks for
+// the ship read it alone, and the ship's own bullets never meet it.
+int PlayerLayer();
 
 // botPrefabs: 0..25 the formation templates, 26..33 bosses 1..8. pulse is the
 // node pickup template (may be null).

@@ -20,6 +20,8 @@
 namespace scenes {
 namespace {
 
+constexpr int kPlayerLayer = 11;  // after the units' 8 and the bullets' 9 and 10
+
 using AddKind = Enemy* (*)(eng::GameObject*);
 template <class K>
 Enemy* Add(eng::GameObject* g) {
@@ -184,13 +186,19 @@ int EnemyLayer() {
     return layer;
 }
 
+int PlayerLayer() {
+    int layer = eng::LayerMask::NameToLayer("Player");
+    if (layer < 0 && eng::LayerMask::SetLayerName(kPlayerLayer, "Player")) layer = kPlayerLayer;
+    return layer;
+}
+
 std::vector<eng::GameObject*> BuildEnemyTemplates(eng::GameObject* pulse) {
     const int layer = EnemyLayer();
     const uint32_t enemyMask = eng::LayerMask::Of(layer);
-    const int playerLayer = eng::LayerMask::NameToLayer("Player");
-    // The ship stays on the default layer when no "Player" layer is named: the
-    // units' looks for the ship (the hunting bosses' look-ahead, the walkers'
-    // push and the closers' pull) then test the tag of what they meet.
+    // The units' looks for the ship (the hunting bosses' look-ahead, the
+    // walkers' push and the closers' pull) test the tag of what they meet; on
+    // the default layer if no layer could be named for the ship.
+    const int playerLayer = PlayerLayer();
     const uint32_t playerMask = eng::LayerMask::Of(playerLayer >= 0 ? playerLayer : 0);
     std::vector<eng::GameObject*> out(34, nullptr);
     for (const KindRow& k : kKinds) {

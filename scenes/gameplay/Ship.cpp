@@ -84,6 +84,7 @@ void AddShip(GamePlayBuild& b) {
 
     eng::GameObject* ship = eng::NewObject("Player");
     ship->tag = "Player";
+    if (const int layer = PlayerLayer(); layer >= 0) ship->layer = layer;
     ship->transform().localPosition = {0, -4};
     b.ship = ship;
     auto* collider = ship->AddComponent<eng::CircleCollider2D>(kShipRadius);
