@@ -39,6 +39,13 @@ private:
     std::filesystem::path path_;
 };
 
+// A store on a real file in the temp folder; false (the run skipped) when none can be had.
+bool OpenIn(const TempFolder& dir, eng::KeyValueStore& store, benchmark::State& state) {
+    if (!dir.Path().empty() && store.Open(dir.Path() / "prefs.db")) return true;
+    state.SkipWithError("cannot open a store in the temp folder");
+    return false;
+}
+
 // One frame of hit counters: every key changes, then the in-memory commit
 // clears the dirty marks, so each frame pays the full bookkeeping again.
 void BM_SetIntFrame(benchmark::State& state) {
@@ -64,10 +71,7 @@ BENCHMARK(BM_SetIntFrame);
 void CommitDirty(benchmark::State& state, int count) {
     TempFolder dir;
     eng::KeyValueStore store;
-    if (dir.Path().empty() || !store.Open(dir.Path() / "prefs.db")) {
-        state.SkipWithError("cannot open a store in the temp folder");
-        return;
-    }
+    if (!OpenIn(dir, store, state)) return;
     const auto keys = Keys();
     int frame = 0;
     for (auto _ : state) {
@@ -90,10 +94,7 @@ BENCHMARK(BM_CommitTenDirty)->UseRealTime()->Unit(benchmark::kMicrosecond);
 void BM_FlushDirtyFrame(benchmark::State& state) {
     TempFolder dir;
     eng::KeyValueStore store;
-    if (dir.Path().empty() || !store.Open(dir.Path() / "prefs.db")) {
-        state.SkipWithError("cannot open a store in the temp folder");
-        return;
-    }
+    if (!OpenIn(dir, store, state)) return;
     const auto keys = Keys();
     int frame = 0;
     for (auto _ : state) {
@@ -110,10 +111,7 @@ BENCHMARK(BM_FlushDirtyFrame)->UseRealTime()->Unit(benchmark::kMicrosecond);
 void BM_CommitNothingDirty(benchmark::State& state) {
     TempFolder dir;
     eng::KeyValueStore store;
-    if (dir.Path().empty() || !store.Open(dir.Path() / "prefs.db")) {
-        state.SkipWithError("cannot open a store in the temp folder");
-        return;
-    }
+    if (!OpenIn(dir, store, state)) return;
     for (const auto& k : Keys()) store.SetInt(k, 1);
     store.Commit();
     for (auto _ : state) store.Commit();
