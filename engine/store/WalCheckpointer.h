@@ -1,6 +1,6 @@
 #pragma once
 // Copies a WAL-mode database's log back into the file on a thread of its own,
-// with its own connection, so the game thread's commits never pay for it.
+// with its own connection, so the store writer's commits never wait for it.
 // Passive checkpoints only: they take no lock that a commit waits for, and a
 // commit stays durable from the moment it is in the log, as before.
 #include <atomic>
