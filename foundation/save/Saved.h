@@ -96,9 +96,12 @@ struct Storage<Amount> {
 
 // Read-add-write on integers wraps around as two's-complement does instead of
 // overflowing (undefined): an edited or damaged store can hold INT_MAX.
+// Amounts are floats in the store, which never wrap: they stop at the ends.
 template <class T>
 T Plus(T a, T b) {
-    if constexpr (std::is_integral_v<T>) {
+    if constexpr (std::is_same_v<T, Amount>) {
+        return SaturatingAdd(a, b);
+    } else if constexpr (std::is_integral_v<T>) {
         using U = std::make_unsigned_t<T>;
         return static_cast<T>(static_cast<U>(a) + static_cast<U>(b));
     } else {
@@ -107,7 +110,10 @@ T Plus(T a, T b) {
 }
 template <class T>
 T Minus(T a, T b) {
-    if constexpr (std::is_integral_v<T>) {
+    if constexpr (std::is_same_v<T, Amount>) {
+        if (b == std::numeric_limits<Amount>::min()) return a >= 0 ? std::numeric_limits<Amount>::max() : a - b;
+        return SaturatingAdd(a, -b);
+    } else if constexpr (std::is_integral_v<T>) {
         using U = std::make_unsigned_t<T>;
         return static_cast<T>(static_cast<U>(a) - static_cast<U>(b));
     } else {

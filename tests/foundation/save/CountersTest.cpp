@@ -112,10 +112,31 @@ TEST_F(CountersTest, IncrementsAtTheLimitWrapInsteadOfOverflowing) {
     GameData::CoinRequireToUpMainShipLevel -= 1;
     EXPECT_EQ(GameData::CoinRequireToUpMainShipLevel.Get(), INT_MAX);
 
-    // An infinite float reads as the largest amount; adding to it still wraps.
+    // An infinite float reads as the largest amount; an amount, a float in the
+    // store, stops at the ends instead of wrapping.
     eng::Prefs::SetFloat("GoldDeal", std::numeric_limits<float>::infinity());
     DailyQuestData::GoldDeal += 1;
-    EXPECT_EQ(eng::Prefs::GetFloat("GoldDeal", 0.0f), static_cast<float>(std::numeric_limits<Amount>::min()));
+    EXPECT_EQ(DailyQuestData::GoldDeal.Get(), std::numeric_limits<Amount>::max());
+}
+
+// A damaged store with the most coins there can be: a reward keeps them there,
+// and nothing added or taken runs through either end of the range.
+TEST_F(CountersTest, AmountsStopAtTheEndsOfTheRange) {
+    constexpr Amount kMax = std::numeric_limits<Amount>::max(), kMin = std::numeric_limits<Amount>::min();
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    struct Case {
+        float stored;
+        bool add;
+        Amount by, expected;
+    };
+    for (const Case& c : {Case{kInf, true, 100, kMax}, Case{-kInf, true, kMin, kMin}, Case{-kInf, false, 100, kMin},
+                          Case{kInf, false, kMin, kMax}, Case{0.0f, false, kMin, kMax},
+                          Case{500.0f, false, 200, 300}}) {
+        eng::Prefs::SetFloat("Coin", c.stored);
+        if (c.add) PlayerData::Coin += c.by;
+        else PlayerData::Coin -= c.by;
+        EXPECT_EQ(PlayerData::Coin.Get(), c.expected) << c.stored << (c.add ? " + " : " - ") << c.by;
+    }
 }
 
 }  // namespace
