@@ -23,11 +23,12 @@ void Add() {
     Target += static_cast<std::remove_cvref_t<decltype(Target.Get())>>(By);
 }
 
+// A damaged store can hold a target at either end of its range.
 template <auto& Target>
 void Double() {
     using T = std::remove_cvref_t<decltype(Target.Get())>;
-    const int64_t next = static_cast<int64_t>(Target.Get()) * 2;
-    Target = static_cast<T>(std::min<int64_t>(next, std::numeric_limits<T>::max()));
+    const int64_t next = SaturatingMul(static_cast<int64_t>(Target.Get()), 2);
+    Target = static_cast<T>(std::clamp<int64_t>(next, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
 }
 
 std::string N(int64_t v) { return std::to_string(v); }

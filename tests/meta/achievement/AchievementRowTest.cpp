@@ -1,9 +1,11 @@
+#include <limits>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/store/Prefs.h"
 #include "foundation/save/AchievementData.h"
 #include "foundation/save/GameData.h"
 #include "foundation/save/PlayerData.h"
@@ -109,6 +111,20 @@ TEST_F(AchievementRowTest, AFinalTierClosesEvenWhenTheTargetWasSteppedPastIt) {
     EXPECT_EQ(AchievementData::AchievementCompleted, done) << "a final tier leaves the box count";
     EXPECT_FALSE(r.Collect(boxReady).collected);
     EXPECT_EQ(PlayerData::Gem, gems + r.reward());
+}
+
+// Targets from a damaged store, at the ends of their range: a doubling stops
+// there instead of overflowing (the sanitizer build catches that).
+TEST_F(AchievementRowTest, DoublingADamagedTargetStopsAtTheEndOfItsRange) {
+    eng::Prefs::SetFloat("GoldSpendTarget", -1e38f);
+    AchievementRow gold = Row(5);
+    ASSERT_TRUE(gold.Collect(boxReady).collected);
+    EXPECT_EQ(AchievementData::GoldSpendTarget, std::numeric_limits<Amount>::min());
+
+    AchievementData::BotDestroyTarget = std::numeric_limits<int>::min() / 2 - 1;
+    AchievementRow bots = Row(6);
+    ASSERT_TRUE(bots.Collect(boxReady).collected);
+    EXPECT_EQ(AchievementData::BotDestroyTarget, std::numeric_limits<int>::min());
 }
 
 TEST_F(AchievementRowTest, WavesMoveOnToTheNextChapterAndEndAfterTheLast) {
