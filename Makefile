@@ -3,7 +3,7 @@ SHELL := /bin/bash
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: deps build play test bench fuzz soak game-soak boss-runs clean
+.PHONY: deps build play test bench fuzz soak game-soak save-sweep boss-runs clean
 
 deps:
 	@./scripts/deps.sh
@@ -45,6 +45,16 @@ soak: build
 # GAME_SOAK_DAYS=N plays N days of the daily loop instead.
 game-soak: build
 	@./scripts/game-soak.sh build/release/pulsewing
+
+# Every saved key and data file damaged in turn, one launch each (see
+# scripts/save-sweep.sh); SWEEP_SANITIZED=1 uses the sanitizer build instead.
+save-sweep: build
+	@./scripts/deps.sh sweep
+	@if [[ -n "$${SWEEP_SANITIZED:-}" ]]; then \
+	  cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DPULSEWING_SANITIZE=ON >/dev/null && \
+	  cmake --build build/test -j $(JOBS) --target pulsewing && \
+	  SWEEP_GROW_BIN=build/release/pulsewing ./scripts/save-sweep.sh build/test/pulsewing 40000; \
+	else ./scripts/save-sweep.sh build/release/pulsewing; fi
 
 # The sixteen boss fights started on their waves (see scripts/boss-runs.sh).
 boss-runs: build

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs; does nothing when all are present.
-# `deps.sh fuzz` installs what `make fuzz` needs instead (clang and its libFuzzer).
+# `deps.sh fuzz` installs what `make fuzz` needs instead (clang and its libFuzzer);
+# `deps.sh sweep` the sqlite3 command `make save-sweep` damages saves with.
 set -u
 if [[ ${1:-} == fuzz ]]; then
   PACKAGES=(cmake make clang libclang-rt-14-dev nlohmann-json3-dev)
+elif [[ ${1:-} == sweep ]]; then
+  PACKAGES=(sqlite3)
 else
 PACKAGES=(
   cmake g++ make pkg-config
