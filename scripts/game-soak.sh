@@ -200,7 +200,7 @@ if [[ $DAYS -eq 0 ]]; then
   data="$WORK/game"
   rm -rf "$data" && mkdir -p "$data"
   "$BIN" --headless --autoplay --invincible --seed "$SEED" \
-      --clock "$(date -d "$START_DAY" +%m/%d/%Y) $START_TIME" --set Coin=2000000 --set PieceFire=115 \
+      --clock "$(date -d "$START_DAY" +%m/%d/%Y) $START_TIME" "${SEEDED_PLAY_FLAGS[@]}" \
       --frames "$FRAMES" --log-level debug --data-dir "$data" --dump-saved "$WORK/game.json" \
       > /dev/null 2> "$WORK/game.log"
   rc=$?

@@ -1,5 +1,6 @@
-# Sourced by the headless run scripts (boss-runs.sh, soak.sh): the binary
-# check, the log folder and the ship a player would have reached by a chapter.
+# Sourced by the headless run scripts (boss-runs.sh, soak.sh, game-soak.sh,
+# save-sweep.sh): the binary check, the log folder, the ship a player would
+# have reached by a chapter and the seeded coins of a whole game.
 
 # need_binary NAME BIN: stops the script (exit 2) when BIN is no executable.
 need_binary() {
@@ -35,3 +36,7 @@ ship_flags() {
   echo "--set MainShip=1 --set Fire_level=$level --set Fire_rank=$rank" \
        "--set MsFireHp=$((750 + 75 * (level - 1))) --set MsFireDmg=$((100 + 5 * (level - 1)))"
 }
+
+# The coins and fire pieces that stand for the weeks of play a player spends
+# on the way through the four worlds (spent only through the game's buttons).
+SEEDED_PLAY_FLAGS=(--set Coin=2000000 --set PieceFire=115)

@@ -20,12 +20,11 @@ command -v sqlite3 >/dev/null || { echo "save-sweep: needs the sqlite3 command (
 work_dir "${SWEEP_KEEP:-}"
 BIN=$(realpath "$BIN")
 GROW=$(realpath "${SWEEP_GROW_BIN:-$BIN}")
-CLOCK="01/05/2027 09:00:00"
 
 # The grown save.
 BASE=$WORK/base
 mkdir -p "$BASE"
-"$GROW" --headless --autoplay --clock "$CLOCK" --set Coin=2000000 --set PieceFire=115 --frames 1500000 \
+"$GROW" --headless --autoplay --clock "01/05/2027 09:00:00" "${SEEDED_PLAY_FLAGS[@]}" --frames 1500000 \
   --data-dir "$BASE" >"$WORK/base.log" 2>&1 || { echo "save-sweep: the grown save's launch failed (see $WORK/base.log)" >&2; exit 1; }
 rm -f "$BASE/analytics.jsonl"
 

@@ -26,12 +26,17 @@
 // them: exact up to 2^24, rounded to float precision above.
 using Amount = std::int64_t;
 
-// Sums and products of amounts stop at the ends of the range: a damaged or
+// Sums, differences and products of amounts stop at the ends of the range: a damaged or
 // edited store can hold the largest amount, and a credit on top must not wrap.
 inline Amount SaturatingAdd(Amount a, Amount b) {
     Amount r = 0;
     if (!__builtin_add_overflow(a, b, &r)) return r;
     return b > 0 ? std::numeric_limits<Amount>::max() : std::numeric_limits<Amount>::min();
+}
+inline Amount SaturatingSub(Amount a, Amount b) {
+    Amount r = 0;
+    if (!__builtin_sub_overflow(a, b, &r)) return r;
+    return b < 0 ? std::numeric_limits<Amount>::max() : std::numeric_limits<Amount>::min();
 }
 inline Amount SaturatingMul(Amount a, Amount b) {
     Amount r = 0;
@@ -111,8 +116,7 @@ T Plus(T a, T b) {
 template <class T>
 T Minus(T a, T b) {
     if constexpr (std::is_same_v<T, Amount>) {
-        if (b == std::numeric_limits<Amount>::min()) return a >= 0 ? std::numeric_limits<Amount>::max() : a - b;
-        return SaturatingAdd(a, -b);
+        return SaturatingSub(a, b);
     } else if constexpr (std::is_integral_v<T>) {
         using U = std::make_unsigned_t<T>;
         return static_cast<T>(static_cast<U>(a) - static_cast<U>(b));
